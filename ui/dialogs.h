@@ -1,0 +1,42 @@
+#pragma once
+// Modal boxes and file dialogs behind one seam, so that tests answer them in advance and no test
+// can hang on a box.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QWidget;
+
+namespace orbek::dialogs {
+
+enum class Kind { Error, Information };
+
+struct ShownBox {
+    Kind kind;
+    QString title;
+    QString text;
+};
+
+void error(QWidget* parent, const QString& title, const QString& text);
+void information(QWidget* parent, const QString& title, const QString& text);
+
+// Returns the chosen folder, or an empty text when cancelled.
+QString choose_folder(QWidget* parent, const QString& start_folder);
+// filters as for QFileDialog ("Text (*.txt);;All (*.*)"); empty text when cancelled.
+QString choose_open_file(QWidget* parent, const QString& title, const QString& filters);
+
+// Test mode: boxes are recorded instead of shown; dialogs take the queued answers, and cancel
+// when none is queued.
+namespace testing {
+void enable();
+std::vector<ShownBox>& shown();
+void queue_folder(const QString& answer);  // an empty answer cancels
+void queue_file(const QString& answer);
+struct FileDialogCall {
+    QString title;
+    QString filters;
+};
+std::vector<FileDialogCall>& file_dialog_calls();
+}  // namespace testing
+
+}  // namespace orbek::dialogs

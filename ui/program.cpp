@@ -1,0 +1,29 @@
+#include "program.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app.h"
+#include "thumbnails.h"
+
+namespace orbek {
+
+void run_program(int argc, char** argv) {
+    // The start path exactly as given; Qt may drop its own options from argv, never argv[0].
+    const std::string start_path = argc > 0 && argv[0] ? argv[0] : "";
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(APP_NAME.data(), APP_NAME.size()));
+    QApplication::setApplicationVersion(QString::fromUtf8(VERSION.data(), VERSION.size()));
+    init_tool_locations(start_path, init_imaging());
+
+    // The window is never torn down: a worker may still be blocked on a tool's output, and the
+    // tool itself is left running. Ending here without destructors keeps that race-free.
+    auto* app = new App;
+    app->show();
+    const int code = QApplication::exec();
+    std::fflush(nullptr);
+    std::quick_exit(code);
+}
+
+}  // namespace orbek

@@ -1,0 +1,27 @@
+#pragma once
+// Thumbnail images for the gallery cards, fitted into THUMB_W x THUMB_H.
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <optional>
+#include <utility>
+
+namespace orbek {
+
+// Target size of the image-library path: fits (w, h) into (maxw, maxh), never enlarges, no side
+// below 1; the box itself for a non-positive w or h.
+std::pair<int, int> _scale_tuple(int w, int h, int maxw, int maxh);
+
+// The thumbnail at path, scaled into the box, or nothing (absent, missing, unreadable).
+std::optional<QPixmap> make_thumb_image(const std::optional<QString>& path);
+
+// The image-library path alone, as RGBA pixels already scaled; and the toolkit path alone.
+std::optional<QImage> thumb_with_image_library(const QString& path);
+std::optional<QImage> thumb_with_subsampling(const QString& path);
+
+// Supplied by the edition: whether its image library came up (called once, at start), and its
+// decoder, which gives RGBA pixels scaled to _scale_tuple's size, or nothing.
+bool init_imaging();
+std::optional<QImage> decode_and_scale_with_image_library(const QString& path, int maxw, int maxh);
+
+}  // namespace orbek
