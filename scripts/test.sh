@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+"$root/scripts/setup.sh"
+build="$root/build"
+"$root/scripts/build.sh" "$build" Debug
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
