@@ -1,12 +1,10 @@
 #pragma once
 // The attempt ladder of edition KS.
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "ladder_common.h"
 
 namespace orbek {
-
-using Attempt = std::vector<std::string>;
 
 struct DownloadRequest {
     std::string url;
@@ -18,11 +16,6 @@ struct DownloadRequest {
     bool force_ipv4 = false;
     bool strip_pl = true;
     bool force_mp4_container = false;
-};
-
-struct AttemptLadder {
-    std::vector<Attempt> attempts;  // each begins with YT_DLP_PATH and holds no link
-    std::string cleaned_link;
 };
 
 // Throws InvalidLinkError when stripping is on and the link cannot be split.

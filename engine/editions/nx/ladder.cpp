@@ -1,9 +1,5 @@
 #include "ladder.h"
 
-#include <filesystem>
-#include <string_view>
-#include <system_error>
-
 #include "link_cleaning.h"
 #include "path_rules.h"
 #include "tool_locations.h"
@@ -12,57 +8,13 @@ namespace orbek {
 
 namespace {
 
-using Args = std::vector<std::string>;
-
-void append(Args& to, const Args& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
-
-Args base_arguments(const std::string& out_dir, bool force_ipv4) {
-    Args args{YT_DLP_PATH,
-              "--ffmpeg-location=" + FFMPEG_DIR,
-              "--no-playlist",
-              "--restrict-filenames",
-              "--newline",
-              "-o",
-              join_path(out_dir, OUT_TEMPLATE),
-              "--no-cache-dir",
-              "--trim-filenames=240",
-              "--concurrent-fragments=5",
-              "--retry-sleep",
-              "1:3",
-              "--retries",
-              "5",
-              "--fragment-retries",
-              "5",
-              "--throttled-rate",
-              "100K",
-              "--write-thumbnail",
-              "--convert-thumbnails",
-              "png"};
-    if (force_ipv4) args.emplace_back("--force-ipv4");
-    return args;
-}
-
-// Only asks whether the entry exists; the cookies file itself is yt-dlp's to read. Any failure
-// to tell (no access, a name the platform cannot hold) counts as absent.
-bool names_existing_entry(const std::string& utf8_path) {
-    try {
-        std::error_code ec;
-        const std::u8string name(utf8_path.begin(), utf8_path.end());
-        return std::filesystem::exists(std::filesystem::path(name), ec) && !ec;
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
+using Args = Attempt;
 
 Args cookie_arguments(bool use_browser_cookies, const std::string& browser_name,
                       const std::string& cookies_txt) {
     if (use_browser_cookies && !browser_name.empty())
         return {"--cookies-from-browser", browser_name};
-    if (!cookies_txt.empty() && names_existing_entry(cookies_txt))
-        return {"--cookies", cookies_txt};
-    return {};
+    return cookies_file_arguments(cookies_txt);
 }
 
 }  // namespace
@@ -86,9 +38,7 @@ AttemptLadder build_attempts(const std::string& url, const std::string& mode,
     };
 
     if (mode == "audio") {
-        ladder.attempts.push_back(
-            attempt(true, {"-f", "bestaudio/best", "--extract-audio", "--audio-format", "m4a",
-                           "--audio-quality", "0", "--embed-thumbnail"}));
+        ladder.attempts.push_back(attempt(true, audio_tail()));
         return ladder;
     }
 
