@@ -1,0 +1,360 @@
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+// Handle lists for child processes need Windows 7 headers at least.
+#if !defined(_WIN32_WINNT) || _WIN32_WINNT < 0x0601
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0601
+#endif
+#include <windows.h>
+
+#include <mutex>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+#include "line_splitter.h"
+#include "process_runner.h"
+#include "windows_command_line.h"
+
+namespace orbek {
+
+namespace {
+
+std::wstring widen(std::string_view text) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    if (n <= 0) return {};
+    std::wstring out(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, out.data(), n);
+    return out;
+}
+
+std::string narrow(std::wstring_view text) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    if (n <= 0) return {};
+    std::string out(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+std::string describe(DWORD err) {
+    wchar_t* buffer = nullptr;
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, err, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
+    std::wstring text;
+    if (n > 0 && buffer) text.assign(buffer, n);
+    if (buffer) LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
+        text.pop_back();
+    if (text.empty()) return "System error " + std::to_string(err);
+    return narrow(text);
+}
+
+// The tools write in the system's ANSI code page. Lines are decoded one at a time: line ends
+// never occur inside a multi-byte character of those code pages.
+std::string decode_line(const std::string& raw, UINT code_page) {
+    if (raw.empty()) return {};
+    if (code_page == CP_UTF8) return to_valid_utf8(raw);
+    const int size = static_cast<int>(raw.size());
+    const int n = MultiByteToWideChar(code_page, 0, raw.data(), size, nullptr, 0);
+    if (n <= 0) return to_valid_utf8(raw);
+    std::wstring wide(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(code_page, 0, raw.data(), size, wide.data(), n);
+    return narrow(wide);
+}
+
+class Handle {
+  public:
+    explicit Handle(HANDLE h = nullptr) : _h(h == INVALID_HANDLE_VALUE ? nullptr : h) {}
+    Handle(Handle&& other) noexcept : _h(std::exchange(other._h, nullptr)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        if (this != &other) {
+            reset();
+            _h = std::exchange(other._h, nullptr);
+        }
+        return *this;
+    }
+    ~Handle() { reset(); }
+    HANDLE get() const { return _h; }
+    bool valid() const { return _h != nullptr; }
+    void reset() {
+        if (_h) CloseHandle(_h);
+        _h = nullptr;
+    }
+
+  private:
+    HANDLE _h;
+};
+
+class WinProcess : public ProcessHandle {
+  public:
+    WinProcess(Handle process, Handle job, DWORD pid)
+        : _process(std::move(process)), _job(std::move(job)), _pid(pid) {}
+
+    // The job holds the tool and every process it started. It is not set to kill on close:
+    // a tool whose handle is dropped goes on running.
+    void terminate() override {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_finished) return;
+        if (_job.valid())
+            TerminateJobObject(_job.get(), 1);
+        else
+            TerminateProcess(_process.get(), 1);
+    }
+
+    long pid() const override { return static_cast<long>(_pid); }
+
+    int wait_for_exit(DWORD* error) {
+        const DWORD rc = WaitForSingleObject(_process.get(), INFINITE);
+        std::lock_guard<std::mutex> lock(_mutex);
+        _finished = true;
+        *error = 0;
+        DWORD code = 0;
+        if (rc != WAIT_OBJECT_0 || !GetExitCodeProcess(_process.get(), &code)) {
+            *error = GetLastError();
+            if (*error == 0) *error = ERROR_INVALID_HANDLE;
+            return 1;
+        }
+        return static_cast<int>(code);
+    }
+
+    bool finished() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _finished;
+    }
+
+  private:
+    Handle _process;
+    Handle _job;
+    const DWORD _pid;
+    std::mutex _mutex;
+    bool _finished = false;
+};
+
+// Restricts what the child inherits to the listed handles, so that a pipe end meant for one
+// child never leaks into another started at the same time.
+class InheritList {
+  public:
+    explicit InheritList(std::vector<HANDLE> handles) : _handles(std::move(handles)) {
+        SIZE_T size = 0;
+        InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        if (size == 0) return;
+        _storage.resize(size);
+        auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(_storage.data());
+        if (!InitializeProcThreadAttributeList(list, 1, 0, &size)) return;
+        if (!UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, _handles.data(),
+                                       _handles.size() * sizeof(HANDLE), nullptr, nullptr)) {
+            DeleteProcThreadAttributeList(list);
+            return;
+        }
+        _list = list;
+    }
+    ~InheritList() {
+        if (_list) DeleteProcThreadAttributeList(_list);
+    }
+    InheritList(const InheritList&) = delete;
+    InheritList& operator=(const InheritList&) = delete;
+    LPPROC_THREAD_ATTRIBUTE_LIST get() const { return _list; }
+
+  private:
+    std::vector<HANDLE> _handles;
+    std::vector<unsigned char> _storage;
+    LPPROC_THREAD_ATTRIBUTE_LIST _list = nullptr;
+};
+
+struct Started {
+    std::shared_ptr<WinProcess> proc;
+    Handle output;
+    std::string error;
+};
+
+Started start(const std::vector<std::string>& cmd) {
+    Started s;
+    const std::string path = cmd.empty() ? std::string() : cmd[0];
+    const auto fail = [&](DWORD err) {
+        s.error = "Could not start " + path + ": " + describe(err);
+        return std::move(s);
+    };
+    if (cmd.empty() || path.empty()) return fail(ERROR_FILE_NOT_FOUND);
+
+    SECURITY_ATTRIBUTES inheritable{};
+    inheritable.nLength = static_cast<DWORD>(sizeof inheritable);
+    inheritable.bInheritHandle = TRUE;
+    HANDLE read_raw = nullptr, write_raw = nullptr;
+    if (!CreatePipe(&read_raw, &write_raw, &inheritable, 0)) return fail(GetLastError());
+    Handle read_end(read_raw), write_end(write_raw);
+    if (!SetHandleInformation(read_end.get(), HANDLE_FLAG_INHERIT, 0)) return fail(GetLastError());
+
+    // Standard input is passed on as it is; a GUI program may have none.
+    Handle input;
+    const HANDLE own_input = GetStdHandle(STD_INPUT_HANDLE);
+    if (own_input && own_input != INVALID_HANDLE_VALUE) {
+        HANDLE dup = nullptr;
+        if (DuplicateHandle(GetCurrentProcess(), own_input, GetCurrentProcess(), &dup, 0, TRUE,
+                            DUPLICATE_SAME_ACCESS))
+            input = Handle(dup);
+    }
+
+    std::vector<HANDLE> inherited{write_end.get()};
+    if (input.valid()) inherited.push_back(input.get());
+    InheritList inherit_list(inherited);
+
+    STARTUPINFOEXW info{};
+    info.StartupInfo.cb = static_cast<DWORD>(sizeof(STARTUPINFOW));
+    info.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    info.StartupInfo.hStdInput = input.get();
+    info.StartupInfo.hStdOutput = write_end.get();
+    info.StartupInfo.hStdError = write_end.get();
+    DWORD flags = CREATE_NO_WINDOW | CREATE_SUSPENDED;
+    if (inherit_list.get()) {
+        info.StartupInfo.cb = static_cast<DWORD>(sizeof info);
+        info.lpAttributeList = inherit_list.get();
+        flags |= EXTENDED_STARTUPINFO_PRESENT;
+    }
+
+    // The path is taken as it is (a bare name means the working folder); the command line
+    // repeats it as the child's first argument.
+    const std::wstring application = widen(path);
+    std::wstring command_line = widen(windows_command_line(cmd));
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, TRUE, flags,
+                        nullptr, nullptr, &info.StartupInfo, &pi))
+        return fail(GetLastError());
+    Handle process(pi.hProcess), thread(pi.hThread);
+    write_end.reset();
+    input.reset();
+
+    // Started suspended, so that it is in the job before it can start anything itself.
+    Handle job(CreateJobObjectW(nullptr, nullptr));
+    if (job.valid() && !AssignProcessToJobObject(job.get(), process.get())) job.reset();
+    if (ResumeThread(thread.get()) == static_cast<DWORD>(-1)) {
+        const DWORD err = GetLastError();
+        TerminateProcess(process.get(), 1);
+        return fail(err);
+    }
+
+    s.proc = std::make_shared<WinProcess>(std::move(process), std::move(job), pi.dwProcessId);
+    s.output = std::move(read_end);
+    return s;
+}
+
+// A run that failed after the start leaves its tool running by itself. Its output is still
+// read and thrown away, so that the tool neither blocks on a full pipe nor fails on a broken
+// one.
+void abandon(std::shared_ptr<WinProcess> proc, Handle output) {
+    if (!proc || proc->finished()) return;
+    try {
+        std::thread([proc = std::move(proc), output = std::move(output)]() mutable {
+            char buffer[16384];
+            DWORD n = 0;
+            while (ReadFile(output.get(), buffer, static_cast<DWORD>(sizeof buffer), &n, nullptr)) {
+            }
+            output.reset();
+            DWORD ignored = 0;
+            proc->wait_for_exit(&ignored);
+        }).detach();
+    } catch (const std::exception&) {
+        // Without a thread the tool goes on unread.
+    }
+}
+
+void read_lines(HANDLE pipe, const std::string& path, const LineSink& on_line) {
+    const UINT code_page = GetACP();
+    LineSplitter splitter;
+    const auto emit = [&](const std::string& raw) { on_line(decode_line(raw, code_page)); };
+    std::string buffer(65536, '\0');
+    for (;;) {
+        DWORD n = 0;
+        if (!ReadFile(pipe, buffer.data(), static_cast<DWORD>(buffer.size()), &n, nullptr)) {
+            const DWORD err = GetLastError();
+            if (err == ERROR_BROKEN_PIPE) break;  // every writer has closed its end
+            throw std::runtime_error("Could not read the output of " + path + ": " + describe(err));
+        }
+        // A successful read of nothing is a write of nothing, not the end.
+        if (n > 0) splitter.feed(std::string_view(buffer.data(), n), emit);
+    }
+    splitter.finish(emit);
+}
+
+std::string describe_current_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown failure";
+    }
+}
+
+}  // namespace
+
+int run_cmd_stream(const std::vector<std::string>& cmd, const LineSink& on_line,
+                   const ProcSink& set_proc) {
+    std::shared_ptr<WinProcess> proc;
+    Handle output;
+    std::string error;
+    int code = 1;
+    try {
+        Started started = start(cmd);
+        proc = std::move(started.proc);
+        output = std::move(started.output);
+        error = std::move(started.error);
+        if (proc) {
+            set_proc(proc);
+            read_lines(output.get(), cmd[0], on_line);
+            output.reset();
+            DWORD wait_error = 0;
+            code = proc->wait_for_exit(&wait_error);
+            if (wait_error != 0)
+                error = "Could not wait for " + cmd[0] + ": " + describe(wait_error);
+        }
+    } catch (...) {
+        error = describe_current_exception();
+    }
+
+    if (error.empty()) {
+        try {
+            set_proc(nullptr);
+            return code;
+        } catch (...) {
+            on_line("[ERROR] " + describe_current_exception());
+            return 1;
+        }
+    }
+
+    abandon(std::move(proc), std::move(output));
+    try {
+        on_line("[ERROR] " + error);
+    } catch (...) {
+        set_proc(nullptr);
+        throw;
+    }
+    set_proc(nullptr);
+    return 1;
+}
+
+std::string start_detached(const std::vector<std::string>& argv) {
+    if (argv.empty() || argv[0].empty()) return describe(ERROR_FILE_NOT_FOUND);
+    // No application name: the system's usual program search finds a bare "explorer".
+    std::wstring command_line = widen(windows_command_line(argv));
+    STARTUPINFOW info{};
+    info.cb = static_cast<DWORD>(sizeof info);
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &info, &pi))
+        return describe(GetLastError());
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return {};
+}
+
+}  // namespace orbek

@@ -1,0 +1,467 @@
+#include "process_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include "line_splitter.h"
+#include "windows_command_line.h"
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <errno.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace orbek {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Lines = std::vector<std::string>;
+
+#ifdef _WIN32
+constexpr int TERMINATED = 1;
+const std::string HELPER = std::string(ORBEK_TEST_HELPERS_DIR) + "/runner_child.exe";
+#else
+constexpr int TERMINATED = -SIGTERM;
+const std::string HELPER = std::string(ORBEK_TEST_HELPERS_DIR) + "/runner_child";
+#endif
+
+// Polls a condition that has no event to wait on; false when it still fails at the deadline.
+template <class Condition>
+bool wait_until(Condition condition, std::chrono::milliseconds limit = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+#ifdef _WIN32
+bool process_ended(long pid) {
+    HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (!h) return true;
+    const bool ended = WaitForSingleObject(h, 0) == WAIT_OBJECT_0;
+    CloseHandle(h);
+    return ended;
+}
+bool process_reaped(long pid) {
+    return process_ended(pid);
+}
+void kill_process(long pid) {
+    if (HANDLE h = OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid))) {
+        TerminateProcess(h, 1);
+        CloseHandle(h);
+    }
+}
+#else
+// Gone from the process table: no zombie is left either.
+bool process_reaped(long pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH;
+}
+// Ended, perhaps still a zombie of a parent that we do not control.
+bool process_ended(long pid) {
+    if (process_reaped(pid)) return true;
+    std::ifstream stat_file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(stat_file, stat);
+    const size_t name_end = stat.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < stat.size() &&
+           (stat[name_end + 2] == 'Z' || stat[name_end + 2] == 'X');
+}
+void kill_process(long pid) {
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+}
+#endif
+
+struct RunRecord {
+    int code = 0;
+    Lines lines;
+    std::vector<std::shared_ptr<ProcessHandle>> procs;  // every call of set_proc
+};
+
+class ProcessRunner : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        _dir = fs::temp_directory_path() / ("orbek_runner_" +
+                                            std::to_string(static_cast<long>(
+#ifdef _WIN32
+                                                GetCurrentProcessId()
+#else
+                                                ::getpid()
+#endif
+                                                    )) +
+                                            "_" + std::to_string(counter++));
+        fs::create_directories(_dir);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(_dir, ignored);
+    }
+
+    std::string path(const std::string& name) const {
+        return (_dir / name).string();
+    }
+
+    static RunRecord run(const std::vector<std::string>& cmd,
+                         const LineSink& also_on_line = nullptr,
+                         const ProcSink& also_set_proc = nullptr) {
+        RunRecord r;
+        r.code = run_cmd_stream(
+            cmd,
+            [&](const std::string& line) {
+                r.lines.push_back(line);
+                if (also_on_line) also_on_line(line);
+            },
+            [&](std::shared_ptr<ProcessHandle> proc) {
+                r.procs.push_back(proc);
+                if (also_set_proc) also_set_proc(proc);
+            });
+        return r;
+    }
+
+    static RunRecord run_helper(std::vector<std::string> steps,
+                                const LineSink& also_on_line = nullptr,
+                                const ProcSink& also_set_proc = nullptr) {
+        steps.insert(steps.begin(), HELPER);
+        return run(steps, also_on_line, also_set_proc);
+    }
+
+    static void expect_handle_then_nothing(const RunRecord& r) {
+        ASSERT_EQ(r.procs.size(), 2u);
+        ASSERT_NE(r.procs[0], nullptr);
+        EXPECT_GT(r.procs[0]->pid(), 0);
+        EXPECT_EQ(r.procs[1], nullptr);
+    }
+
+    static void touch(const std::string& file) {
+        std::ofstream(file).put('x');
+    }
+
+    fs::path _dir;
+};
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+};
+
+const LineCase LINE_CASES[] = {
+    {"line feeds", "a\nb\n", {"a", "b"}},
+    {"crlf and lone cr, last line unended", "one\r\ntwo\rthree", {"one", "two", "three"}},
+    {"blank lines are empty text", "\n\nx\n\r\n", {"", "", "x", ""}},
+    {"cr then crlf is an empty line", "a\r\r\nb", {"a", "", "b"}},
+    {"lf then cr", "a\n\rb", {"a", "", "b"}},
+    {"a lone cr", "\r", {""}},
+    {"nothing", "", {}},
+    {"text only", "last", {"last"}},
+    {"cr before the end", "50%\r75%\r", {"50%", "75%"}},
+};
+
+// Every split into two chunks must give the same lines: a CR at the end of one chunk and its LF
+// at the start of the next are one ending.
+TEST(RunnerLines, SplitsAtEveryEndingWhereverTheChunksBreak) {
+    for (const LineCase& c : LINE_CASES) {
+        for (size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            LineSplitter splitter;
+            Lines got;
+            const auto emit = [&](const std::string& line) { got.push_back(line); };
+            splitter.feed(std::string_view(c.bytes).substr(0, cut), emit);
+            splitter.feed(std::string_view(c.bytes).substr(cut), emit);
+            splitter.finish(emit);
+            EXPECT_EQ(got, c.lines) << c.name << ", cut at " << cut;
+        }
+        LineSplitter splitter;
+        Lines got;
+        const auto emit = [&](const std::string& line) { got.push_back(line); };
+        for (char byte : c.bytes) splitter.feed(std::string_view(&byte, 1), emit);
+        splitter.finish(emit);
+        EXPECT_EQ(got, c.lines) << c.name << ", byte by byte";
+    }
+}
+
+TEST(RunnerLines, CarriageReturnEndsTheLineWithoutWaitingForTheNextChunk) {
+    LineSplitter splitter;
+    Lines got;
+    const auto emit = [&](const std::string& line) { got.push_back(line); };
+    splitter.feed("progress\r", emit);
+    EXPECT_EQ(got, Lines{"progress"});
+    splitter.feed("\ndone\n", emit);
+    EXPECT_EQ(got, (Lines{"progress", "done"}));
+}
+
+TEST_F(ProcessRunner, DeliversTheLinesOfARealTool) {
+    for (const LineCase& c : LINE_CASES) {
+        std::string escaped;
+        for (char byte : c.bytes)
+            escaped += byte == '\r' ? "\\r" : byte == '\n' ? "\\n" : std::string(1, byte);
+        const RunRecord r = run_helper({"out", escaped});
+        EXPECT_EQ(r.lines, c.lines) << c.name;
+        EXPECT_EQ(r.code, 0) << c.name;
+        expect_handle_then_nothing(r);
+    }
+}
+
+TEST_F(ProcessRunner, StandardErrorJoinsStandardOutputInOrder) {
+    const RunRecord r = run_helper({"out", "one\\n", "err", "two\\n", "out", "three"});
+    EXPECT_EQ(r.lines, (Lines{"one", "two", "three"}));
+}
+
+TEST_F(ProcessRunner, ReturnsTheExitCodeOrTheNegatedSignal) {
+    struct Case {
+        std::vector<std::string> steps;
+        int code;
+    };
+    const Case cases[] = {
+        {{"out", "x\\n", "exit", "0"}, 0},
+        {{"out", "x\\n", "exit", "2"}, 2},
+        {{"exit", "255"}, 255},
+#ifndef _WIN32
+        {{"out", "x\\n", "signal", "9"}, -9},
+        {{"signal", "15"}, -15},
+#endif
+    };
+    for (const Case& c : cases) {
+        const RunRecord r = run_helper(c.steps);
+        EXPECT_EQ(r.code, c.code) << c.steps[c.steps.size() - 2] << " " << c.steps.back();
+        expect_handle_then_nothing(r);
+    }
+}
+
+TEST_F(ProcessRunner, AStartFailureGivesOneErrorLineAndOne) {
+    struct Case {
+        std::vector<std::string> cmd;
+        std::string description;
+    };
+#ifdef _WIN32
+    const std::vector<Case> cases = {{{path("missing-tool.exe"), "-F"}, ""}, {{}, ""}};
+#else
+    const std::string not_executable = path("not-executable");
+    touch(not_executable);
+    ::chmod(not_executable.c_str(), 0644);
+    const std::vector<Case> cases = {
+        {{path("missing-tool"), "-F"}, "No such file or directory"},
+        {{not_executable}, "Permission denied"},
+        // A bare name means the working folder, as for the tools' presence checks, not PATH.
+        {{"sh", "-c", "exit 0"}, "No such file or directory"},
+        {{}, "No such file or directory"},
+    };
+#endif
+    for (const Case& c : cases) {
+        const std::string program = c.cmd.empty() ? "" : c.cmd[0];
+        const RunRecord r = run(c.cmd);
+        ASSERT_EQ(r.lines.size(), 1u) << program;
+        EXPECT_EQ(r.lines[0].rfind("[ERROR] Could not start " + program + ": ", 0), 0u)
+            << r.lines[0];
+        EXPECT_NE(r.lines[0].find(c.description), std::string::npos) << r.lines[0];
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.procs, (std::vector<std::shared_ptr<ProcessHandle>>{nullptr})) << program;
+    }
+}
+
+#ifndef _WIN32  // on Windows the output is read in the ANSI code page, where any byte decodes
+TEST_F(ProcessRunner, UndecodableBytesBecomeReplacementCharactersAndReadingGoesOn) {
+    const RunRecord r = run_helper({"out", "\\xff\\xfeok\\n", "out", "caf\\xc3\\xa9 \\xe2\\x82\\n",
+                                    "out", "after\\n", "exit", "3"});
+    EXPECT_EQ(r.lines, (Lines{"\uFFFD\uFFFDok", "caf\u00e9 \uFFFD", "after"}));
+    EXPECT_EQ(r.code, 3);
+    expect_handle_then_nothing(r);
+}
+#endif
+
+TEST_F(ProcessRunner, LinesReachTheSinkWhileTheToolRuns) {
+    // The tool goes on only once the test has seen its first line, which ends in a lone CR.
+    const std::string go = path("go");
+    const RunRecord r = run_helper({"out", "50%\\r", "await", go, "out", "\\ndone\\n"},
+                                   [&](const std::string& line) {
+                                       if (line == "50%") touch(go);
+                                   });
+    EXPECT_EQ(r.lines, (Lines{"50%", "done"}));
+    EXPECT_EQ(r.code, 0);
+}
+
+TEST_F(ProcessRunner, TerminateFromAnotherThreadEndsTheToolAndTheProcessesItStarted) {
+    long grandchild = 0;
+    std::shared_ptr<ProcessHandle> handle;
+    std::vector<std::thread> cancellers;
+    const RunRecord r = run_helper(
+        {"grandchild", "out", "ready\\n", "hang"},
+        [&](const std::string& line) {
+            if (grandchild == 0) {
+                grandchild = std::stol(line);
+            } else if (line == "ready") {
+                // Two at once: terminate is thread-safe and idempotent.
+                for (int i = 0; i < 2; ++i)
+                    cancellers.emplace_back([h = handle] { h->terminate(); });
+            }
+        },
+        [&](std::shared_ptr<ProcessHandle> proc) {
+            if (proc) handle = proc;
+        });
+    for (std::thread& t : cancellers) t.join();
+    EXPECT_EQ(r.code, TERMINATED);
+    expect_handle_then_nothing(r);
+    ASSERT_GT(grandchild, 0);
+    const bool ended = wait_until([&] { return process_ended(grandchild); }, 5s);
+    if (!ended) kill_process(grandchild);
+    EXPECT_TRUE(ended) << "the tool's child " << grandchild << " still runs";
+
+    // After the run the pid may belong to someone else; the handle must leave it alone.
+    handle->terminate();
+    EXPECT_EQ(handle->pid(), r.procs[0]->pid());
+}
+
+TEST_F(ProcessRunner, AVeryLongLineWithoutABreakArrivesWhole) {
+    const size_t size = 10'000'000;
+    const RunRecord r = run_helper({"big", std::to_string(size), "out", "\\nend"});
+    ASSERT_EQ(r.lines.size(), 2u);
+    ASSERT_EQ(r.lines[0].size(), size);
+    std::string expected(size, '\0');
+    for (size_t i = 0; i < size; ++i) expected[i] = static_cast<char>('a' + i % 65536 % 26);
+    EXPECT_TRUE(r.lines[0] == expected);
+    EXPECT_EQ(r.lines[1], "end");
+}
+
+// A failing sink ends the run with the error line and 1. The tool is left running by itself:
+// it can write far more than a pipe holds and finish, and it is reaped, not left a zombie.
+TEST_F(ProcessRunner, AFailingSinkEndsTheRunAndLeavesTheToolRunning) {
+    struct Case {
+        const char* name;
+        bool line_sink_throws;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"line sink", true, {"one", "[ERROR] sink failed"}},
+        {"process sink", false, {"[ERROR] sink failed"}},
+    };
+    for (const Case& c : cases) {
+        const std::string finished = path(std::string("finished ") + c.name);
+        bool thrown = false;
+        const auto fail_once = [&] {
+            if (thrown) return;
+            thrown = true;
+            throw std::runtime_error("sink failed");
+        };
+        const RunRecord r = run_helper(
+            {"out", "one\\n", "big", "1000000", "out", "\\n", "touch", finished},
+            [&](const std::string& line) {
+                if (c.line_sink_throws && line == "one") fail_once();
+            },
+            [&](std::shared_ptr<ProcessHandle> proc) {
+                if (!c.line_sink_throws && proc) fail_once();
+            });
+        EXPECT_EQ(r.lines, c.lines) << c.name;
+        EXPECT_EQ(r.code, 1) << c.name;
+        expect_handle_then_nothing(r);
+        EXPECT_TRUE(wait_until([&] { return fs::exists(finished); })) << c.name;
+        EXPECT_TRUE(wait_until([&] { return process_reaped(r.procs[0]->pid()); })) << c.name;
+    }
+}
+
+TEST_F(ProcessRunner, AFailureToDeliverTheErrorLineLeavesTheRunnerAfterTheProcessSink) {
+    std::vector<std::shared_ptr<ProcessHandle>> procs;
+    Lines offered;
+    EXPECT_THROW(run_cmd_stream(
+                     {HELPER, "out", "one\\n"},
+                     [&](const std::string& line) {
+                         offered.push_back(line);
+                         throw std::runtime_error("sink failed");
+                     },
+                     [&](std::shared_ptr<ProcessHandle> proc) { procs.push_back(proc); }),
+                 std::runtime_error);
+    EXPECT_EQ(offered, (Lines{"one", "[ERROR] sink failed"}));
+    ASSERT_EQ(procs.size(), 2u);
+    EXPECT_NE(procs[0], nullptr);
+    EXPECT_EQ(procs[1], nullptr);
+}
+
+#ifndef _WIN32
+TEST_F(ProcessRunner, StartDetachedDoesNotWaitAndReapsTheProgram) {
+    const std::string go = path("go"), finished = path("finished");
+    // Found by the program search, as the desktop's openers are.
+    EXPECT_EQ(
+        start_detached({"sh", "-c",
+                        "i=0; while [ ! -e \"$0\" ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); "
+                        "done; echo $$ >\"$1\"",
+                        go, finished}),
+        "");
+    EXPECT_FALSE(fs::exists(finished));
+    touch(go);
+    ASSERT_TRUE(wait_until([&] { return fs::exists(finished) && fs::file_size(finished) > 0; }));
+    long pid = 0;
+    EXPECT_TRUE(wait_until([&] {
+        std::ifstream(finished) >> pid;
+        return pid > 0 && process_reaped(pid);
+    }));
+}
+
+TEST_F(ProcessRunner, StartDetachedReportsWhyItCouldNotStart) {
+    EXPECT_EQ(start_detached({path("missing-opener")}), "No such file or directory");
+    EXPECT_EQ(start_detached({"orbek-no-such-opener-anywhere"}), "No such file or directory");
+}
+#endif
+
+TEST(Utf8, UndecodableSequencesBecomeReplacementCharacters) {
+    const std::string R = "\uFFFD";
+    const struct {
+        std::string bytes, text;
+    } cases[] = {
+        {"plain ascii", "plain ascii"},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xac", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xac"},
+        {"\xff\xfe", R + R},
+        {"a\x80z", "a" + R + "z"},                 // lone continuation byte
+        {"\xe2\x82z", R + "z"},                    // truncated: one replacement
+        {"\xf0\x9f\x8e", R},                       // truncated at the end
+        {"\xc0\xaf", R + R},                       // overlong
+        {"\xe0\x80\xaf", R + R + R},               // overlong, three bytes
+        {"\xed\xa0\x80", R + R + R},               // surrogate
+        {"\xf4\x90\x80\x80", R + R + R + R},       // above U+10FFFF
+        {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},  // U+10FFFF itself
+        {std::string("nul\0byte", 8), std::string("nul\0byte", 8)},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(to_valid_utf8(c.bytes), c.text) << c.bytes;
+}
+
+TEST(CommandLine, QuotesArgumentsByTheCRuntimeRules) {
+    const struct {
+        std::vector<std::string> args;
+        std::string line;
+    } cases[] = {
+        {{}, ""},
+        {{"yt-dlp.exe", "-F", "https://x.test/watch?v=a&b=c"},
+         "yt-dlp.exe -F https://x.test/watch?v=a&b=c"},
+        {{R"(C:\Program Files\yt-dlp.exe)", "--newline"},
+         R"("C:\Program Files\yt-dlp.exe" --newline)"},
+        {{"a", "", "b"}, R"(a "" b)"},
+        {{"tab\there"}, "\"tab\there\""},
+        {{R"(say "hi")"}, R"("say \"hi\"")"},
+        {{R"(a"b)"}, R"("a\"b")"},
+        {{R"(a\"b)"}, R"("a\\\"b")"},
+        {{R"(a\\b)"}, R"(a\\b)"},  // backslashes alone stay literal
+        {{R"(x y\\z)"}, R"("x y\\z")"},
+        {{R"(C:\out\)"}, R"(C:\out\)"},           // no quotes: the trailing one stays single
+        {{R"(C:\my out\)"}, R"("C:\my out\\")"},  // doubled before the closing quote
+        {{"/select,", R"(C:\a b\Vidéo 日本.mp4)"}, R"(/select, "C:\a b\Vidéo 日本.mp4")"},
+        {{"ünïcode"}, "ünïcode"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(windows_command_line(c.args), c.line);
+}
+
+}  // namespace
+}  // namespace orbek

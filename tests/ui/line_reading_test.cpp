@@ -1,0 +1,101 @@
+// What yt-dlp's output lines say: progress, post-processing and the paths they name.
+#include <QTest>
+
+#include "line_reading.h"
+
+using orbek::LineInfo;
+using orbek::LinePatterns;
+
+Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+class LineReadingTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void interpret_line_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<std::optional<double>>("percent");
+        QTest::addColumn<bool>("post");
+        QTest::addColumn<std::optional<QString>>("final_path");
+        QTest::addColumn<std::optional<QString>>("candidate");
+        const std::optional<double> no_pct;
+        const std::optional<QString> none;
+        auto s = [](const char* t) { return std::optional<QString>(QString::fromUtf8(t)); };
+
+        QTest::newRow("progress") << "[download]  45.3% of   12.34MiB at    2.00MiB/s ETA 00:03"
+                                  << std::optional(45.3) << false << none << none;
+        QTest::newRow("approximate size, fragments, unknown speed")
+            << "[download]   0.0% of ~  10.00MiB at  Unknown B/s ETA Unknown (frag 0/100)"
+            << std::optional(0.0) << false << none << none;
+        QTest::newRow("fragment progress")
+            << "[download]  12.5% of ~ 103.97MiB at    4.78MiB/s ETA 00:19 (frag 13/104)"
+            << std::optional(12.5) << false << none << none;
+        QTest::newRow("summary") << "[download] 100% of   12.34MiB in 00:00:05 at 2.40MiB/s"
+                                 << std::optional(100.0) << false << none << none;
+        QTest::newRow("over a hundred") << "[download] 150% of 1MiB" << std::optional(150.0) << false
+                                        << none << none;
+        QTest::newRow("four digits are no progress") << "[download] 1000.0% of 1MiB" << no_pct
+                                                     << false << none << none;
+        QTest::newRow("percent after other text")
+            << "note: [download]  7.5% of 1MiB" << std::optional(7.5) << false << none << none;
+        QTest::newRow("destination of a format")
+            << "[download] Destination: /out/Clip [abcDEF12345].f137.mp4" << no_pct << false << none
+            << s("/out/Clip [abcDEF12345].f137.mp4");
+        QTest::newRow("destination keeps inner blanks")
+            << "[download] Destination:  two  blanks.mp4 " << no_pct << false << none
+            << s(" two  blanks.mp4 ");
+        QTest::newRow("merger with quotes")
+            << "[Merger] Merging formats into \"/out/Clip [abcDEF12345].mp4\"" << no_pct << false
+            << s("/out/Clip [abcDEF12345].mp4") << none;
+        QTest::newRow("merger without quotes")
+            << "[Merger] Merging formats into /out/Clip.mkv" << no_pct << false << s("/out/Clip.mkv")
+            << none;
+        QTest::newRow("extract audio")
+            << "[ExtractAudio] Destination: /out/Clip [abcDEF12345].m4a" << no_pct << true
+            << s("/out/Clip [abcDEF12345].m4a") << none;
+        QTest::newRow("move, a ' to' in the source path")
+            << "[Move] Moving file \"/tmp/go to/x.mp4\" to \"/out/x.mp4\"" << no_pct << false
+            << s("/out/x.mp4") << none;
+        QTest::newRow("fixup") << "[FixupM4a] Correcting container of \"/out/Clip.m4a\"" << no_pct
+                               << true << none << none;
+        QTest::newRow("embed thumbnail")
+            << "[EmbedThumbnail] ffmpeg: Adding thumbnail to \"/out/Clip.m4a\"" << no_pct << true
+            << none << none;
+        QTest::newRow("metadata") << "[Metadata] Adding metadata to \"/out/Clip.mp4\"" << no_pct
+                                  << true << none << none;
+        QTest::newRow("ffmpeg") << "[ffmpeg] Correcting container" << no_pct << true << none << none;
+        QTest::newRow("tag in another case") << "[merger] Merging formats into \"/out/x.mp4\""
+                                             << no_pct << false << none << none;
+        QTest::newRow("post tag in another case") << "[FFmpeg] x" << no_pct << false << none << none;
+        QTest::newRow("tag not at the start") << " [Merger] Merging formats into \"/out/x.mp4\""
+                                              << no_pct << false << none << none;
+        QTest::newRow("destination tag in another case")
+            << "[Download] Destination: /out/x.mp4" << no_pct << false << none << none;
+        QTest::newRow("plain") << "[youtube] abcDEF12345: Downloading webpage" << no_pct << false
+                               << none << none;
+        QTest::newRow("empty") << "" << no_pct << false << none << none;
+    }
+
+    void interpret_line() {
+        QFETCH(QString, line);
+        QFETCH(std::optional<double>, percent);
+        QFETCH(bool, post);
+        QFETCH(std::optional<QString>, final_path);
+        QFETCH(std::optional<QString>, candidate);
+        const LinePatterns patterns;
+        const LineInfo info = patterns.interpret_line(line);
+        QCOMPARE(info.percent, percent);
+        QCOMPARE(info.post_processing, post);
+        QCOMPARE(info.final_output_path, final_path);
+        QCOMPARE(info.candidate_path, candidate);
+    }
+
+    void long_line_is_read_quickly_and_safely() {
+        const LinePatterns patterns;
+        const QString line = QStringLiteral("[download] Destination: ") + QString(2'000'000, u'x');
+        QCOMPARE(patterns.interpret_line(line).candidate_path->size(), 2'000'000);
+    }
+};
+
+QTEST_MAIN(LineReadingTest)
+#include "line_reading_test.moc"
