@@ -17,10 +17,14 @@ void run_program(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromUtf8(VERSION.data(), VERSION.size()));
     init_tool_locations(start_path, init_imaging());
 
-    // The window is never torn down: a worker may still be blocked on a tool's output, and the
-    // tool itself is left running. Ending here without destructors keeps that race-free.
     auto* app = new App;
     app->show();
+    run_loop_and_end();
+}
+
+void run_loop_and_end() {
+    // A worker may still be blocked on a tool's output, and the tool is left running: ending
+    // without destructors keeps the window and its objects valid for such a worker to the end.
     const int code = QApplication::exec();
     std::fflush(nullptr);
     std::quick_exit(code);

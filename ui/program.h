@@ -1,7 +1,12 @@
 #pragma once
 
 namespace orbek {
-// The whole program: tool locations, the window and the event loop. Never returns; the program
-// ends without waiting for worker threads or tool processes.
+
+// The whole program: tool locations, the window and the event loop. Never returns.
 [[noreturn]] void run_program(int argc, char** argv);
+
+// Runs the event loop and then ends the process with its exit code, without waiting for worker
+// threads or tool processes and without tearing anything down.
+[[noreturn]] void run_loop_and_end();
+
 }  // namespace orbek
