@@ -45,7 +45,9 @@ std::string narrow(std::wstring_view text) {
     return out;
 }
 
-std::string describe(DWORD err) {
+// The system's text for an error. Some texts name the file as "%1" (a program that is no
+// Windows program: "%1 is not a valid Win32 application."); the subject takes its place.
+std::string describe(DWORD err, std::string_view subject = {}) {
     wchar_t* buffer = nullptr;
     const DWORD n = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -56,7 +58,13 @@ std::string describe(DWORD err) {
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
         text.pop_back();
     if (text.empty()) return "System error " + std::to_string(err);
-    return narrow(text);
+    std::string out = narrow(text);
+    if (!subject.empty()) {
+        for (size_t at = out.find("%1"); at != std::string::npos;
+             at = out.find("%1", at + subject.size()))
+            out.replace(at, 2, subject);
+    }
+    return out;
 }
 
 // The tools write in the system's ANSI code page. Lines are decoded one at a time: line ends
@@ -181,7 +189,7 @@ Started start(const std::vector<std::string>& cmd) {
     Started s;
     const std::string path = cmd.empty() ? std::string() : cmd[0];
     const auto fail = [&](DWORD err) {
-        s.error = "Could not start " + path + ": " + describe(err);
+        s.error = "Could not start " + path + ": " + describe(err, path);
         return std::move(s);
     };
     if (cmd.empty() || path.empty()) return fail(ERROR_FILE_NOT_FOUND);
@@ -351,7 +359,7 @@ std::string start_detached(const std::vector<std::string>& argv) {
     PROCESS_INFORMATION pi{};
     if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &info, &pi))
-        return describe(GetLastError());
+        return describe(GetLastError(), argv[0]);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return {};

@@ -10,6 +10,16 @@
 
 #include "path_rules.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace orbek {
 
 namespace fs = std::filesystem;
@@ -102,10 +112,36 @@ std::optional<std::vector<std::string>> list_names(const std::string& dir, std::
     return names;
 }
 
-double seconds_since_epoch(fs::file_time_type t) {
+// Modification time in seconds since the Unix epoch, fractions kept, links followed.
+#ifdef _WIN32
+// MinGW's std::filesystem reads whole seconds only, which would make files written within one
+// second look equally new; the file system keeps 100 ns.
+std::optional<double> modified_seconds(const std::string& path, std::error_code& ec) {
+    const HANDLE h = CreateFileW(to_fs(path).c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        ec.assign(static_cast<int>(GetLastError()), std::system_category());
+        return std::nullopt;
+    }
+    FILETIME written{};
+    const bool ok = GetFileTime(h, nullptr, nullptr, &written);
+    if (!ok) ec.assign(static_cast<int>(GetLastError()), std::system_category());
+    CloseHandle(h);
+    if (!ok) return std::nullopt;
+    constexpr long long UNIX_EPOCH_TICKS = 116'444'736'000'000'000LL;  // 1601 to 1970, in 100 ns
+    const long long ticks = static_cast<long long>(
+        (static_cast<unsigned long long>(written.dwHighDateTime) << 32) | written.dwLowDateTime);
+    return static_cast<double>(ticks - UNIX_EPOCH_TICKS) / 1e7;
+}
+#else
+std::optional<double> modified_seconds(const std::string& path, std::error_code& ec) {
+    const auto t = fs::last_write_time(to_fs(path), ec);
+    if (ec) return std::nullopt;
     const auto sys = std::chrono::file_clock::to_sys(t);
     return std::chrono::duration<double>(sys.time_since_epoch()).count();
 }
+#endif
 
 ResolvedFile failure(const std::error_code& ec) {
     return ResolvedFile{std::nullopt, ec.message()};
@@ -153,12 +189,11 @@ ResolvedFile resolve_final_file(const std::optional<std::string>& captured_final
             for (const std::string& name : *names) {
                 if (name.find(*id) == std::string::npos || !is_media_name(name)) continue;
                 std::string joined = join_path(out_dir, name);
-                const auto t = fs::last_write_time(to_fs(joined), ec);
-                if (ec) return failure(ec);
-                const double secs = seconds_since_epoch(t);
-                if (secs > best_time) {
+                const std::optional<double> secs = modified_seconds(joined, ec);
+                if (!secs) return failure(ec);
+                if (*secs > best_time) {
                     best = std::move(joined);
-                    best_time = secs;
+                    best_time = *secs;
                 }
             }
             if (best) return {best, {}};

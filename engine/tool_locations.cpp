@@ -3,8 +3,12 @@
 #include <cstdlib>
 
 #include "path_rules.h"
+#include "windows_command_line.h"
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <pwd.h>
@@ -27,14 +31,32 @@ const std::string& FFMPEG_DIR = g_locations.ffmpeg_dir;
 const std::string& DEFAULT_OUT = g_locations.default_out;
 const bool& IMAGING_OK = g_locations.imaging_ok;
 
+#ifdef _WIN32
+namespace {
+std::string utf8(const wchar_t* text) {
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 1) return {};
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), n, nullptr, nullptr);
+    out.pop_back();
+    return out;
+}
+}  // namespace
+#endif
+
+std::string program_start_path(const char* argv0) {
+#ifdef _WIN32
+    (void)argv0;
+    return windows_program_word(utf8(GetCommandLineW()));
+#else
+    return argv0 ? argv0 : "";
+#endif
+}
+
 std::string home_folder() {
 #ifdef _WIN32
-    if (const wchar_t* profile = _wgetenv(L"USERPROFILE"); profile && *profile) {
-        int n = WideCharToMultiByte(CP_UTF8, 0, profile, -1, nullptr, 0, nullptr, nullptr);
-        std::string out(n > 0 ? n - 1 : 0, '\0');
-        if (n > 1) WideCharToMultiByte(CP_UTF8, 0, profile, -1, out.data(), n, nullptr, nullptr);
-        return out;
-    }
+    if (const wchar_t* profile = _wgetenv(L"USERPROFILE"); profile && *profile)
+        return utf8(profile);
     return {};
 #else
     if (const char* home = std::getenv("HOME"); home && *home) return home;

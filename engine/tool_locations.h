@@ -25,6 +25,10 @@ extern const bool& IMAGING_OK;          // the image library initialised
 // resolved. imaging_ok: whether the image library came up.
 void init_tool_locations(std::string_view start_path, bool imaging_ok);
 
+// The start path to hand to init_tool_locations: argv[0], or on Windows the first word of the
+// wide command line, since argv there holds it in the ANSI code page and loses what that lacks.
+std::string program_start_path(const char* argv0);
+
 // The user's home folder as the platform reports it (the user profile on Windows).
 std::string home_folder();
 

@@ -34,4 +34,19 @@ std::string windows_command_line(const std::vector<std::string>& args) {
     return out;
 }
 
+std::string windows_program_word(std::string_view command_line) {
+    std::string word;
+    bool quoted = false;
+    for (const char c : command_line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            break;
+        } else {
+            word += c;
+        }
+    }
+    return word;
+}
+
 }  // namespace orbek

@@ -10,6 +10,8 @@ packages=(
   yt-dlp ffmpeg
   xvfb x11-utils imagemagick
   python3
+  # the engine's Windows build, and Wine to run its tests
+  g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()

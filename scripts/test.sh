@@ -7,3 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 "$root/scripts/build.sh" "$build" Debug
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+# The engine built for Windows with MinGW-w64, its tests run under Wine.
+"$root/scripts/test-windows.sh" "$root/build-win"

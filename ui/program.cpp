@@ -11,7 +11,7 @@ namespace orbek {
 
 void run_program(int argc, char** argv) {
     // The start path exactly as given; Qt may drop its own options from argv, never argv[0].
-    const std::string start_path = argc > 0 && argv[0] ? argv[0] : "";
+    const std::string start_path = program_start_path(argc > 0 && argv[0] ? argv[0] : "");
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(APP_NAME.data(), APP_NAME.size()));
     QApplication::setApplicationVersion(QString::fromUtf8(VERSION.data(), VERSION.size()));

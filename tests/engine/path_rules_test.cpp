@@ -115,6 +115,13 @@ TEST(PathRulesWindows, Normalise) {
         {"x\\\\\\y", "x\\y"},
         {"", "."},
         {"\\\\?\\C:\\a\\..\\b", "\\\\?\\C:\\a\\..\\b"},
+        {"C:a/./b//", "C:a\\b"},
+        {"C:\\a\\.\\", "C:\\a"},
+        {"//server/share/", "\\\\server\\share\\"},
+        {"\\\\server\\share\\..\\..\\x", "\\\\server\\share\\x"},
+        {"/a/b/../c/", "\\a\\c"},
+        {"D:/Vid\u00e9o \u65e5\u672c//Clip [abcDEF12345].mp4",
+         "D:\\Vid\u00e9o \u65e5\u672c\\Clip [abcDEF12345].mp4"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(windows_paths::normalise(c.in), c.out) << c.in;

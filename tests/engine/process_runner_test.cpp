@@ -33,10 +33,41 @@ using Lines = std::vector<std::string>;
 
 #ifdef _WIN32
 constexpr int TERMINATED = 1;
-const std::string HELPER = std::string(ORBEK_TEST_HELPERS_DIR) + "/runner_child.exe";
+constexpr const char* EXE = ".exe";
 #else
 constexpr int TERMINATED = -SIGTERM;
-const std::string HELPER = std::string(ORBEK_TEST_HELPERS_DIR) + "/runner_child";
+constexpr const char* EXE = "";
+#endif
+const std::string HELPER = std::string(ORBEK_TEST_HELPERS_DIR) + "/runner_child" + EXE;
+const std::string ARGS_CHILD = std::string(ORBEK_TEST_HELPERS_DIR) + "/args_child" + EXE;
+
+// Paths are UTF-8 inside the program, whatever the file system's own form.
+std::string utf8(const fs::path& p) {
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
+fs::path native(const std::string& utf8_path) {
+    return fs::path(std::u8string(utf8_path.begin(), utf8_path.end()));
+}
+
+#ifdef _WIN32
+// The system's text for an error, without its line break, and with the subject in place of a
+// "%1" that it may hold.
+std::string system_text(DWORD code, const std::string& subject = "") {
+    wchar_t* buffer = nullptr;
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
+    const int size = static_cast<int>(n);
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, buffer, size, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
+    if (bytes > 0)
+        WideCharToMultiByte(CP_UTF8, 0, buffer, size, text.data(), bytes, nullptr, nullptr);
+    LocalFree(buffer);
+    text.erase(text.find_last_not_of("\r\n ") + 1);
+    if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, subject);
+    return text;
+}
 #endif
 
 // Polls a condition that has no event to wait on; false when it still fails at the deadline.
@@ -231,7 +262,9 @@ TEST_F(ProcessRunner, ReturnsTheExitCodeOrTheNegatedSignal) {
         {{"out", "x\\n", "exit", "0"}, 0},
         {{"out", "x\\n", "exit", "2"}, 2},
         {{"exit", "255"}, 255},
-#ifndef _WIN32
+#ifdef _WIN32
+        {{"exit", "1000"}, 1000},  // a Windows exit code is not cut to one byte
+#else
         {{"out", "x\\n", "signal", "9"}, -9},
         {{"signal", "15"}, -15},
 #endif
@@ -249,7 +282,16 @@ TEST_F(ProcessRunner, AStartFailureGivesOneErrorLineAndOne) {
         std::string description;
     };
 #ifdef _WIN32
-    const std::vector<Case> cases = {{{path("missing-tool.exe"), "-F"}, ""}, {{}, ""}};
+    const std::string not_a_program = path("text.exe");
+    std::ofstream(not_a_program) << "plain text, no program\r\n";
+    const std::vector<Case> cases = {
+        {{path("missing-tool.exe"), "-F"}, system_text(ERROR_FILE_NOT_FOUND)},
+        {{path("missing-folder") + "\\tool.exe"}, system_text(ERROR_PATH_NOT_FOUND)},
+        {{not_a_program}, system_text(ERROR_BAD_EXE_FORMAT, not_a_program)},
+        // A bare name means the working folder, as for the tools' presence checks, not PATH.
+        {{"cmd.exe", "/c", "exit 0"}, system_text(ERROR_FILE_NOT_FOUND)},
+        {{}, system_text(ERROR_FILE_NOT_FOUND)},
+    };
 #else
     const std::string not_executable = path("not-executable");
     touch(not_executable);
@@ -268,7 +310,8 @@ TEST_F(ProcessRunner, AStartFailureGivesOneErrorLineAndOne) {
         ASSERT_EQ(r.lines.size(), 1u) << program;
         EXPECT_EQ(r.lines[0].rfind("[ERROR] Could not start " + program + ": ", 0), 0u)
             << r.lines[0];
-        EXPECT_NE(r.lines[0].find(c.description), std::string::npos) << r.lines[0];
+        EXPECT_NE(r.lines[0].find(c.description), std::string::npos)
+            << r.lines[0] << "\n  should hold: " << c.description;
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.procs, (std::vector<std::shared_ptr<ProcessHandle>>{nullptr})) << program;
     }
@@ -295,16 +338,122 @@ TEST_F(ProcessRunner, LinesReachTheSinkWhileTheToolRuns) {
     EXPECT_EQ(r.code, 0);
 }
 
+// What args_child reports: its start word, its argv[0] and its further arguments.
+struct ChildView {
+    std::string start, argv0;
+    Lines args;
+};
+
+ChildView read_args_child(const RunRecord& r) {
+    const auto unhex = [](std::string_view h) {
+        std::string out;
+        for (size_t i = 0; i + 1 < h.size(); i += 2)
+            out += static_cast<char>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16));
+        return out;
+    };
+    ChildView v;
+    for (const std::string& line : r.lines) {
+        const size_t blank = line.find(' ');
+        const std::string label = line.substr(0, blank);
+        const std::string text = blank == std::string::npos ? "" : unhex(line.substr(blank + 1));
+        if (label == "start")
+            v.start = text;
+        else if (label == "argv0")
+            v.argv0 = text;
+        else if (label == "arg")
+            v.args.push_back(text);
+        else
+            ADD_FAILURE() << "unexpected line: " << line;
+    }
+    return v;
+}
+
+TEST_F(ProcessRunner, ArgumentsReachTheChildUnchanged) {
+    const Lines cases[] = {
+        {"-F", "https://x.test/watch?v=a&b=c", "--newline"},
+        {"two words", " lead", "trail ", "\tin\ttabs", "a  b", "line\nbreak"},
+        {"", "x", "", ""},
+        {"\"", "say \"hi\"", "\"\"", "a\"b\"c", "\" lead"},
+        {"a\\\"b", "a\\\\\"b", "\\\"", "\\\\\"x y"},  // backslashes before a quote
+        {"C:\\out\\", "C:\\my out\\", "\\\\server\\share\\", "x\\\\", "\\"},  // and at the end
+        {"C:\\a\\b", "\\\\server\\share\\x y\\", "a\\\\b c"},
+        {"Vid\u00e9o \u65e5\u672c", "na\u00efve", "\u20ac", "\U0001F3AC"},
+        {"%PATH%", "^&|<>", "*?", "$HOME", "'single'"},  // no shell sees them
+    };
+    for (const Lines& args : cases) {
+        Lines cmd{ARGS_CHILD};
+        cmd.insert(cmd.end(), args.begin(), args.end());
+        const RunRecord r = run(cmd);
+        ASSERT_EQ(r.code, 0) << testing::PrintToString(r.lines);
+        const ChildView v = read_args_child(r);
+        EXPECT_EQ(v.args, args);
+        EXPECT_EQ(v.argv0, ARGS_CHILD);
+        EXPECT_EQ(v.start, ARGS_CHILD);
+    }
+}
+
+// The program finds its tools by its start path: a folder with blanks and letters that the
+// ANSI code page lacks must reach it whole.
+TEST_F(ProcessRunner, AProgramInAFolderWithBlanksAndNonAsciiLettersKnowsItsStartPath) {
+    const std::string folder = utf8(_dir) + "/tools \u00e9 \u65e5\u672c";
+    fs::create_directories(native(folder));
+    const std::string program = folder + "/args_child" + EXE;
+    fs::copy_file(native(ARGS_CHILD), native(program));
+    const RunRecord r = run({program, "x y"});
+    ASSERT_EQ(r.code, 0) << testing::PrintToString(r.lines);
+    const ChildView v = read_args_child(r);
+    EXPECT_EQ(v.start, program);
+    EXPECT_EQ(v.argv0, program);
+    EXPECT_EQ(v.args, Lines{"x y"});
+}
+
+#ifdef _WIN32
+// The tools write in the ANSI code page; the lines arrive as UTF-8. Only the letters that this
+// system's code page holds can be written, so the sample is chosen at run time.
+TEST_F(ProcessRunner, OutputInTheAnsiCodePageArrivesAsUtf8) {
+    const struct {
+        const wchar_t* wide;
+        const char* utf8;
+    } samples[] = {{L"\u00e9", "\u00e9"}, {L"\u20ac", "\u20ac"}, {L"\u00fc", "\u00fc"},
+                   {L"\u00df", "\u00df"}, {L"\u0416", "\u0416"}, {L"\u65e5", "\u65e5"}};
+    const UINT acp = GetACP();
+    std::string escaped = "caf", expected = "caf";
+    int kept = 0;
+    for (const auto& sample : samples) {
+        char bytes[8];
+        BOOL lossy = FALSE;
+        const int n = acp == CP_UTF8 ? WideCharToMultiByte(CP_UTF8, 0, sample.wide, 1, bytes, 8,
+                                                           nullptr, nullptr)
+                                     : WideCharToMultiByte(acp, WC_NO_BEST_FIT_CHARS, sample.wide,
+                                                           1, bytes, 8, nullptr, &lossy);
+        if (n <= 0 || lossy) continue;
+        for (int i = 0; i < n; ++i) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(bytes[i]));
+            escaped += hex;
+        }
+        expected += sample.utf8;
+        ++kept;
+    }
+    ASSERT_GT(kept, 0) << "code page " << acp << " holds none of the samples";
+    const RunRecord r = run_helper({"out", escaped + "\\r\\n", "out", escaped, "exit", "4"});
+    EXPECT_EQ(r.lines, (Lines{expected, expected})) << "code page " << acp;
+    EXPECT_EQ(r.code, 4);
+}
+#endif
+
 TEST_F(ProcessRunner, TerminateFromAnotherThreadEndsTheToolAndTheProcessesItStarted) {
     long grandchild = 0;
     std::shared_ptr<ProcessHandle> handle;
     std::vector<std::thread> cancellers;
+    std::chrono::steady_clock::time_point cancelled;
     const RunRecord r = run_helper(
         {"grandchild", "out", "ready\\n", "hang"},
         [&](const std::string& line) {
             if (grandchild == 0) {
                 grandchild = std::stol(line);
             } else if (line == "ready") {
+                cancelled = std::chrono::steady_clock::now();
                 // Two at once: terminate is thread-safe and idempotent.
                 for (int i = 0; i < 2; ++i)
                     cancellers.emplace_back([h = handle] { h->terminate(); });
@@ -313,6 +462,8 @@ TEST_F(ProcessRunner, TerminateFromAnotherThreadEndsTheToolAndTheProcessesItStar
         [&](std::shared_ptr<ProcessHandle> proc) {
             if (proc) handle = proc;
         });
+    // Both hang for a minute: a run that outlasts either has waited for it.
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 30s);
     for (std::thread& t : cancellers) t.join();
     EXPECT_EQ(r.code, TERMINATED);
     expect_handle_then_nothing(r);
@@ -390,7 +541,32 @@ TEST_F(ProcessRunner, AFailureToDeliverTheErrorLineLeavesTheRunnerAfterTheProces
     EXPECT_EQ(procs[1], nullptr);
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+TEST_F(ProcessRunner, StartDetachedDoesNotWait) {
+    const std::string go = path("go"), finished = path("finished");
+    EXPECT_EQ(start_detached({HELPER, "await", go, "touch", finished}), "");
+    EXPECT_FALSE(fs::exists(finished));
+    touch(go);
+    EXPECT_TRUE(wait_until([&] { return fs::exists(finished); }));
+}
+
+TEST_F(ProcessRunner, StartDetachedSearchesForABareNameAndReportsWhyItCouldNotStart) {
+    // Found by the program search, as "explorer" is.
+    const std::string made = path("made");
+    EXPECT_EQ(start_detached({"cmd", "/c", "mkdir", made}), "");
+    EXPECT_TRUE(wait_until([&] { return fs::is_directory(made); }));
+
+    for (const std::string& program :
+         {path("missing-opener.exe"), std::string("orbek-no-such-opener-anywhere")}) {
+        const std::string failure = start_detached({program});
+        EXPECT_EQ(failure.rfind(system_text(ERROR_FILE_NOT_FOUND), 0), 0u) << failure;
+    }
+    const std::string not_a_program = path("text.exe");
+    std::ofstream(not_a_program) << "plain text, no program\r\n";
+    const std::string failure = start_detached({not_a_program, "x"});
+    EXPECT_EQ(failure.rfind(system_text(ERROR_BAD_EXE_FORMAT, not_a_program), 0), 0u) << failure;
+}
+#else
 TEST_F(ProcessRunner, StartDetachedDoesNotWaitAndReapsTheProgram) {
     const std::string go = path("go"), finished = path("finished");
     // Found by the program search, as the desktop's openers are.

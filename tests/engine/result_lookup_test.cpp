@@ -12,6 +12,13 @@
 
 #include "path_rules.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace orbek {
 namespace {
 
@@ -54,10 +61,24 @@ class LookupFolder : public ::testing::Test {
     }
 
     static void set_time(const std::string& p, double secs) {
+#ifdef _WIN32
+        // MinGW's std::filesystem sets whole seconds only.
+        const HANDLE h = CreateFileW(native(p).c_str(), FILE_WRITE_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE) << p;
+        const auto ticks =
+            static_cast<unsigned long long>(std::llround(secs * 1e7)) + 116'444'736'000'000'000ULL;
+        FILETIME t{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+        const bool ok = SetFileTime(h, nullptr, nullptr, &t);
+        CloseHandle(h);
+        ASSERT_TRUE(ok) << p;
+#else
         using namespace std::chrono;
         const sys_time<nanoseconds> sys{nanoseconds(std::llround(secs * 1e9))};
         fs::last_write_time(
             native(p), time_point_cast<fs::file_time_type::duration>(file_clock::from_sys(sys)));
+#endif
     }
 
     // The names of the folder in the order the platform lists them.
@@ -365,6 +386,69 @@ TEST_F(ThumbLookup, WithoutAFolderPartCandidatesAreRelativeToTheWorkingDirectory
     EXPECT_EQ(by_prefix, std::nullopt);
     EXPECT_EQ(by_name, "Clip.jpg");
 }
+
+#ifdef _WIN32
+// ---- Windows-style paths -------------------------------------------------------------------
+
+std::string with_slashes(std::string p) {
+    for (char& c : p) {
+        if (c == '\\') c = '/';
+    }
+    return p;
+}
+
+TEST_F(LookupFolder, SlashesAndLetterCaseFollowTheWindowsRules) {
+    touch("Clip [abcDEF12345].mkv", T0);
+    touch("Clip [abcDEF12345].png");
+    const std::string slashed = with_slashes(dir);
+
+    // An existing file is returned as it was captured: slashes, other case and all.
+    const std::string other_case = slashed + "/clip [abcDEF12345].MKV";
+    EXPECT_EQ(resolve_final_file(other_case, missing, std::nullopt).path, other_case);
+
+    // The base name ends at the last slash, and the folder given is joined with a backslash.
+    const ResolvedFile r =
+        resolve_final_file(std::nullopt, slashed, slashed + "/Clip [abcDEF12345].f137.mp4");
+    ASSERT_FALSE(r.failed()) << *r.error;
+    EXPECT_EQ(r.path, slashed + "\\Clip [abcDEF12345].mkv");
+    EXPECT_EQ(find_thumbnail_for(r.path), slashed + "\\Clip [abcDEF12345].png");
+
+    // Candidate names are tested by the file system's rules: "Clip.PNG" answers for "Clip.png".
+    touch("Clip.PNG");
+    EXPECT_EQ(find_thumbnail_for(slashed + "//Clip.mp4"), slashed + "\\Clip.png");
+}
+
+TEST_F(LookupFolder, DriveRelativeAndVerbatimPaths) {
+    touch("Clip [abcDEF12345].webm");
+    touch("Clip [abcDEF12345].jpg");
+    touch("Song.m4a");
+    touch("Song_cover.webp");
+    ASSERT_EQ(dir[1], ':') << dir;
+    const std::string drive = dir.substr(0, 2);
+
+    // "C:name" is relative to the working folder of drive C.
+    const fs::path before = fs::current_path();
+    fs::current_path(native(dir));
+    const ResolvedFile by_id =
+        resolve_final_file(std::nullopt, drive, drive + "Clip [abcDEF12345].f251.webm");
+    const ResolvedFile by_prefix = resolve_final_file(std::nullopt, drive, drive + "Song.f140.m4a");
+    const auto thumb_by_id = find_thumbnail_for(drive + "Clip [abcDEF12345].webm");
+    const auto thumb_by_prefix = find_thumbnail_for(drive + "Song.m4a");
+    fs::current_path(before);
+    EXPECT_EQ(by_id.path, drive + "Clip [abcDEF12345].webm");
+    EXPECT_EQ(by_prefix.path, drive + "Song.m4a");
+    EXPECT_EQ(thumb_by_id, drive + "Clip [abcDEF12345].jpg");
+    EXPECT_EQ(thumb_by_prefix, drive + "Song_cover.webp");
+
+    // Under "\\?\" the path reaches the file system as it is.
+    const std::string verbatim = "\\\\?\\" + dir;
+    const ResolvedFile r =
+        resolve_final_file(std::nullopt, verbatim, verbatim + "\\Clip [abcDEF12345].f251.webm");
+    ASSERT_FALSE(r.failed()) << *r.error;
+    EXPECT_EQ(r.path, verbatim + "\\Clip [abcDEF12345].webm");
+    EXPECT_EQ(find_thumbnail_for(r.path), verbatim + "\\Clip [abcDEF12345].jpg");
+}
+#endif
 
 }  // namespace
 }  // namespace orbek
