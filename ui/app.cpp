@@ -31,7 +31,8 @@ W* named(W* widget, const char* object_name) {
 }
 
 QPushButton* button(const QString& text, const char* object_name) {
-    auto* b = named(new QPushButton(text), object_name);
+    // "&" would mark a shortcut in a button's text; these texts show it as it is.
+    auto* b = named(new QPushButton(QString(text).replace(u'&', QLatin1String("&&"))), object_name);
     b->setAccessibleName(text);
     return b;
 }

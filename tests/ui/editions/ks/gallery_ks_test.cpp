@@ -1,0 +1,96 @@
+// This edition's gallery: the "Saved" box after a download, "Show in Folder" opening the folder,
+// and thumbnails shrunk by subsampling, with no image library.
+#include <QPushButton>
+#include <QTest>
+
+#include "harness.h"
+#include "opening.h"
+#include "thumbnails.h"
+
+using namespace orbek;
+using orbek::test::Harness;
+
+namespace {
+
+QList<QStringList> g_launched;
+QString g_failure;
+
+QString recording_hook(const QStringList& argv) {
+    g_launched.append(argv);
+    return g_failure;
+}
+
+void download(Harness& h, const QString& plan) {
+    h.default_attempt(plan);
+    h.app().url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
+    h.app().on_download();
+    QVERIFY(QTest::qWaitFor([&] { return h.app().status.get() == QStringLiteral("✅ Done"); }));
+    QVERIFY(h.wait_idle());
+}
+
+}  // namespace
+
+class GalleryKsTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase() { init_tool_locations("", init_imaging()); }
+    void init() {
+        g_launched.clear();
+        g_failure.clear();
+        set_launch_hook(&recording_hook);
+    }
+    void cleanup() { set_launch_hook(nullptr); }
+
+    void saved_box_names_the_file() {
+        Harness h;
+        const QString final_path = h.out_dir() + QStringLiteral("/Clip [abcDEF12345].mp4");
+        download(h, QStringLiteral("echo '[Merger] Merging formats into \"%1\"'\n: > '%1'\n")
+                        .arg(final_path));
+        QCOMPARE(h.app()._rows.size(), std::size_t(1));
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QCOMPARE(h.boxes()[0].kind, dialogs::Kind::Information);
+        QCOMPARE(h.boxes()[0].title, QStringLiteral("Saved"));
+        QCOMPARE(h.boxes()[0].text, QStringLiteral("Saved as:\n") + final_path);
+    }
+
+    void no_file_no_box() {
+        Harness h;
+        download(h, QStringLiteral("echo '[download] 100% of 1MiB'\n"));
+        QVERIFY(h.app()._rows.empty());
+        QVERIFY(h.boxes().empty());
+    }
+
+    void show_in_folder_opens_the_folder() {
+        Harness h;
+        App& app = h.app();
+        app.add_download_card(QStringLiteral("/srv/my media/Clip.mp4"), std::nullopt);
+        auto* show = app.findChild<QPushButton*>(QStringLiteral("card_0_show"));
+        QVERIFY(show);
+        show->click();
+        QCOMPARE(
+            g_launched,
+            (QList<QStringList>{{QStringLiteral("xdg-open"), QStringLiteral("/srv/my media")}}));
+        g_failure = QStringLiteral("Permission denied");
+        show->click();
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QCOMPARE(h.boxes()[0].text, QStringLiteral("Could not open:\nPermission denied"));
+        QVERIFY(!app._selected_row);
+    }
+
+    void thumbnails_are_subsampled() {
+        QVERIFY(!init_imaging());
+        QVERIFY(!IMAGING_OK);
+        Harness h;
+        QImage picture(1280, 720, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        const QString file = h.out_dir() + QStringLiteral("/wide.png");
+        QVERIFY(picture.save(file));
+        QVERIFY(!decode_and_scale_with_image_library(file, THUMB_W, THUMB_H));
+        const std::optional<QPixmap> pixmap = make_thumb_image(file);
+        QVERIFY(pixmap);
+        QCOMPARE(pixmap->size(), QSize(160, 90));
+    }
+};
+
+QTEST_MAIN(GalleryKsTest)
+#include "gallery_ks_test.moc"

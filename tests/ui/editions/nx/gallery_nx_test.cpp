@@ -1,0 +1,68 @@
+// This edition's gallery: "Show in Folder" reveals the file, and no box follows a download.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "harness.h"
+#include "opening.h"
+
+using namespace orbek;
+using orbek::test::Harness;
+
+namespace {
+
+QList<QStringList> g_launched;
+QString g_failure;
+
+QString recording_hook(const QStringList& argv) {
+    g_launched.append(argv);
+    return g_failure;
+}
+
+}  // namespace
+
+class GalleryNxTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void init() {
+        g_launched.clear();
+        g_failure.clear();
+        set_launch_hook(&recording_hook);
+    }
+    void cleanup() { set_launch_hook(nullptr); }
+
+    void show_in_folder_reveals_the_file() {
+        Harness h;
+        App& app = h.app();
+        const QString media = QStringLiteral("/srv/my media/Clip [abcDEF12345].mp4");
+        app.add_download_card(media, std::nullopt);
+        auto* show = app.findChild<QPushButton*>(QStringLiteral("card_0_show"));
+        QVERIFY(show);
+        show->click();
+        QCOMPARE(g_launched, (QList<QStringList>{reveal_command(media)}));
+        g_failure = QStringLiteral("Permission denied");
+        show->click();
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QCOMPARE(h.boxes()[0].title, QStringLiteral("Error"));
+        QCOMPARE(h.boxes()[0].text,
+                 QStringLiteral("Could not show file in folder:\nPermission denied"));
+        QVERIFY(!app._selected_row);
+    }
+
+    void download_ends_without_a_box() {
+        Harness h;
+        const QString final_path = h.out_dir() + QStringLiteral("/Clip [abcDEF12345].mp4");
+        h.default_attempt(QStringLiteral("echo '[Merger] Merging formats into \"%1\"'\n: > '%1'\n")
+                              .arg(final_path));
+        App& app = h.app();
+        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
+        app.on_download();
+        QTRY_COMPARE(app._rows.size(), std::size_t(1));
+        QVERIFY(h.wait_idle());
+        QCOMPARE(app._rows[0].title->text(), QStringLiteral("Clip [abcDEF12345].mp4"));
+        QVERIFY(h.boxes().empty());
+    }
+};
+
+QTEST_MAIN(GalleryNxTest)
+#include "gallery_nx_test.moc"

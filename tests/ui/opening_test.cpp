@@ -1,0 +1,140 @@
+// Opening paths with the desktop: the argument vectors, Open Folder's path, the error boxes, and a
+// real detached start through the program search.
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "harness.h"
+#include "opening.h"
+
+using namespace orbek;
+using orbek::test::Harness;
+
+namespace {
+
+QList<QStringList> g_launched;
+QString g_failure;
+
+QString recording_hook(const QStringList& argv) {
+    g_launched.append(argv);
+    return g_failure;
+}
+
+// PATH for the duration of a test.
+class PathOverride {
+  public:
+    explicit PathOverride(const QString& path) : old_(qgetenv("PATH")) {
+        qputenv("PATH", path.toUtf8());
+    }
+    ~PathOverride() { qputenv("PATH", old_); }
+
+  private:
+    QByteArray old_;
+};
+
+}  // namespace
+
+class OpeningTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void init() {
+        g_launched.clear();
+        g_failure.clear();
+        set_launch_hook(&recording_hook);
+    }
+    void cleanup() { set_launch_hook(nullptr); }
+
+    void commands_of_this_platform() {
+        QCOMPARE(open_command(QStringLiteral("/home/u/My Clip.mp4")),
+                 (QStringList{QStringLiteral("xdg-open"), QStringLiteral("/home/u/My Clip.mp4")}));
+        // The folder of the file, unchanged; nothing is selected on this platform.
+        QCOMPARE(reveal_command(QStringLiteral("/home/u/out dir/Clip [abcDEF12345].mp4")),
+                 (QStringList{QStringLiteral("xdg-open"), QStringLiteral("/home/u/out dir")}));
+    }
+
+    void open_hands_the_path_over_and_shows_no_box() {
+        Harness h;
+        safe_open_path(nullptr, QStringLiteral("/x/a b.mp4"));
+        QCOMPARE(g_launched,
+                 (QList<QStringList>{{QStringLiteral("xdg-open"), QStringLiteral("/x/a b.mp4")}}));
+        QVERIFY(h.boxes().empty());
+    }
+
+    void failures_show_their_box() {
+        Harness h;
+        g_failure = QStringLiteral("No such file or directory");
+        safe_open_path(nullptr, QStringLiteral("/x/a.mp4"));
+        show_in_folder(nullptr, QStringLiteral("/x/a.mp4"));
+        QCOMPARE(h.boxes().size(), std::size_t(2));
+        QCOMPARE(h.boxes()[0].kind, dialogs::Kind::Error);
+        QCOMPARE(h.boxes()[0].title, QStringLiteral("Error"));
+        QCOMPARE(h.boxes()[0].text, QStringLiteral("Could not open:\nNo such file or directory"));
+        QCOMPARE(h.boxes()[1].title, QStringLiteral("Error"));
+        QCOMPARE(h.boxes()[1].text,
+                 QStringLiteral("Could not show file in folder:\nNo such file or directory"));
+    }
+
+    void open_folder_takes_the_trimmed_field_or_the_default() {
+        Harness h;
+        App& app = h.app();
+        app.out_dir = QStringLiteral("  \t ");
+        app.btn_open->click();
+        app.out_dir = QStringLiteral("  /srv/my media  ");
+        app.open_folder();
+        QCOMPARE(g_launched.size(), 2);
+        QCOMPARE(g_launched[0], (QStringList{QStringLiteral("xdg-open"),
+                                             h.home() + QStringLiteral("/Downloads")}));
+        QCOMPARE(g_launched[1],
+                 (QStringList{QStringLiteral("xdg-open"), QStringLiteral("/srv/my media")}));
+        // Neither the default nor the named folder is created.
+        QVERIFY(!QDir(h.home() + QStringLiteral("/Downloads")).exists());
+    }
+
+    // Without the hook: the opener is found by the program search and gets its argument as it
+    // is, with no shell between.
+    void real_start_passes_the_argument_unchanged() {
+        set_launch_hook(nullptr);
+        Harness h;
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QString record = bin.filePath(QStringLiteral("args"));
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(
+            QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '%1.tmp'\nmv '%1.tmp' '%1'\n")
+                .arg(record)
+                .toUtf8());
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        const QString odd = QStringLiteral("/tmp/a b/\"q\" $(touch x) ;'.mp4");
+        {
+            PathOverride path(bin.path() + QStringLiteral(":/usr/bin:/bin"));
+            safe_open_path(nullptr, odd);
+        }
+        QTRY_VERIFY(QFile::exists(record));
+        QFile got(record);
+        QVERIFY(got.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(got.readAll()), QStringLiteral("1\n") + odd + u'\n');
+        QVERIFY(h.boxes().empty());
+    }
+
+    void real_start_failure_is_the_system_description() {
+        set_launch_hook(nullptr);
+        Harness h;
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        {
+            PathOverride path(empty.path());
+            safe_open_path(nullptr, QStringLiteral("/x"));
+        }
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QCOMPARE(h.boxes()[0].title, QStringLiteral("Error"));
+        QCOMPARE(h.boxes()[0].text, QStringLiteral("Could not open:\nNo such file or directory"));
+    }
+};
+
+QTEST_MAIN(OpeningTest)
+#include "opening_test.moc"
