@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libvips-dev libgtest-dev
   yt-dlp ffmpeg
-  xvfb x11-utils imagemagick
+  xvfb x11-utils imagemagick fonts-dejavu-core fonts-noto-color-emoji
   python3
   # the engine's Windows build, and Wine to run its tests
   g++-mingw-w64-x86-64-posix wine64

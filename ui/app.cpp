@@ -122,7 +122,7 @@ void App::_build_controls(QVBoxLayout* column) {
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(10, 8, 10, 8);
-    grid->setHorizontalSpacing(0);
+    grid->setHorizontalSpacing(6);  // keeps "Max Quality:" clear of its list
     grid->setVerticalSpacing(8);
     auto* mode_label = new QLabel(QStringLiteral("Mode:"));
     grid->addWidget(mode_label, 0, 0, Qt::AlignLeft);

@@ -28,8 +28,6 @@ namespace {
 // file on a click carries the path too.
 constexpr const char* CARD_INDEX = "orbek_card_index";
 constexpr const char* OPENS_MEDIA = "orbek_opens_media";
-// The text colour of a "[no thumb]" label: the fg of the look in force when the card was made.
-constexpr const char* TEXT_COLOUR = "orbek_text_colour";
 
 constexpr int CANVAS_HEIGHT = 300;
 constexpr int SCROLL_SLACK = 2;
@@ -190,9 +188,11 @@ void App::add_download_card(const QString& media_path, const std::optional<QStri
     } else {
         img_label->setTextFormat(Qt::PlainText);
         img_label->setText(QStringLiteral("[no thumb]"));
-        img_label->setProperty(TEXT_COLOUR, pal.fg);
         img_label->setAccessibleName(QStringLiteral("[no thumb]"));
     }
+    // As wide as the thumbnail box, so that every card's title starts at the same place.
+    img_label->setMinimumWidth(THUMB_W);
+    img_label->setAlignment(Qt::AlignCenter);
     card->addWidget(img_label, 0, Qt::AlignVCenter);
 
     auto* right = new QWidget(frame);
@@ -272,7 +272,8 @@ void App::_refresh_row_styles() {
                                : index % 2            ? colours.row_alt
                                                       : colours.row_base;
         paint(row.frame, colour);
-        paint(row.img_label, colour, row.img_label->property(TEXT_COLOUR).toString());
+        // "[no thumb]" follows the look in force, so it stays readable after a switch.
+        paint(row.img_label, colour, colours.fg);
         paint(row.right, colour);
         paint(row.title, colour, colours.fg);
         // The button row keeps the plain window colour, not the stripe.
