@@ -1,0 +1,363 @@
+// The window with the real yt-dlp and ffmpeg beside it, against media made with ffmpeg and served
+// on 127.0.0.1: the real ladder, merging, audio extraction, the format table, Cancel and the
+// missing-tool refusal. The fake tools prove our side of the contract; these runs prove the
+// contract itself.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app.h"
+#include "dialogs.h"
+#include "e2e_support.h"
+#include "local_server.h"
+#include "thumbnails.h"
+
+using namespace orbek;
+using namespace orbek::e2e;
+
+namespace {
+
+constexpr bool KS = ORBEK_E2E_KS;
+constexpr int DOWNLOAD_TIMEOUT_MS = 120000;
+const QString TITLE = QStringLiteral("E2E Clip");
+// yt-dlp's file name for it: --restrict-filenames turns the blank into "_", and the generic
+// extractor takes the id from the manifest's name.
+const QString STEM = QStringLiteral("E2E_Clip [master]");
+
+// Every status text the window shows, in order, without repeats.
+struct StatusTrail {
+    QStringList seen;
+    QMetaObject::Connection c;
+    explicit StatusTrail(App& app) {
+        c = QObject::connect(&app.status, &SettingBase::changed, &app,
+                             [this, &app] { seen.append(app.status.get()); });
+    }
+    ~StatusTrail() { QObject::disconnect(c); }
+};
+
+QStringList headers(const App& app) {
+    QStringList out;
+    for (const QString& l : app._log_buf)
+        if (l.startsWith(QStringLiteral("[Attempt "))) out << l;
+    return out;
+}
+
+bool log_has_prefix(const App& app, const QString& prefix) {
+    for (const QString& l : app._log_buf)
+        if (l.startsWith(prefix)) return true;
+    return false;
+}
+
+bool log_has_match(const App& app, const QRegularExpression& re) {
+    for (const QString& l : app._log_buf)
+        if (re.match(l).hasMatch()) return true;
+    return false;
+}
+
+QString log_text(const App& app) {
+    return app._log_buf.join(u'\n');
+}
+
+bool is_png(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
+}
+
+}  // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> root_;
+    std::unique_ptr<LocalServer> server_;
+    QString tools_;
+    bool imaging_ = false;
+    QByteArray old_home_;
+    std::unique_ptr<App> app_;
+
+    QString root() const { return root_->path(); }
+
+    // Ends the window; a job a failed case left running is canceled first, so that no tool
+    // outlives the test's folders.
+    void end_app() {
+        if (app_) {
+            const bool ended = QTest::qWaitFor(
+                [this] {
+                    if (app_->_job_active) app_->on_cancel();
+                    return !app_->_job_active;
+                },
+                15000);
+            if (!ended) qWarning("a job of the previous case did not end");
+        }
+        app_.reset();
+    }
+
+    // A fresh window with its own, empty output folder.
+    App& new_app(const QString& case_name) {
+        end_app();
+        dialogs::testing::shown().clear();
+        const QString out = root() + QStringLiteral("/out/") + case_name;
+        QDir().mkpath(out);
+        app_ = std::make_unique<App>();
+        app_->out_dir = out;
+        return *app_;
+    }
+
+    QString out_dir() const { return app_->out_dir.get(); }
+
+    bool wait_job_end(int timeout_ms = DOWNLOAD_TIMEOUT_MS) {
+        return QTest::qWaitFor([this] { return !app_->_job_active; }, timeout_ms);
+    }
+
+    void record(const QString& case_name) {
+        record_if_asked(QLatin1String(KS ? "ks_" : "nx_") + case_name, app_->_log_buf, root(),
+                        server_->port());
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        const QStringList missing = missing_programs();
+        if (!missing.isEmpty())
+            QFAIL(qPrintable(
+                QStringLiteral(
+                    "The end-to-end tests run the real tools, and these are not on PATH: "
+                    "%1. Install the Debian packages yt-dlp, ffmpeg and python3 "
+                    "(scripts/setup.sh installs them).")
+                    .arg(missing.join(QStringLiteral(", ")))));
+
+        root_ =
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/orbek_e2e-XXXXXX"));
+        QVERIFY(root_->isValid());
+        QString error;
+        tools_ = root() + QStringLiteral("/tools");
+        QVERIFY2(link_real_tools(tools_, true, &error), qPrintable(error));
+
+        // The tools see only the test's own home, caches and settings; with no proxy in between
+        // every request goes straight to 127.0.0.1.
+        old_home_ = qgetenv("HOME");
+        const QString home = root() + QStringLiteral("/home");
+        QDir().mkpath(home);
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+        qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toUtf8());
+        qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toUtf8());
+        for (const char* proxy :
+             {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+            qunsetenv(proxy);
+        // Browser cookies are on by default; without a Firefox cookie store every attempt fails.
+        QVERIFY2(make_empty_firefox_cookie_store(home, &error), qPrintable(error));
+
+        const QString www = root() + QStringLiteral("/www");
+        server_ = std::make_unique<LocalServer>(www);
+        QVERIFY(server_->listening());
+        // Edition NX's first attempt wants a muxed HLS format, which this stream lacks; its
+        // second attempt fits. Edition KS caps its first attempts at 1080 and 720, so its own
+        // video is 1440 high and fits only once the ladder goes back to the top.
+        QVERIFY2(make_clip(www + QStringLiteral("/clip"), 320, 180, &error), qPrintable(error));
+        if (KS)
+            QVERIFY2(make_clip(www + QStringLiteral("/tall"), 2560, 1440, &error),
+                     qPrintable(error));
+        for (const QString& name : {QStringLiteral("clip"), QStringLiteral("tall")}) {
+            if (!QDir(www + u'/' + name).exists()) continue;
+            QVERIFY(write_page(www + u'/' + name + QStringLiteral("/index.html"), TITLE,
+                               server_->url(name + QStringLiteral("/master.m3u8")),
+                               server_->url(name + QStringLiteral("/poster.jpg"))));
+        }
+
+        imaging_ = init_imaging();
+        init_tool_locations((tools_ + QStringLiteral("/orbek_e2e")).toStdString(), imaging_);
+        dialogs::testing::enable();
+    }
+
+    void cleanupTestCase() {
+        end_app();
+        server_.reset();
+        if (!old_home_.isNull()) qputenv("HOME", old_home_);
+        if (root_) {
+            const QStringList left = processes_mentioning(root());
+            root_.reset();
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+        }
+    }
+
+    void video_download_merges_and_presents_the_result() {
+        App& app = new_app(QStringLiteral("video"));
+        StatusTrail trail(app);
+        app.url = server_->url(QLatin1String(KS ? "tall" : "clip") + QStringLiteral("/index.html"));
+        app.on_download();
+        QVERIFY(wait_job_end());
+        record(QStringLiteral("video"));
+        QVERIFY2(app.status.get() == QStringLiteral("✅ Done"), qPrintable(log_text(app)));
+        QCOMPARE(app._progress_value, 100.0);
+        QCOMPARE(app.pb->value(), 100);
+
+        // The attempts before the first that fits failed in yt-dlp's own format selection, and the
+        // ladder went on; the ladder had more attempts than it needed.
+        const int fits = KS ? 7 : 2;
+        const QStringList h = headers(app);
+        QCOMPARE(h.size(), fits);
+        const int n =
+            int(build_attempts(app._download_request(app.url.get(), out_dir())).attempts.size());
+        QVERIFY(n > fits);
+        for (int i = 1; i < fits; ++i)
+            QVERIFY2(app._log_buf.contains(QStringLiteral("Attempt %1 failed (exit 1)…").arg(i)),
+                     qPrintable(log_text(app)));
+        QVERIFY(!log_has_prefix(app, QStringLiteral("Attempt %1 failed").arg(fits)));
+        QVERIFY(log_text(app).contains(QStringLiteral("Requested format is not available")));
+        QVERIFY(trail.seen.contains(QStringLiteral("Retrying…")));
+        QVERIFY(trail.seen.contains(QStringLiteral("Downloading…")));
+
+        // yt-dlp fetched two formats and ffmpeg merged them.
+        QVERIFY2(log_has_prefix(app, QStringLiteral("[Merger] Merging formats into ")),
+                 qPrintable(log_text(app)));
+        const QString ext = KS ? QStringLiteral(".mkv") : QStringLiteral(".mp4");
+        const QString media = out_dir() + u'/' + STEM + ext;
+        const QString thumb = out_dir() + u'/' + STEM + QStringLiteral(".png");
+        QCOMPARE(app._final_output_path, std::optional<QString>(media));
+        // Only the merged file and the converted thumbnail remain: no part, no JPEG.
+        QCOMPARE(QDir(out_dir()).entryList(QDir::Files, QDir::Name),
+                 QStringList({STEM + ext, STEM + QStringLiteral(".png")}));
+
+        QCOMPARE(app._rows.size(), std::size_t(1));
+        QCOMPARE(app._rows[0].title->text(), STEM + ext);
+        QVERIFY(QFileInfo(media).isFile() && QFileInfo(media).size() > 0);
+        QVERIFY(is_png(thumb));
+        const std::optional<QPixmap> expected = make_thumb_image(thumb);
+        QVERIFY(expected);
+        QCOMPARE(app._rows[0].img_label->pixmap().toImage(), expected->toImage());
+
+        if (KS) {
+            QCOMPARE(dialogs::testing::shown().size(), std::size_t(1));
+            QCOMPARE(dialogs::testing::shown()[0].kind, dialogs::Kind::Information);
+            QCOMPARE(dialogs::testing::shown()[0].title, QStringLiteral("Saved"));
+            QCOMPARE(dialogs::testing::shown()[0].text, QStringLiteral("Saved as:\n") + media);
+        } else {
+            QVERIFY(dialogs::testing::shown().empty());
+        }
+    }
+
+    void audio_only_gives_the_m4a() {
+        App& app = new_app(QStringLiteral("audio"));
+        StatusTrail trail(app);
+        app.mode = QStringLiteral("audio");
+        app.url = server_->url(QStringLiteral("clip/index.html"));
+        app.on_download();
+        QVERIFY(wait_job_end());
+        record(QStringLiteral("audio"));
+        QVERIFY2(app.status.get() == QStringLiteral("✅ Done"), qPrintable(log_text(app)));
+        QCOMPARE(app._progress_value, 100.0);
+        QCOMPARE(headers(app).size(), 1);
+        QVERIFY(trail.seen.contains(QStringLiteral("Finalizing…")));
+
+        const QString media = out_dir() + u'/' + STEM + QStringLiteral(".m4a");
+        QCOMPARE(app._final_output_path, std::optional<QString>(media));
+        QVERIFY(QFileInfo(media).isFile() && QFileInfo(media).size() > 0);
+        QCOMPARE(app._rows.size(), std::size_t(1));
+        QCOMPARE(app._rows[0].title->text(), STEM + QStringLiteral(".m4a"));
+        const QString thumb = out_dir() + u'/' + STEM + QStringLiteral(".png");
+        QVERIFY(is_png(thumb));
+        QCOMPARE(app._rows[0].img_label->pixmap().toImage(), make_thumb_image(thumb)->toImage());
+        if (KS) {
+            QCOMPARE(dialogs::testing::shown().size(), std::size_t(1));
+            QCOMPARE(dialogs::testing::shown()[0].text, QStringLiteral("Saved as:\n") + media);
+        } else {
+            QVERIFY(dialogs::testing::shown().empty());
+        }
+    }
+
+    void list_formats_prints_the_real_table() {
+        App& app = new_app(QStringLiteral("list"));
+        app.url = server_->url(QStringLiteral("clip/index.html"));
+        app.on_list();
+        QVERIFY(wait_job_end(60000));
+        record(QStringLiteral("list_formats"));
+        QVERIFY2(app.status.get() == QStringLiteral("Done"), qPrintable(log_text(app)));
+        QCOMPARE(app._progress_value, 0.0);
+        // The table's heading, then a row for each rendition of the manifest.
+        const QRegularExpression heading(QStringLiteral("^ID +EXT +RESOLUTION"));
+        const QRegularExpression video_row(QStringLiteral("^\\S+ +mp4 +320x180 +25 .*video only"));
+        const QRegularExpression audio_row(QStringLiteral("^\\S+ +mp4 +audio only .*audio only"));
+        bool has_heading = false, has_video = false, has_audio = false;
+        for (const QString& l : app._log_buf) {
+            has_heading = has_heading || heading.match(l).hasMatch();
+            has_video = has_video || video_row.match(l).hasMatch();
+            has_audio = has_audio || audio_row.match(l).hasMatch();
+        }
+        QVERIFY2(has_heading && has_video && has_audio, qPrintable(log_text(app)));
+        QVERIFY(QDir(out_dir()).isEmpty());
+    }
+
+    void cancel_ends_the_real_download_and_its_processes() {
+        App& app = new_app(QStringLiteral("cancel"));
+        // The first video segment comes at once, the others never: the download stays in progress.
+        server_->hold({QStringLiteral("clip/v1.ts"), QStringLiteral("clip/v2.ts")});
+        struct Release {
+            LocalServer* s;
+            ~Release() { s->release(); }
+        } release{server_.get()};
+
+        app.url = server_->url(QStringLiteral("clip/index.html"));
+        app.on_download();
+        // The first fragment is in and the rest never come: no progress line is on its way when
+        // Cancel is pressed, so none can bring back "Downloading…" afterwards.
+        const QRegularExpression first_fragment_done(
+            QStringLiteral("^\\[download\\] .*\\(frag 1/\\d+\\)$"));
+        QTRY_VERIFY_WITH_TIMEOUT(log_has_match(app, first_fragment_done), 60000);
+        QCOMPARE(app.status.get(), QStringLiteral("Downloading…"));
+        const int k = int(headers(app).size());
+        QVERIFY(!processes_mentioning(root()).isEmpty());
+
+        app.on_cancel();
+        QCOMPARE(app.status.get(), QStringLiteral("Canceled"));
+        QCOMPARE(app._progress_value, 0.0);
+        QVERIFY(app.btn_download->isEnabled() && !app.btn_cancel->isEnabled());
+        QVERIFY(wait_job_end(15000));
+        record(QStringLiteral("cancel"));
+        QCOMPARE(app.status.get(), QStringLiteral("Canceled"));
+        QCOMPARE(headers(app).size(), k);  // the job ended: no later attempt started
+        QVERIFY(app._log_buf.contains(QStringLiteral("[User] Cancel requested.")));
+        QVERIFY2(app._log_buf.last().startsWith(QStringLiteral("Attempt %1 failed (exit ").arg(k)),
+                 qPrintable(log_text(app)));
+        QTRY_VERIFY2_WITH_TIMEOUT(processes_mentioning(root()).isEmpty(),
+                                  qPrintable(processes_mentioning(root()).join(u'\n')), 5000);
+        QVERIFY(app._rows.empty());
+    }
+
+    void missing_ffmpeg_exe_is_refused() {
+        // yt-dlp would find ffmpeg and ffprobe here; the program asks for ffmpeg.exe.
+        const QString bare = root() + QStringLiteral("/tools_without_ffmpeg_exe");
+        QString error;
+        QVERIFY2(link_real_tools(bare, false, &error), qPrintable(error));
+        init_tool_locations((bare + QStringLiteral("/orbek_e2e")).toStdString(), imaging_);
+        struct Restore {
+            QString tools;
+            bool imaging;
+            ~Restore() {
+                init_tool_locations((tools + QStringLiteral("/orbek_e2e")).toStdString(), imaging);
+            }
+        } restore{tools_, imaging_};
+
+        App& app = new_app(QStringLiteral("no_ffmpeg"));
+        app.url = server_->url(QStringLiteral("clip/index.html"));
+        app.on_download();
+        QCOMPARE(dialogs::testing::shown().size(), std::size_t(1));
+        QCOMPARE(dialogs::testing::shown()[0].kind, dialogs::Kind::Error);
+        QCOMPARE(dialogs::testing::shown()[0].title, QStringLiteral("Error"));
+        QCOMPARE(dialogs::testing::shown()[0].text,
+                 QStringLiteral("ffmpeg.exe not found next to app:\n") + bare);
+        QVERIFY(!app._job_active);
+        QCOMPARE(app.status.get(), QStringLiteral("Idle"));
+        QVERIFY(app._log_buf.isEmpty());
+        QVERIFY(processes_mentioning(root()).isEmpty());
+    }
+};
+
+QTEST_MAIN(EndToEndTest)
+#include "e2e_test.moc"
