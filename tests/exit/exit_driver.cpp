@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QTimer>
 #include <cstdio>
-#include <mutex>
 
 #include "app.h"
 #include "program.h"
@@ -31,10 +30,8 @@ int main(int argc, char** argv) {
 
     auto* poll = new QTimer(app);
     QObject::connect(poll, &QTimer::timeout, app, [app, poll, how] {
-        {
-            std::lock_guard lock(app->_link->_proc_lock);
-            if (!app->_link->proc) return;
-        }
+        // The tool says "ready" once it has recorded its pid.
+        if (!app->_log_buf.contains(QStringLiteral("ready"))) return;
         poll->stop();
         if (how == QLatin1String("close")) {
             app->close();

@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tools" "$work/plan" "$work/out"
 cp "$fakes/yt-dlp.exe" "$fakes/ffmpeg.exe" "$work/tools/"
 # The tool records its pid and then waits for good.
-printf 'echo $$ > "$FAKE_YTDLP_PLAN/pid"\nwhile :; do sleep 1; done\n' > "$work/plan/default.sh"
+printf 'echo $$ > "$FAKE_YTDLP_PLAN/pid"\necho ready\nwhile :; do sleep 1; done\n' > "$work/plan/default.sh"
 export FAKE_YTDLP_PLAN="$work/plan" ORBEK_EXIT_TOOLS="$work/tools" HOME="$work"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
