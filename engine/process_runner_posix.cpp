@@ -150,6 +150,13 @@ Started start(const std::vector<std::string>& cmd) {
         return std::move(s);
     };
     if (cmd.empty()) return fail(ENOENT);
+    // An argument reaches the tool whole or not at all: the system would cut it at a NUL.
+    for (const std::string& arg : cmd) {
+        if (arg.find('\0') != std::string::npos) {
+            s.error = "Could not start " + path + ": an argument contains a NUL character";
+            return s;
+        }
+    }
 
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) == -1) return fail(errno);

@@ -193,6 +193,13 @@ Started start(const std::vector<std::string>& cmd) {
         return std::move(s);
     };
     if (cmd.empty() || path.empty()) return fail(ERROR_FILE_NOT_FOUND);
+    // An argument reaches the tool whole or not at all: the system would cut it at a NUL.
+    for (const std::string& arg : cmd) {
+        if (arg.find('\0') != std::string::npos) {
+            s.error = "Could not start " + path + ": an argument contains a NUL character";
+            return s;
+        }
+    }
 
     SECURITY_ATTRIBUTES inheritable{};
     inheritable.nLength = static_cast<DWORD>(sizeof inheritable);

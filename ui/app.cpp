@@ -17,6 +17,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 
 #include "dialogs.h"
 
@@ -86,6 +87,8 @@ App::~App() { _link->close(); }
 void App::_build_controls(QVBoxLayout* column) {
     // Link caption and link row.
     url_entry = named(new QLineEdit, "url_entry");
+    // A pasted link is taken whole; the default limit would cut it short without a word.
+    url_entry->setMaxLength(std::numeric_limits<int>::max());
     bind(url_entry, url);
     auto* caption_row = new QHBoxLayout;
     caption_row->setContentsMargins(10, 10, 10, 2);
@@ -216,6 +219,7 @@ void App::_build_log_pane() {
 }
 
 void App::set_status(const std::optional<QString>& text, const std::optional<QVariant>& pct) {
+    const QString text_before = status_label->text();
     if (text) status = *text;
     if (pct) {
         bool ok = false;
@@ -225,9 +229,10 @@ void App::set_status(const std::optional<QString>& text, const std::optional<QVa
         _progress_value = value;
         pb->setValue(static_cast<int>(std::lround(value)));
     }
-    // Progress must show while the worker streams, not when the queue next runs dry.
-    status_label->repaint();
-    pb->repaint();
+    // Progress must show while the worker streams, not when the queue next runs dry. Only what
+    // changed has a redraw pending, and the bar's setValue already repaints at once whenever the
+    // change shows: a flood of progress lines would otherwise repaint the same pixels over again.
+    if (status_label->text() != text_before) status_label->repaint();
 }
 
 void App::_set_running(bool on) {

@@ -46,12 +46,40 @@ class GalleryCanvas : public QScrollArea {
 };
 
 // Only the roles set here become the widget's own; everything else still follows the look.
-void paint(QWidget* widget, const QString& background, const QString& text = {}) {
+void paint(QWidget* widget, const QColor& background, const QColor& text = {}) {
     QPalette palette;
-    palette.setColor(QPalette::Window, QColor(background));
-    if (!text.isEmpty()) palette.setColor(QPalette::WindowText, QColor(text));
+    palette.setColor(QPalette::Window, background);
+    if (text.isValid()) palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void paint(QWidget* widget, const QString& background, const QString& text = {}) {
+    paint(widget, QColor(background), text.isEmpty() ? QColor() : QColor(text));
+}
+
+bool own_colour(const QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
+    return palette.isBrushSet(QPalette::Active, role) &&
+           palette.color(QPalette::Active, role) == colour;
+}
+
+// Whether paint() with these colours would change nothing. Re-colouring runs over every card at
+// each new card; building and resolving a palette for each of their widgets made adding a card
+// cost more the more cards there were.
+bool shows(const QWidget* widget, const QColor& background, const QColor& text = {}) {
+    const QPalette& palette = widget->palette();
+    return widget->autoFillBackground() && own_colour(palette, QPalette::Window, background) &&
+           (!text.isValid() || own_colour(palette, QPalette::WindowText, text));
+}
+
+void paint_unless_shown(QWidget* widget, const QColor& background, const QColor& text = {}) {
+    if (!shows(widget, background, text)) paint(widget, background, text);
+}
+
+// The right part holds the title, a gap and the button row, in this order (add_download_card).
+QWidget* button_row(const GalleryRow& row) {
+    QLayoutItem* item = row.right->layout() ? row.right->layout()->itemAt(2) : nullptr;
+    return item ? item->widget() : nullptr;
 }
 
 QString card_name(int index, const char* part) {
@@ -242,13 +270,18 @@ void App::add_download_card(const QString& media_path, const std::optional<QStri
     gallery_inner_layout->addWidget(sep);
     gallery_inner_layout->addSpacing(4);
     gallery_inner_layout->addWidget(frame);
-    // Shown now, so that the height below already counts the new card.
+    // Shown now, so that the height below already counts the new card. The cards are placed
+    // once the hosted frame has its new height: placed in the old one, every card would be
+    // squeezed and then put back, at a cost that grows with the number of cards.
+    gallery_inner_layout->setEnabled(false);
     sep->show();
     frame->show();
+    gallery_inner_layout->setEnabled(true);
 
     _rows.push_back({frame, img_label, right, title, sep});
     _refresh_row_styles();
     fit_inner(*this);
+    gallery_inner_layout->activate();
     _update_scrollbar_visibility();
 }
 
@@ -264,23 +297,26 @@ App::RowColours App::_palette_rows() const {
 
 void App::_refresh_row_styles() {
     const RowColours colours = _palette_rows();
-    const QString bg = _palette().bg;
+    const QColor row_sel(colours.row_sel), row_alt(colours.row_alt), row_base(colours.row_base);
+    const QColor fg(colours.fg), bg(_palette().bg);
+    QString sep_sheet;  // the separator style as it stands now, once applied
     for (std::size_t i = 0; i < _rows.size(); ++i) {
         const GalleryRow& row = _rows[i];
         const int index = static_cast<int>(i);
-        const QString colour = _selected_row == index ? colours.row_sel
-                               : index % 2            ? colours.row_alt
-                                                      : colours.row_base;
-        paint(row.frame, colour);
+        const QColor& colour = _selected_row == index ? row_sel : index % 2 ? row_alt : row_base;
+        paint_unless_shown(row.frame, colour);
         // "[no thumb]" follows the look in force, so it stays readable after a switch.
-        paint(row.img_label, colour, colours.fg);
-        paint(row.right, colour);
-        paint(row.title, colour, colours.fg);
+        paint_unless_shown(row.img_label, colour, fg);
+        paint_unless_shown(row.right, colour);
+        paint_unless_shown(row.title, colour, fg);
         // The button row keeps the plain window colour, not the stripe.
-        if (auto* buttons = row.right->findChild<QWidget*>(card_name(index, "buttons")))
-            paint(buttons, bg);
+        if (QWidget* buttons = button_row(row)) paint_unless_shown(buttons, bg);
+        // Every separator carries the same style: a separator that already has it as the first
+        // one now has it is left alone.
+        if (!sep_sheet.isNull() && row.sep->styleSheet() == sep_sheet) continue;
         try {
             _apply_custom_style(row.sep, sep_style);
+            if (sep_sheet.isNull()) sep_sheet = row.sep->styleSheet();
         } catch (const std::exception&) {
             // Cosmetic: the card's other colours are already set.
         }

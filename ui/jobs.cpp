@@ -2,7 +2,10 @@
 // worker threads, and Cancel.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <chrono>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <thread>
 
@@ -38,8 +41,69 @@ ProcSink make_proc_sink(const std::shared_ptr<WorkerLink>& link,
     };
 }
 
-LineSink line_sink(const std::shared_ptr<WorkerLink>& link) {
-    return [link](const std::string& line) { link->handle_line(QString::fromStdString(line)); };
+// Everything a job's worker sends to the window: run on the UI thread one call at a time, in the
+// order sent, like the toolkit's own queue. The UI thread takes the calls in slices and lets its
+// event loop run between them. The toolkit runs every call queued before it starts in one go, so
+// a tool that floods its output would otherwise hold the window (input, timers, paints) for as
+// long as the whole backlog takes.
+class JobChannel : public std::enable_shared_from_this<JobChannel> {
+  public:
+    explicit JobChannel(std::shared_ptr<WorkerLink> link) : link_(std::move(link)) {}
+
+    // Any thread; never waits for the UI thread.
+    void post(std::function<void(App&)> call) {
+        bool wake = false;
+        {
+            std::lock_guard lock(lock_);
+            calls_.push_back(std::move(call));
+            wake = !scheduled_;
+            scheduled_ = true;
+        }
+        if (wake) schedule();
+    }
+
+    void handle_line(const QString& line) {
+        post([line](App& app) { app._handle_line_now(line); });
+    }
+
+  private:
+    static constexpr std::chrono::milliseconds SLICE{8};
+
+    // Once the window is gone nothing is scheduled again, and the calls left are dropped.
+    void schedule() {
+        link_->post([self = shared_from_this()](App& app) { self->run_slice(app); });
+    }
+
+    void run_slice(App& app) {
+        const auto end = std::chrono::steady_clock::now() + SLICE;
+        for (;;) {
+            std::function<void(App&)> call;
+            {
+                std::lock_guard lock(lock_);
+                if (calls_.empty()) {
+                    scheduled_ = false;
+                    return;
+                }
+                call = std::move(calls_.front());
+                calls_.pop_front();
+            }
+            call(app);
+            if (std::chrono::steady_clock::now() >= end) {
+                schedule();
+                return;
+            }
+        }
+    }
+
+    std::shared_ptr<WorkerLink> link_;
+    std::mutex lock_;
+    std::deque<std::function<void(App&)>> calls_;
+    bool scheduled_ = false;
+};
+
+LineSink line_sink(const std::shared_ptr<JobChannel>& channel) {
+    return
+        [channel](const std::string& line) { channel->handle_line(QString::fromStdString(line)); };
 }
 
 QString busy_message() {
@@ -124,8 +188,9 @@ void App::on_list() {
 
 void App::_run_inline(std::shared_ptr<WorkerLink> link, std::vector<std::string> cmd,
                       std::shared_ptr<CancelMark> mark) {
-    const int code = run_cmd_stream(cmd, line_sink(link), make_proc_sink(link, mark));
-    link->post([code](App& app) {
+    const auto channel = std::make_shared<JobChannel>(link);
+    const int code = run_cmd_stream(cmd, line_sink(channel), make_proc_sink(link, mark));
+    channel->post([code](App& app) {
         app._set_running(false);
         app.set_status(code == 0 ? QStringLiteral("Done") : QStringLiteral("Error (exit %1)").arg(code),
                        0);
@@ -205,7 +270,8 @@ void App::on_download() {
 
 void App::worker(std::shared_ptr<WorkerLink> link, AttemptLadder ladder, QString out_dir,
                  std::shared_ptr<CancelMark> mark) {
-    link->post([](App& app) {
+    const auto channel = std::make_shared<JobChannel>(link);
+    channel->post([](App& app) {
         app._set_running(true);
         app.set_status(QStringLiteral("Starting…"), 0);
     });
@@ -217,29 +283,37 @@ void App::worker(std::shared_ptr<WorkerLink> link, AttemptLadder ladder, QString
 
         QString header = QStringLiteral("[Attempt %1/%2]").arg(i).arg(n);
         for (const std::string& arg : cmd) header += u' ' + QString::fromStdString(arg);
-        link->handle_line(header);
+        channel->handle_line(header);
 
-        const int code = run_cmd_stream(cmd, line_sink(link), make_proc_sink(link, mark));
+        const int code = run_cmd_stream(cmd, line_sink(channel), make_proc_sink(link, mark));
         if (code == 0) {
-            link->post([out_dir](App& app) {
+            channel->post([out_dir](App& app) {
                 app._job_active = false;
                 app.done_ok(out_dir);
             });
             return;
         }
-        link->handle_line(QStringLiteral("Attempt %1 failed (exit %2)…").arg(i).arg(code));
+        channel->handle_line(QStringLiteral("Attempt %1 failed (exit %2)…").arg(i).arg(code));
         bool canceled = false;
         {
             std::lock_guard lock(link->_proc_lock);
             canceled = mark->set;
         }
         if (canceled) {
-            link->post([](App& app) { app._job_active = false; });
+            channel->post([](App& app) { app._job_active = false; });
             return;
         }
-        link->post([](App& app) { app.set_status(QStringLiteral("Retrying…"), 0); });
+        // A Cancel of the next attempt may reach the window before this report does; the
+        // status then stays as Cancel left it.
+        channel->post([mark](App& app) {
+            {
+                std::lock_guard lock(app._link->_proc_lock);
+                if (mark->set) return;
+            }
+            app.set_status(QStringLiteral("Retrying…"), 0);
+        });
     }
-    link->post([](App& app) {
+    channel->post([](App& app) {
         app._job_active = false;
         app.done_fail();
     });

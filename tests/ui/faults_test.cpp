@@ -1,0 +1,474 @@
+// What a user, a clipboard or a misbehaving tool can throw at the window: odd links and output
+// folders, tools that flood, die by a signal, never end or leave children behind, and storms
+// of start and Cancel. Each case states the outcome the window must reach.
+#include <errno.h>
+#include <signal.h>
+#include <unistd.h>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+#include <fstream>
+#include <string>
+
+#include "harness.h"
+
+using namespace orbek;
+using orbek::test::Harness;
+using orbek::test::log_text;
+
+namespace {
+
+const QString LINK = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
+
+// Gone from the process table, or a zombie of a parent that is not ours.
+bool process_gone(long pid) {
+    if (::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH) return true;
+    std::ifstream stat_file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(stat_file, stat);
+    const size_t end = stat.rfind(')');
+    return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] == 'Z';
+}
+
+// The pids the fake tools wrote into the plan's "pids" file, one a line.
+QList<long> recorded_pids(const Harness& h) {
+    QFile f(h.plan_dir() + QStringLiteral("/pids"));
+    QList<long> out;
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.trimmed().isEmpty()) out << line.trimmed().toLong();
+    return out;
+}
+
+// Every recorded process has ended (waiting a little for a signal to land); survivors are
+// listed and killed, so that no test leaves one behind.
+QString survivors(const Harness& h) {
+    QStringList left;
+    for (long pid : recorded_pids(h)) {
+        if (QTest::qWaitFor([pid] { return process_gone(pid); }, 5000)) continue;
+        left << QString::number(pid);
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+    QFile::remove(h.plan_dir() + QStringLiteral("/pids"));
+    return left.join(u' ');
+}
+
+bool slot_empty(App& app) {
+    std::lock_guard lock(app._link->_proc_lock);
+    return app._link->proc == nullptr;
+}
+
+bool tool_running(App& app) {
+    std::lock_guard lock(app._link->_proc_lock);
+    return app._link->proc != nullptr;
+}
+
+// Buttons that match a window that runs nothing.
+bool idle_buttons(const App& app) {
+    return !app.running && app.btn_download->isEnabled() && app.btn_list->isEnabled() &&
+           !app.btn_cancel->isEnabled();
+}
+
+}  // namespace
+
+class FaultsTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    // ---- links -------------------------------------------------------------------------------
+
+    void blank_links_are_refused() {
+        Harness h;
+        App& app = h.app();
+        QGuiApplication::clipboard()->setText(QStringLiteral(" \t "));
+        app.url = QStringLiteral(" \t\u3000\u00a0 ");
+        app.on_download();
+        app.on_list();
+        QCOMPARE(h.boxes().size(), std::size_t(2));
+        QCOMPARE(h.boxes()[0].text, QStringLiteral("Paste a YouTube URL."));
+        QCOMPARE(h.boxes()[1].text, QStringLiteral("Paste a YouTube URL first."));
+        QCOMPARE(h.calls(), 0);
+    }
+
+    // The tool gets the cleaned link as its last argument, behind "--", exactly.
+    void odd_links_reach_the_tool_cleaned() {
+        struct Case {
+            const char* what;
+            QString link;
+            QString reaches;
+        };
+        const Case cases[] = {
+            {"control characters",
+             QStringLiteral("\x01") + LINK + QStringLiteral("&t=a\x02z&list=x"),
+             LINK + QStringLiteral("&t=a%02z")},
+            {"line breaks and tabs inside",
+             LINK.left(20) + QStringLiteral("\n") + LINK.mid(20) +
+                 QStringLiteral("\r\n&list=PL\t&t=1"),
+             LINK + QStringLiteral("&t=1")},
+            {"replacement characters of undecodable bytes", LINK + QStringLiteral("&t=\uFFFD"),
+             LINK + QStringLiteral("&t=%EF%BF%BD")},
+            {"a leading dash", QStringLiteral("-o /tmp/x?list=1"), QStringLiteral("-o /tmp/x")},
+        };
+        for (const Case& c : cases) {
+            Harness h;
+            h.default_attempt(QStringLiteral("exit 0\n"));
+            App& app = h.app();
+            app.url = c.link;
+            app.on_download();
+            QVERIFY2(h.wait_idle(), c.what);
+            QCOMPARE(h.calls(), 1);
+            const QStringList args = h.call_args(1);
+            QCOMPARE(args.mid(args.size() - 2), QStringList({QStringLiteral("--"), c.reaches}));
+        }
+    }
+
+    // The field holds all of a pasted megabyte; the tool cannot take an argument that long, and
+    // each attempt says so in the log rather than running with a link cut short.
+    void megabyte_link_is_kept_whole_and_its_failure_is_told() {
+        Harness h;
+        h.default_attempt(QStringLiteral("exit 0\n"));
+        App& app = h.app();
+        const QString link = LINK + QStringLiteral("&t=") + QString(1 << 20, u'a');
+        QGuiApplication::clipboard()->setText(link);
+        app.paste_link();
+        QCOMPARE(app.url_entry->text().size(), link.size());
+        QCOMPARE(app.url.get(), link);
+        app.on_download();
+        QVERIFY(h.wait_idle(60000));
+        QCOMPARE(h.calls(), 0);
+        QCOMPARE(app.status_label->text(), QStringLiteral("❌ All attempts failed"));
+        int errors = 0;
+        for (const QString& line : app._log_buf)
+            if (line.startsWith(QStringLiteral("[ERROR] Could not start "))) ++errors;
+        QCOMPARE(errors,
+                 int(build_attempts(app._download_request(link, h.out_dir())).attempts.size()));
+        QVERIFY(idle_buttons(app));
+    }
+
+    // A NUL character in the field would cut the tool's argument short: the run is refused.
+    void link_with_a_nul_character_is_not_cut_short() {
+        Harness h;
+        h.default_attempt(QStringLiteral("exit 0\n"));
+        App& app = h.app();
+        app.strip_playlist = false;
+        const QString link = LINK + QChar(u'\0') + QStringLiteral("--exec=touch x");
+        app.url = link;
+        QCOMPARE(app.url.get(), link);
+        app.on_download();
+        QVERIFY(h.wait_idle());
+        QCOMPARE(h.calls(), 0);
+        QVERIFY(log_text(app).contains(QStringLiteral("an argument contains a NUL character")));
+        QCOMPARE(app.status_label->text(), QStringLiteral("❌ All attempts failed"));
+    }
+
+    // ---- output folders ----------------------------------------------------------------------
+
+    void folder_under_a_parent_without_write_permission_is_refused() {
+        Harness h;
+        App& app = h.app();
+        QString parent = h.out_dir() + QStringLiteral("/locked");
+        QDir().mkpath(parent);
+        QFile::setPermissions(parent, QFile::ReadOwner | QFile::ExeOwner);
+        // Permissions do not hold the superuser back; /proc does.
+        if (::access(parent.toLocal8Bit().constData(), W_OK) == 0)
+            parent = QStringLiteral("/proc/orbek-faults");
+        app.url = LINK;
+        app.out_dir = parent + QStringLiteral("/sub");
+        app.on_download();
+        QFile::setPermissions(h.out_dir() + QStringLiteral("/locked"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QVERIFY(
+            h.boxes()[0].text.startsWith(QStringLiteral("Could not create the output folder:\n") +
+                                         parent + QStringLiteral("/sub\n")));
+        QVERIFY(!app._job_active);
+        QCOMPARE(h.calls(), 0);
+    }
+
+    // An existing folder the tool cannot write into: the tool's own failure ends each attempt.
+    void existing_folder_the_tool_cannot_write_into() {
+        Harness h;
+        // Writes where "-o" points, as yt-dlp does, or fails with its own message.
+        h.default_attempt(
+            QStringLiteral("for a; do [ \"$prev\" = -o ] && out=$a; prev=$a; done\n"
+                           "dir=${out%/*}\n"
+                           "touch \"$dir/Clip [abcDEF12345].mp4\" 2>/dev/null || "
+                           "{ echo \"ERROR: unable to open for writing: $dir\"; exit 1; }\n"));
+        App& app = h.app();
+        QString locked = h.out_dir() + QStringLiteral("/locked");
+        QDir().mkpath(locked);
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+        if (::access(locked.toLocal8Bit().constData(), W_OK) == 0) locked = QStringLiteral("/proc");
+        app.url = LINK;
+        app.out_dir = locked;
+        app.on_download();
+        QVERIFY(h.wait_idle());
+        QFile::setPermissions(h.out_dir() + QStringLiteral("/locked"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(h.boxes().empty());
+        QCOMPARE(app.status_label->text(), QStringLiteral("❌ All attempts failed"));
+        QVERIFY(
+            log_text(app).contains(QStringLiteral("ERROR: unable to open for writing: ") + locked));
+        QVERIFY(app._rows.empty());
+    }
+
+    // "%" and letters beyond ASCII survive every hop: the folder is made, "-o" carries it as it
+    // is, and the file the tool names becomes a card with its thumbnail.
+    void folder_with_percent_and_non_ascii_letters() {
+        Harness h;
+        const QString folder = h.out_dir() + QStringLiteral("/50% Vidéos 日本 %(id)s");
+        QVERIFY(QDir().mkpath(folder));
+        QImage thumb(16, 9, QImage::Format_RGB32);
+        thumb.fill(Qt::red);
+        QVERIFY(thumb.save(folder + QStringLiteral("/Clip ü [abcDEF12345].png")));
+        h.default_attempt(
+            QStringLiteral("for a; do [ \"$prev\" = -o ] && out=$a; prev=$a; done\n"
+                           "f=\"${out%/*}/Clip ü [abcDEF12345].mp4\"\n"
+                           "echo \"[download] Destination: $f\"\n"
+                           ": > \"$f\"\n"));
+        App& app = h.app();
+        app.url = LINK;
+        app.out_dir = folder;
+        app.on_download();
+        QVERIFY(h.wait_idle());
+        QVERIFY(h.call_args(1).contains(folder + QStringLiteral("/%(title)s [%(id)s].%(ext)s")));
+        QCOMPARE(app.status_label->text(), QStringLiteral("✅ Done"));
+        QCOMPARE(app._rows.size(), std::size_t(1));
+        QCOMPARE(app._rows[0].title->toolTip(),
+                 folder + QStringLiteral("/Clip ü [abcDEF12345].mp4"));
+        QVERIFY(!app._rows[0].img_label->pixmap().isNull());
+    }
+
+    // ---- tools -------------------------------------------------------------------------------
+
+    // Ten megabytes without a line break, with the log pane open: one whole line, and the
+    // listing ends as usual.
+    void ten_megabytes_without_a_line_break() {
+        Harness h;
+        h.default_attempt(QStringLiteral("head -c 10485760 /dev/zero | tr '\\0' x\nexit 0\n"));
+        App& app = h.app();
+        app.toggle_log();
+        app.url = LINK;
+        QElapsedTimer took;
+        took.start();
+        app.on_list();
+        QVERIFY(h.wait_idle(120000));
+        QCOMPARE(app.status_label->text(), QStringLiteral("Done"));
+        QCOMPARE(app._log_buf.size(), 1);
+        QCOMPARE(app._log_buf[0].size(), 10485760);
+        qInfo("10 MB line: %lld ms", static_cast<long long>(took.elapsed()));
+    }
+
+    // Random bytes with line breaks among them: every line arrives, bytes that are no UTF-8 as
+    // U+FFFD, and reading goes on to the tool's last line and its exit code.
+    void flood_of_undecodable_bytes() {
+        Harness h;
+        h.default_attempt(
+            QStringLiteral("printf 'a\\377\\376b \\303\\251 \\342\\202\\n'\n"
+                           "head -c 3000000 /dev/urandom\n"
+                           "printf '\\nEND\\n'\nexit 2\n"));
+        App& app = h.app();
+        app.url = LINK;
+        app.on_list();
+        QVERIFY(h.wait_idle(60000));
+        QCOMPARE(app.status_label->text(), QStringLiteral("Error (exit 2)"));
+        QCOMPARE(app._log_buf.first(), QStringLiteral("a\uFFFD\uFFFDb é \uFFFD"));
+        QCOMPARE(app._log_buf.last(), QStringLiteral("END"));
+        QVERIFY(app._log_buf.size() > 1000);
+        QVERIFY(idle_buttons(app));
+    }
+
+    void tool_ended_by_a_signal() {
+        {
+            Harness h;
+            h.default_attempt(QStringLiteral("echo listing\nkill -KILL $$\n"));
+            App& app = h.app();
+            app.url = LINK;
+            app.on_list();
+            QVERIFY(h.wait_idle());
+            QCOMPARE(app.status_label->text(), QStringLiteral("Error (exit -9)"));
+        }
+        {
+            Harness h;
+            h.attempt(1, QStringLiteral("kill -SEGV $$\n"));
+            h.attempt(2, QStringLiteral("exit 0\n"));
+            App& app = h.app();
+            app.url = LINK;
+            app.on_download();
+            QVERIFY(h.wait_idle());
+            QVERIFY(app._log_buf.contains(QStringLiteral("Attempt 1 failed (exit -11)…")));
+            QCOMPARE(app.status_label->text(), QStringLiteral("✅ Done"));
+        }
+    }
+
+    // A tool that never ends, alone or with a child that would outlive it, as yt-dlp starts
+    // ffmpeg: Cancel ends every one of them and the window gets back to idle.
+    void cancel_ends_a_tool_that_never_ends_and_its_children() {
+        struct Case {
+            const char* what;
+            QString shell;
+            QString status;  // after the job's end
+        };
+        const Case cases[] = {
+            {"a tool that never ends",
+             QStringLiteral("echo $$ >> \"$FAKE_YTDLP_PLAN/pids\"\necho running\n"
+                            "while :; do sleep 1; done\n"),
+             QStringLiteral("Canceled")},
+            {"a tool waiting for its child",
+             QStringLiteral(
+                 "echo $$ >> \"$FAKE_YTDLP_PLAN/pids\"\n"
+                 "sleep 300 & echo $! >> \"$FAKE_YTDLP_PLAN/pids\"\necho running\nwait\n"),
+             QStringLiteral("Canceled")},
+            {"a child writing elsewhere",
+             QStringLiteral("echo $$ >> \"$FAKE_YTDLP_PLAN/pids\"\n"
+                            "sleep 300 >/dev/null 2>&1 & echo $! >> \"$FAKE_YTDLP_PLAN/pids\"\n"
+                            "echo running\nwait\n"),
+             QStringLiteral("Canceled")},
+            // The tool itself has ended with 0: the attempt succeeds once its output ends.
+            {"a tool that ended, its child holding the output",
+             QStringLiteral("echo $$ >> \"$FAKE_YTDLP_PLAN/pids\"\n"
+                            "sleep 300 & echo $! >> \"$FAKE_YTDLP_PLAN/pids\"\necho running\n"
+                            "exit 0\n"),
+             QStringLiteral("✅ Done")},
+        };
+        for (const Case& c : cases) {
+            Harness h;
+            h.default_attempt(c.shell);
+            App& app = h.app();
+            app.url = LINK;
+            app.on_download();
+            QTRY_VERIFY_WITH_TIMEOUT(app._log_buf.contains(QStringLiteral("running")), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(tool_running(app), 10000);
+            app.btn_cancel->click();
+            QVERIFY2(h.wait_idle(10000), c.what);
+            QCOMPARE(app.status_label->text(), c.status);
+            QCOMPARE(h.calls(), 1);
+            QVERIFY(idle_buttons(app));
+            QVERIFY(slot_empty(app));
+            QCOMPARE(survivors(h), QString());
+        }
+    }
+
+    // Cancel pressed while the window is still busy with what the job posted before: the
+    // report of the last failed attempt comes after Cancel, yet the status stays "Canceled".
+    void cancel_behind_a_pending_retry_report() {
+        Harness h;
+        h.attempt(1, QStringLiteral("while [ ! -e \"$FAKE_YTDLP_PLAN/go\" ]; do sleep 0.01; done\n"
+                                    "exit 1\n"));
+        h.attempt(2, QStringLiteral("sleep 60 & echo $! >> \"$FAKE_YTDLP_PLAN/pids\"\n"
+                                    ": > \"$FAKE_YTDLP_PLAN/started_2\"\nwait\n"));
+        App& app = h.app();
+        app.url = LINK;
+        app.on_download();
+        QTRY_VERIFY_WITH_TIMEOUT(app.running && tool_running(app), 10000);
+        QFile go(h.plan_dir() + QStringLiteral("/go"));
+        QVERIFY(go.open(QIODevice::WriteOnly));
+        go.close();
+        // The UI thread stays busy, handling no event, until attempt 2 runs: the failure line
+        // and the retry report of attempt 1 are then still waiting.
+        QElapsedTimer busy;
+        busy.start();
+        while (!QFile::exists(h.plan_dir() + QStringLiteral("/started_2")) &&
+               busy.elapsed() < 10000)
+            QThread::msleep(5);
+        QVERIFY(tool_running(app));
+        app.btn_cancel->click();
+        QVERIFY(h.wait_idle());
+        QCOMPARE(app.status_label->text(), QStringLiteral("Canceled"));
+        QCOMPARE(app._log_buf.last(), QStringLiteral("Attempt 2 failed (exit -15)…"));
+        QVERIFY(app._log_buf.contains(QStringLiteral("Attempt 1 failed (exit 1)…")));
+        QVERIFY(idle_buttons(app));
+        QCOMPARE(survivors(h), QString());
+    }
+
+    // Start and Cancel at random moments, downloads and listings mixed, with tools that fail,
+    // die by a signal or hang with a child. Each cycle must end with the window idle and
+    // consistent, its process slot empty and no tool process left.
+    void cancel_storm() {
+        const int cycles = qEnvironmentVariableIsSet("ORBEK_STORM_CYCLES")
+                               ? qEnvironmentVariableIntValue("ORBEK_STORM_CYCLES")
+                               : 200;
+        const quint32 seed = qEnvironmentVariableIsSet("ORBEK_STORM_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("ORBEK_STORM_SEED"))
+                                 : 1;
+        QRandomGenerator rng(seed);
+        Harness h;
+        h.default_attempt(
+            QStringLiteral("echo $$ >> \"$FAKE_YTDLP_PLAN/pids\"\n"
+                           "echo '[download]  10.0% of 1MiB'\n"
+                           "case $(( $$ % 4 )) in\n"
+                           "  0) exit 1 ;;\n"
+                           "  1) kill -KILL $$ ;;\n"
+                           "  *) sleep 60 & echo $! >> \"$FAKE_YTDLP_PLAN/pids\"; wait ;;\n"
+                           "esac\n"));
+        App& app = h.app();
+        app.url = LINK;
+        const QStringList download_ends = {QStringLiteral("Canceled"),
+                                           QStringLiteral("❌ All attempts failed"),
+                                           QStringLiteral("Downloading…")};
+        QElapsedTimer took;
+        took.start();
+        for (int i = 0; i < cycles; ++i) {
+            const QString where = QStringLiteral("seed %1, cycle %2").arg(seed).arg(i);
+            const qsizetype log_start = app._log_buf.size();
+            const bool listing = rng.bounded(4) == 0;
+            QVERIFY2(idle_buttons(app), qPrintable(where));
+            (listing ? app.btn_list : app.btn_download)->click();
+            QTest::qWait(int(rng.bounded(30)));
+            // A Cancel that finds no tool running does nothing; press it until the job ends.
+            QElapsedTimer cycle;
+            cycle.start();
+            while (app._job_active && cycle.elapsed() < 20000) {
+                if (app.btn_cancel->isEnabled()) app.btn_cancel->click();
+                QTest::qWait(1 + int(rng.bounded(5)));
+            }
+            QVERIFY2(!app._job_active, qPrintable(where + QStringLiteral(": the job did not end")));
+
+            const QString status = app.status_label->text();
+            QVERIFY2(idle_buttons(app), qPrintable(where));
+            QVERIFY2(slot_empty(app), qPrintable(where));
+            const QStringList log = app._log_buf.mid(log_start);
+            if (listing) {
+                QVERIFY2(status.startsWith(QStringLiteral("Error (exit ")),
+                         qPrintable(where + QStringLiteral(": ") + status));
+            } else {
+                QVERIFY2(download_ends.contains(status),
+                         qPrintable(where + QStringLiteral(": ") + status));
+                // The canceled attempt's failure line ends the log, and no other attempt
+                // starts after Cancel (its own header may still be waiting when Cancel comes).
+                const qsizetype cancel_at =
+                    log.lastIndexOf(QStringLiteral("[User] Cancel requested."));
+                if (cancel_at >= 0) {
+                    static const QRegularExpression failure(
+                        QStringLiteral("^Attempt (\\d+) failed \\(exit -?\\d+\\)…$"));
+                    const QRegularExpressionMatch m = failure.match(log.last());
+                    QVERIFY2(m.hasMatch(), qPrintable(where + QStringLiteral(": ") + log.last()));
+                    const QString own_header = QStringLiteral("[Attempt %1/").arg(m.captured(1));
+                    for (const QString& line : log.mid(cancel_at)) {
+                        QVERIFY2(!line.startsWith(QStringLiteral("[Attempt ")) ||
+                                     line.startsWith(own_header),
+                                 qPrintable(where + QStringLiteral(": ") + line.left(40)));
+                    }
+                }
+            }
+            const QString left = survivors(h);
+            QVERIFY2(left.isEmpty(),
+                     qPrintable(where + QStringLiteral(": still running: ") + left));
+        }
+        qInfo("%d cycles in %lld ms (seed %u)", cycles, static_cast<long long>(took.elapsed()),
+              seed);
+    }
+};
+
+QTEST_MAIN(FaultsTest)
+#include "faults_test.moc"
