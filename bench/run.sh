@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Builds edition NX in Release with the benchmark programs, runs every benchmark with its
+# reference measured in the same run (side by side, alternating, medians) and prints one table.
+#
+#   bench/run.sh                    the whole run; the table goes to stdout, the log beside it
+#
+# Needs what scripts/setup.sh installs (Qt, libvips, Xvfb, yt-dlp, ffmpeg, python3). The number
+# of repetitions can be changed for a quicker look: ORBEK_BENCH_REPS_STARTUP, _FLOOD, _STEADY,
+# _THUMBS, _GALLERY, _OVERHEAD; and the flood's length, ORBEK_BENCH_FLOOD_LINES (200000).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ORBEK_BENCH_BUILD:-$root/build-bench}
+started=$(date +%s)
+
+reps_startup=${ORBEK_BENCH_REPS_STARTUP:-5}
+reps_flood=${ORBEK_BENCH_REPS_FLOOD:-1}
+reps_steady=${ORBEK_BENCH_REPS_STEADY:-2}
+reps_thumbs=${ORBEK_BENCH_REPS_THUMBS:-9}
+reps_gallery=${ORBEK_BENCH_REPS_GALLERY:-2}
+reps_overhead=${ORBEK_BENCH_REPS_OVERHEAD:-3}
+flood_lines=${ORBEK_BENCH_FLOOD_LINES:-200000}
+
+echo "== building (Release) in $build" >&2
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBEK_BUILD_TESTS=OFF \
+    -DORBEK_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --target bench_all -j"$(nproc)" >/dev/null
+bin=$build/bench
+built=$(date +%s)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/orbek-bench.XXXXXX")
+children=()
+cleanup() {
+    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${children[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+py=/usr/bin/python3
+[ -x "$py" ] || py=python3
+
+# ---- a display of our own --------------------------------------------------------------------
+display=
+for n in $(seq 90 160); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+children+=($!)
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="qt.qpa.*=false"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# ---- inputs ------------------------------------------------------------------------------------
+# Real yt-dlp output recorded by the end-to-end suite: the flood's mix and the steady stream.
+"$bin/orbek_bench" lines "$root/tests/fixtures/recorded" "$work/flood.txt" "$work/steady.txt" \
+    "$flood_lines" >"$work/lines.txt"
+
+# A page on 127.0.0.1 whose og:video names an HLS stream with video and sound in one rendition,
+# so that the first attempt of edition NX's ladder succeeds, and whose og:image names a poster.
+www=$work/www
+mkdir -p "$www/clip"
+ffmpeg -v error -y -f lavfi -i testsrc2=size=640x360:rate=25:duration=8 \
+    -f lavfi -i sine=frequency=440:sample_rate=44100:duration=8 \
+    -map 0:v -map 1:a -c:v libx264 -preset ultrafast -crf 30 -g 25 -pix_fmt yuv420p \
+    -c:a aac -b:a 64k -f hls -hls_time 1 -hls_playlist_type vod \
+    -hls_segment_filename "$www/clip/s%d.ts" "$www/clip/stream.m3u8"
+ffmpeg -v error -y -f lavfi -i testsrc2=size=1280x720 -frames:v 1 "$www/clip/poster.jpg"
+cat >"$www/clip/master.m3u8" <<'EOF'
+#EXTM3U
+#EXT-X-VERSION:3
+#EXT-X-STREAM-INF:BANDWIDTH=800000,RESOLUTION=640x360,FRAME-RATE=25.000,CODECS="avc1.42c01e,mp4a.40.2"
+stream.m3u8
+EOF
+port=$("$py" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+cat >"$www/clip/index.html" <<EOF
+<!DOCTYPE html>
+<html><head><meta charset="utf-8">
+<title>Bench Clip</title>
+<meta property="og:title" content="Bench Clip">
+<meta property="og:video" content="http://127.0.0.1:$port/clip/master.m3u8">
+<meta property="og:image" content="http://127.0.0.1:$port/clip/poster.jpg">
+</head><body><p>Bench Clip</p></body></html>
+EOF
+"$py" -m http.server "$port" --bind 127.0.0.1 --directory "$www" >"$work/server.log" 2>&1 &
+children+=($!)
+for _ in $(seq 100); do
+    "$py" -c "import socket; socket.create_connection(('127.0.0.1', $port), 0.2)" 2>/dev/null && break
+    sleep 0.05
+done
+
+# The tools of the overhead benchmark see a home of their own with an empty Firefox cookie store
+# (browser cookies are on by default) and no proxy.
+home=$work/home
+profile=$home/.mozilla/firefox/bench.default
+mkdir -p "$profile"
+"$py" - "$profile/cookies.sqlite" <<'EOF'
+import sqlite3, sys
+c = sqlite3.connect(sys.argv[1])
+c.execute('CREATE TABLE moz_cookies (id INTEGER PRIMARY KEY, originAttributes TEXT NOT NULL '
+          'DEFAULT "", name TEXT, value TEXT, host TEXT, path TEXT, expiry INTEGER, '
+          'lastAccessed INTEGER, creationTime INTEGER, isSecure INTEGER, isHttpOnly INTEGER, '
+          'sameSite INTEGER DEFAULT 0)')
+c.commit()
+EOF
+
+# ---- the benchmarks ----------------------------------------------------------------------------
+log=$work/bench.log
+run() {
+    echo "== $1" >&2
+    shift
+    if ! "$@" | tee "$work/out.txt" >&2; then
+        echo "benchmark failed: $*" >&2
+        exit 1
+    fi
+    cat "$work/out.txt" >>"$log"
+}
+run "start-up" "$bin/orbek_bench" startup "$reps_startup" "$bin/bench_startup_app" \
+    "$bin/bench_startup_empty" "$bin/bench_startup_app_ks"
+run "output flood" "$bin/orbek_bench" flood "$bin/bench_line_tool" "$work/flood.txt" "$reps_flood"
+run "steady stream" "$bin/orbek_bench" steady "$bin/bench_line_tool" "$work/steady.txt" 1000 10 \
+    "$reps_steady"
+run "thumbnails" "$bin/orbek_bench" thumbs "$work/thumbs" "$reps_thumbs"
+run "gallery" "$bin/orbek_bench" gallery "$work/gallery" 1000 "$reps_gallery"
+run "overhead" env -u http_proxy -u https_proxy -u all_proxy -u HTTP_PROXY -u HTTPS_PROXY \
+    -u ALL_PROXY HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+    XDG_DATA_HOME="$home/.local/share" "$bin/orbek_bench" overhead "http://127.0.0.1:$port/clip/index.html" "$work/overhead" \
+    "$reps_overhead"
+
+# ---- the table ---------------------------------------------------------------------------------
+finished=$(date +%s)
+echo
+echo "ORBEK benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+cat "$work/lines.txt"
+echo
+grep '^ROW' "$log" | cut -f2- | "$py" -c '
+import sys
+head = ["Benchmark", "Figure", "Measured", "Reference (same run)", "Ratio", "Goal", "Met"]
+rows = [line.rstrip("\n").split("\t") for line in sys.stdin]
+widths = [max(len(r[i]) for r in rows + [head]) for i in range(len(head))]
+def show(r):
+    print("| " + " | ".join(c.ljust(w) for c, w in zip(r, widths)) + " |")
+show(head)
+print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+for r in rows:
+    show(r)
+'
+echo
+echo "medians of: start-up $reps_startup, flood $reps_flood (reference before and after each), steady $reps_steady, thumbnails $reps_thumbs, gallery $reps_gallery, overhead $reps_overhead"
+echo "build $((built - started)) s, benchmarks $((finished - built)) s, total $((finished - started)) s"

@@ -1,0 +1,34 @@
+// The program's own start, step for step as run_program does it, with a probe that reports the
+// first painted frame and the idle memory.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app.h"
+#include "first_frame.h"
+#include "thumbnails.h"
+
+int main(int argc, char** argv) {
+    using namespace orbek;
+    // ORBEK_BENCH_STEPS=1 prints when each step of the start ended, for finding where time goes.
+    const bool steps = std::getenv("ORBEK_BENCH_STEPS") != nullptr;
+    auto step = [steps](const char* name) {
+        if (steps) std::fprintf(stderr, "%.6f %s\n", bench::now_s(), name);
+    };
+    step("main");
+    const std::string start_path = program_start_path(argc > 0 && argv[0] ? argv[0] : "");
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(APP_NAME.data(), APP_NAME.size()));
+    QApplication::setApplicationVersion(QString::fromUtf8(VERSION.data(), VERSION.size()));
+    step("QApplication");
+    const bool imaging = init_imaging();
+    step("init_imaging");
+    init_tool_locations(start_path, imaging);
+
+    auto* app = new App;
+    step("App");
+    bench::FirstFrameProbe probe(app);
+    app->show();
+    step("show");
+    return QApplication::exec();
+}
