@@ -3,7 +3,7 @@
 //
 //   orbek_bench lines RECORDED_DIR FLOOD_OUT STEADY_OUT COUNT
 //   orbek_bench startup REPS APP_EXE EMPTY_EXE [APP_EXE_KS]
-//   orbek_bench flood LINE_TOOL FLOOD_FILE REPS [hidden|shown]
+//   orbek_bench flood LINE_TOOL FLOOD_FILE REPS LIMIT_S [hidden|shown]
 //   orbek_bench steady LINE_TOOL STEADY_FILE RATE SECONDS REPS
 //   orbek_bench thumbs WORK_DIR REPS
 //   orbek_bench gallery WORK_DIR CARDS RUNS
@@ -326,6 +326,7 @@ struct StreamRun {
     double cpu = 0;
     double max_stall = 0;
     long lines = 0;
+    bool cut_off = false;  // the time limit came first; lines says how many were handled
 };
 
 // The bare runner reading the tool into a sink that only counts.
@@ -341,8 +342,10 @@ StreamRun bare_runner() {
 }
 
 // A List Formats job of a fresh window, from the press to the completion, which the window
-// handles after every line.
-StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen = true) {
+// handles after every line. At the time limit the run is cut off: the window is dropped with the
+// calls it has not run yet.
+StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen = true,
+                              double limit_s = 300) {
     std::unique_ptr<App> app = on_screen ? shown_app() : std::make_unique<App>();
     if (log_shown) app->toggle_log();
     app->url = LINK;
@@ -367,7 +370,8 @@ StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen 
             loop.quit();
         }
     });
-    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(static_cast<int>(limit_s * 1000), Qt::PreciseTimer, &loop,
+                       &QEventLoop::quit);
 
     const double c0 = cpu_s(), t0 = now_s();
     last_tick = t0;
@@ -377,7 +381,12 @@ StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen 
     r.wall = now_s() - t0;
     r.cpu = cpu_s() - c0;
     tick.stop();
-    if (!ended) fail("the List Formats job did not end");
+    if (!ended) {
+        r.cut_off = true;
+        r.lines = app->_log_buf.size();
+        app->on_cancel();
+        return r;
+    }
     if (app->status.get() != QStringLiteral("Done"))
         fail("the job ended with " + app->status.get().toStdString());
     r.lines = app->_log_buf.size();
@@ -385,7 +394,8 @@ StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen 
     return r;
 }
 
-int flood(const QString& line_tool, const QString& file, int reps, const std::string& only) {
+int flood(const QString& line_tool, const QString& file, int reps, double limit_s,
+          const std::string& only) {
     QTemporaryDir root;
     ToolFolder tools(root.path());
     tools.script(QStringLiteral("yt-dlp.exe"),
@@ -401,16 +411,21 @@ int flood(const QString& line_tool, const QString& file, int reps, const std::st
         ref.push_back(b.wall);
         std::printf("flood: bare runner %s\n", ms(b.wall).c_str());
     };
+    // A cut-off run counts as its time limit; the projection assumes the rate it reached.
+    long handled_hidden = -1, handled_shown = -1;
     auto window = [&](bool log_shown) {
-        const StreamRun w = window_list_formats(log_shown, true);
-        if (w.lines != expected)
+        const StreamRun w = window_list_formats(log_shown, true, true, limit_s);
+        if (!w.cut_off && w.lines != expected)
             fail("the window handled " + std::to_string(w.lines) + " lines of " +
                  std::to_string(expected));
+        if (w.cut_off) (log_shown ? handled_shown : handled_hidden) = w.lines;
         (log_shown ? shown : hidden).push_back(w.wall);
         (log_shown ? stall_shown : stall_hidden).push_back(w.max_stall);
-        std::printf("flood: window, log %s: %s (CPU %s), longest stall %s\n",
-                    log_shown ? "shown" : "hidden", ms(w.wall).c_str(), ms(w.cpu).c_str(),
-                    ms(w.max_stall).c_str());
+        std::printf(
+            "flood: window, log %s: %s%s (CPU %s), longest stall %s\n",
+            log_shown ? "shown" : "hidden", ms(w.wall).c_str(),
+            w.cut_off ? (", cut off after " + std::to_string(w.lines) + " lines").c_str() : "",
+            ms(w.cpu).c_str(), ms(w.max_stall).c_str());
     };
     for (int i = 0; i < reps; ++i) {
         for (bool log_shown : {false, true}) {
@@ -422,17 +437,43 @@ int flood(const QString& line_tool, const QString& file, int reps, const std::st
     reference();
     const double r = median(ref);
     const std::string what = std::to_string(expected) + " lines";
+    auto figure = [&](const std::vector<double>& times, long handled, double goal) -> Row {
+        const double t = median(times);
+        if (handled < 0)
+            return {"",
+                    "",
+                    ms(t),
+                    ms(r) + " (bare runner)",
+                    ratio_text(t, r),
+                    "",
+                    yes_no(t <= goal * r)};
+        const double projected = handled > 0 ? t * static_cast<double>(expected) / handled : 0;
+        return {"",
+                "",
+                fmt("> %.0f s", t) + " (cut off: " + std::to_string(handled) +
+                    " lines handled; all at that rate ~" + fmt("%.0f s)", projected),
+                ms(r) + " (bare runner)",
+                "> " + ratio_text(t, r),
+                "",
+                "NO"};
+    };
     if (!hidden.empty()) {
-        const double h = median(hidden), sh = median(stall_hidden);
-        print_row({"output flood", "all " + what + " handled, log hidden", ms(h),
-                   ms(r) + " (bare runner)", ratio_text(h, r), "<= 2x", yes_no(h <= 2 * r)});
+        Row row = figure(hidden, handled_hidden, 2);
+        row.bench = "output flood";
+        row.figure = "all " + what + " handled, log hidden";
+        row.goal = "<= 2x";
+        print_row(row);
+        const double sh = median(stall_hidden);
         print_row({"output flood", "longest event-loop stall, log hidden", ms(sh), "", "",
                    "<= 50 ms", yes_no(sh <= 0.050)});
     }
     if (!shown.empty()) {
-        const double s = median(shown), ss = median(stall_shown);
-        print_row({"output flood", "all " + what + " handled, log shown", ms(s),
-                   ms(r) + " (bare runner)", ratio_text(s, r), "<= 5x", yes_no(s <= 5 * r)});
+        Row row = figure(shown, handled_shown, 5);
+        row.bench = "output flood";
+        row.figure = "all " + what + " handled, log shown";
+        row.goal = "<= 5x";
+        print_row(row);
+        const double ss = median(stall_shown);
         print_row({"output flood", "longest event-loop stall, log shown", ms(ss), "", "",
                    "<= 50 ms", yes_no(ss <= 0.050)});
     }
@@ -750,7 +791,8 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     init_tool_locations(argv[0], init_imaging());
     auto q = [&](int i) { return QString::fromStdString(arg(i)); };
-    if (mode == "flood") return flood(q(2), q(3), std::stoi(arg(4)), argc > 5 ? argv[5] : "");
+    if (mode == "flood")
+        return flood(q(2), q(3), std::stoi(arg(4)), std::stod(arg(5)), argc > 6 ? argv[6] : "");
     if (mode == "steady")
         return steady(q(2), q(3), std::stoi(arg(4)), std::stoi(arg(5)), std::stoi(arg(6)));
     if (mode == "thumbs") return thumbs(q(2), std::stoi(arg(3)));

@@ -6,7 +6,8 @@
 #
 # Needs what scripts/setup.sh installs (Qt, libvips, Xvfb, yt-dlp, ffmpeg, python3). The number
 # of repetitions can be changed for a quicker look: ORBEK_BENCH_REPS_STARTUP, _FLOOD, _STEADY,
-# _THUMBS, _GALLERY, _OVERHEAD; and the flood's length, ORBEK_BENCH_FLOOD_LINES (200000).
+# _THUMBS, _GALLERY, _OVERHEAD; the flood's length, ORBEK_BENCH_FLOOD_LINES (200000), and its
+# time limit per run, ORBEK_BENCH_FLOOD_LIMIT (120 s).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,6 +21,9 @@ reps_thumbs=${ORBEK_BENCH_REPS_THUMBS:-9}
 reps_gallery=${ORBEK_BENCH_REPS_GALLERY:-2}
 reps_overhead=${ORBEK_BENCH_REPS_OVERHEAD:-3}
 flood_lines=${ORBEK_BENCH_FLOOD_LINES:-200000}
+# A flood run still going after this many seconds is cut off and reported as a lower bound, with
+# the time all lines would take at the rate reached: the whole run stays within ten minutes.
+flood_limit=${ORBEK_BENCH_FLOOD_LIMIT:-120}
 
 echo "== building (Release) in $build" >&2
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBEK_BUILD_TESTS=OFF \
@@ -119,7 +123,8 @@ run() {
 }
 run "start-up" "$bin/orbek_bench" startup "$reps_startup" "$bin/bench_startup_app" \
     "$bin/bench_startup_empty" "$bin/bench_startup_app_ks"
-run "output flood" "$bin/orbek_bench" flood "$bin/bench_line_tool" "$work/flood.txt" "$reps_flood"
+run "output flood" "$bin/orbek_bench" flood "$bin/bench_line_tool" "$work/flood.txt" "$reps_flood" \
+    "$flood_limit"
 run "steady stream" "$bin/orbek_bench" steady "$bin/bench_line_tool" "$work/steady.txt" 1000 10 \
     "$reps_steady"
 run "thumbnails" "$bin/orbek_bench" thumbs "$work/thumbs" "$reps_thumbs"

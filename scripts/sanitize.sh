@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds with sanitizers and runs the tests under them; any report fails the run.
+# Builds with sanitizers and runs the tests under them. Every sanitizer ends the program at its
+# first report, so a report fails the test that caused it, and the run.
 #   scripts/sanitize.sh [asan] [tsan]       (both when neither is named)
 #
 # asan: AddressSanitizer + UndefinedBehaviorSanitizer (LeakSanitizer included), -O1, in
@@ -53,7 +54,7 @@ run_asan() {
   phase "asan: leaving the program during a download, $rounds times per way and edition"
   for ed in nx ks; do
     for how in exit close; do
-      sh "$root/tests/sanitizers/exit_rounds.sh" "$build/tests/exit_driver_$ed" "$fakes" "$how" \
+      sh "$root/tests/exit/exit_while_running.sh" "$build/tests/exit_driver_$ed" "$fakes" "$how" \
         "$rounds"
     done
   done
@@ -84,7 +85,7 @@ run_tsan() {
 
   phase "tsan: leaving the program during a download, $rounds times per way"
   for how in exit close; do
-    sh "$root/tests/sanitizers/exit_rounds.sh" "$build/tests/exit_driver_nx" "$fakes" "$how" \
+    sh "$root/tests/exit/exit_while_running.sh" "$build/tests/exit_driver_nx" "$fakes" "$how" \
       "$rounds"
   done
   phase_done "tsan: exit rounds"
