@@ -21,6 +21,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
+bash "$root/scripts/setup.sh" fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="-O1" -DORBEK_BUILD_FUZZ=ON -DORBEK_SANITIZE=address,undefined \
   -DORBEK_BUILD_UI=OFF -DORBEK_BUILD_TESTS=OFF >/dev/null

@@ -19,6 +19,7 @@ rounds=${ROUNDS:-50}
 parts=("$@")
 [ ${#parts[@]} -eq 0 ] && parts=(asan tsan)
 
+bash "$root/scripts/setup.sh"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*=false'
@@ -77,10 +78,7 @@ run_tsan() {
     --gtest_filter='ProcessRunner.*:RunnerLines.*:BadTools.*'
   "$build/tests/list_formats_test_nx" -silent
   "$build/tests/download_test_nx" -silent
-  # The job and cancel cases; the floods of output only fill the sanitizer's history.
-  "$build/tests/faults_test_nx" -silent tool_ended_by_a_signal \
-    cancel_ends_a_tool_that_never_ends_and_its_children cancel_behind_a_pending_retry_report \
-    cancel_storm
+  "$build/tests/faults_test_nx" -silent
   phase_done "tsan: runner, job and cancel tests"
 
   phase "tsan: leaving the program during a download, $rounds times per way"

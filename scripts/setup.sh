@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build, the program and the tests need, with apt-get, and only what is missing.
 # Quiet and quick when everything is already there.
+#   scripts/setup.sh          what the build, the program and the tests need
+#   scripts/setup.sh fuzz     that, and clang with its libFuzzer runtime (scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(
@@ -13,6 +15,15 @@ packages=(
   # the engine's Windows build, and Wine to run its tests
   g++-mingw-w64-x86-64-posix wine64
 )
+for extra in "$@"; do
+  case $extra in
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *)
+      echo "setup: unknown group '$extra' (fuzz)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

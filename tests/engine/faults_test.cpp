@@ -200,7 +200,7 @@ TEST(BadTools, TerminateReachesAChildThatOutlivesTheTool) {
         [&](std::shared_ptr<ProcessHandle> p) {
             if (p) handle = p;
         });
-    canceller.join();
+    if (canceller.joinable()) canceller.join();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
     EXPECT_EQ(r.code, 0);
     ASSERT_GT(child, 0);
@@ -224,7 +224,7 @@ TEST(BadTools, TerminateReachesAToolThatClosedItsOutput) {
         [&](std::shared_ptr<ProcessHandle> p) {
             if (p) handle = p;
         });
-    canceller.join();
+    if (canceller.joinable()) canceller.join();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
     EXPECT_EQ(r.code, -SIGTERM);
     EXPECT_EQ(r.lines, Lines{"closing"});

@@ -1,9 +1,6 @@
 // What a user, a clipboard or a misbehaving tool can throw at the window: odd links and output
 // folders, tools that flood, die by a signal, never end or leave children behind, and storms
 // of start and Cancel. Each case states the outcome the window must reach.
-#include <errno.h>
-#include <signal.h>
-#include <unistd.h>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,6 +14,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
+
+#include <errno.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -72,6 +73,13 @@ bool slot_empty(App& app) {
 bool tool_running(App& app) {
     std::lock_guard lock(app._link->_proc_lock);
     return app._link->proc != nullptr;
+}
+
+// A cycle's log for a failure message: each line cut short.
+QString short_lines(const QStringList& log) {
+    QStringList out;
+    for (const QString& line : log) out << line.left(24);
+    return out.join(QStringLiteral(" | "));
 }
 
 // Buttons that match a window that runs nothing.
@@ -421,6 +429,7 @@ class FaultsTest : public QObject {
         for (int i = 0; i < cycles; ++i) {
             const QString where = QStringLiteral("seed %1, cycle %2").arg(seed).arg(i);
             const qsizetype log_start = app._log_buf.size();
+            const int calls_before = h.calls();
             const bool listing = rng.bounded(4) == 0;
             QVERIFY2(idle_buttons(app), qPrintable(where));
             (listing ? app.btn_list : app.btn_download)->click();
@@ -444,21 +453,20 @@ class FaultsTest : public QObject {
             } else {
                 QVERIFY2(download_ends.contains(status),
                          qPrintable(where + QStringLiteral(": ") + status));
-                // The canceled attempt's failure line ends the log, and no other attempt
-                // starts after Cancel (its own header may still be waiting when Cancel comes).
-                const qsizetype cancel_at =
-                    log.lastIndexOf(QStringLiteral("[User] Cancel requested."));
-                if (cancel_at >= 0) {
+                // The canceled attempt k's failure line ends the log, and attempt k + 1 never
+                // ran. Lines of earlier attempts may still have been waiting when Cancel came,
+                // so they can follow its line in the log.
+                if (log.contains(QStringLiteral("[User] Cancel requested."))) {
                     static const QRegularExpression failure(
                         QStringLiteral("^Attempt (\\d+) failed \\(exit -?\\d+\\)…$"));
                     const QRegularExpressionMatch m = failure.match(log.last());
-                    QVERIFY2(m.hasMatch(), qPrintable(where + QStringLiteral(": ") + log.last()));
-                    const QString own_header = QStringLiteral("[Attempt %1/").arg(m.captured(1));
-                    for (const QString& line : log.mid(cancel_at)) {
-                        QVERIFY2(!line.startsWith(QStringLiteral("[Attempt ")) ||
-                                     line.startsWith(own_header),
-                                 qPrintable(where + QStringLiteral(": ") + line.left(40)));
-                    }
+                    QVERIFY2(m.hasMatch(),
+                             qPrintable(where + QStringLiteral(": ") + short_lines(log)));
+                    const int k = m.captured(1).toInt();
+                    QVERIFY2(!log.join(u'\n').contains(QStringLiteral("[Attempt %1/").arg(k + 1)),
+                             qPrintable(where + QStringLiteral(": ") + short_lines(log)));
+                    // A tool canceled while it starts may not have counted its call yet.
+                    QVERIFY2(h.calls() - calls_before <= k, qPrintable(where));
                 }
             }
             const QString left = survivors(h);
