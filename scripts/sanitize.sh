@@ -9,10 +9,10 @@
 # tsan: ThreadSanitizer, -O1, in build-tsan: builds only what the runner, job, cancel and exit
 #       tests need, runs them, then leaves edition NX ROUNDS times while a download runs.
 #
-# Measured on the 2-core machine with nothing else running (docs/reliability.md):
-#   asan  build from clean ~8 min, tests ~3 min, exit rounds ~2 min
-#   tsan  build from clean ~2.5 min, tests ~1 min, exit rounds ~1 min
-# .ci/run runs both.
+# Measured on the 2-core machine from clean build folders (docs/reliability.md): 10.5 min in all.
+#   asan  build ~6.5 min, tests ~1 min, exit rounds ~1 min
+#   tsan  build ~1.5 min, tests ~20 s, exit rounds ~1 min
+# That fits CI's time limit with room to spare, so .ci/run runs both.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${ROUNDS:-50}
