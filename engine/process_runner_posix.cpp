@@ -13,6 +13,7 @@
 
 #include "line_splitter.h"
 #include "process_runner.h"
+#include "run_reporting.h"
 
 extern char** environ;
 
@@ -224,61 +225,12 @@ void read_lines(int fd, const std::string& path, const LineSink& on_line) {
     splitter.finish(emit);
 }
 
-std::string describe_current_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown failure";
-    }
-}
-
 }  // namespace
 
 int run_cmd_stream(const std::vector<std::string>& cmd, const LineSink& on_line,
                    const ProcSink& set_proc) {
-    std::shared_ptr<PosixProcess> proc;
-    Fd output;
-    std::string error;
-    int code = 1;
-    try {
-        Started started = start(cmd);
-        proc = std::move(started.proc);
-        output = std::move(started.output);
-        error = std::move(started.error);
-        if (proc) {
-            set_proc(proc);
-            read_lines(output.get(), cmd[0], on_line);
-            output.reset();
-            int wait_error = 0;
-            code = proc->wait_for_exit(&wait_error);
-            if (wait_error != 0)
-                error = "Could not wait for " + cmd[0] + ": " + describe(wait_error);
-        }
-    } catch (...) {
-        error = describe_current_exception();
-    }
-
-    if (error.empty()) {
-        try {
-            set_proc(nullptr);
-            return code;
-        } catch (...) {
-            on_line("[ERROR] " + describe_current_exception());
-            return 1;
-        }
-    }
-
-    abandon(std::move(proc), std::move(output));
-    try {
-        on_line("[ERROR] " + error);
-    } catch (...) {
-        set_proc(nullptr);
-        throw;
-    }
-    set_proc(nullptr);
-    return 1;
+    return runner_detail::run_and_report<int>(cmd, on_line, set_proc, start, read_lines, describe,
+                                              abandon);
 }
 
 std::string start_detached(const std::vector<std::string>& argv) {
