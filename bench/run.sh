@@ -4,7 +4,7 @@
 #
 #   bench/run.sh                    the whole run; the table goes to stdout, the log beside it
 #
-# Needs what scripts/setup.sh installs (Qt, libvips, Xvfb, yt-dlp, ffmpeg, python3). The number
+# Installs what is missing first, as scripts/setup.sh does for every build. The number
 # of repetitions can be changed for a quicker look: ORBEK_BENCH_REPS_STARTUP, _FLOOD, _STEADY,
 # _THUMBS, _GALLERY, _OVERHEAD; the flood's length, ORBEK_BENCH_FLOOD_LINES (200000), and its
 # time limit per run, ORBEK_BENCH_FLOOD_LIMIT (120 s).
@@ -13,6 +13,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORBEK_BENCH_BUILD:-$root/build-bench}
 started=$(date +%s)
+bash "$root/scripts/setup.sh"
 
 reps_startup=${ORBEK_BENCH_REPS_STARTUP:-5}
 reps_flood=${ORBEK_BENCH_REPS_FLOOD:-1}
