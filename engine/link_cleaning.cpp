@@ -194,8 +194,8 @@ bool is_ipv6_address(std::string_view text) {
     if (hextets.back().find('.') != std::string::npos) {
         // An IPv4 tail stands for the last two groups.
         if (!is_ipv4_address(hextets.back())) return false;
-        hextets.back() = "0";
-        hextets.push_back("0");
+        hextets.back().assign(1, '0');
+        hextets.emplace_back(1, '0');
     }
     constexpr std::size_t GROUPS = 8;
     const std::size_t n = hextets.size();
@@ -324,8 +324,8 @@ std::string join_url(const UrlParts& parts) {
     std::string url = parts.path;
     if (!parts.params.empty()) url += ";" + parts.params;
     if (!parts.netloc.empty()) {
-        if (!url.empty() && url[0] != '/') url.insert(0, "/");
-        url.insert(0, "//" + parts.netloc);
+        const bool needs_slash = !url.empty() && url[0] != '/';
+        url = "//" + parts.netloc + (needs_slash ? "/" : "") + url;
     } else if (url.starts_with("//") || (!parts.scheme.empty() && uses_netloc(parts.scheme) &&
                                          (url.empty() || url[0] == '/'))) {
         url.insert(0, "//");
