@@ -25,6 +25,12 @@ werror=OFF
 export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*=false'
 fakes="$root/tests/fixtures/fake_tools"
 
+# The sanitizers' shadow memory needs room that a kernel with more address randomisation
+# (vm.mmap_rnd_bits above 28) may not leave; without randomisation it always has it. Where the
+# system refuses to turn it off (some containers), the tests run as they are.
+norand=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then norand=(setarch "$(uname -m)" -R); fi
+
 phase_start=0
 phase() {
   phase_start=$(date +%s)
@@ -49,13 +55,13 @@ run_asan() {
   phase_done "asan: build"
 
   phase "asan: every test"
-  ctest --test-dir "$build" --output-on-failure -j2
+  "${norand[@]}" ctest --test-dir "$build" --output-on-failure -j2
   phase_done "asan: every test"
 
   phase "asan: leaving the program during a download, $rounds times per way and edition"
   for ed in nx ks; do
     for how in exit close; do
-      sh "$root/tests/exit/exit_while_running.sh" "$build/tests/exit_driver_$ed" "$fakes" "$how" \
+      "${norand[@]}" sh "$root/tests/exit/exit_while_running.sh" "$build/tests/exit_driver_$ed" "$fakes" "$how" \
         "$rounds"
     done
   done
@@ -74,16 +80,16 @@ run_tsan() {
   phase_done "tsan: build"
 
   phase "tsan: runner, job and cancel tests"
-  "$build/tests/orbek_engine_tests" --gtest_brief=1 \
+  "${norand[@]}" "$build/tests/orbek_engine_tests" --gtest_brief=1 \
     --gtest_filter='ProcessRunner.*:RunnerLines.*:BadTools.*'
-  "$build/tests/list_formats_test_nx" -silent
-  "$build/tests/download_test_nx" -silent
-  "$build/tests/faults_test_nx" -silent
+  "${norand[@]}" "$build/tests/list_formats_test_nx" -silent
+  "${norand[@]}" "$build/tests/download_test_nx" -silent
+  "${norand[@]}" "$build/tests/faults_test_nx" -silent
   phase_done "tsan: runner, job and cancel tests"
 
   phase "tsan: leaving the program during a download, $rounds times per way"
   for how in exit close; do
-    sh "$root/tests/exit/exit_while_running.sh" "$build/tests/exit_driver_nx" "$fakes" "$how" \
+    "${norand[@]}" sh "$root/tests/exit/exit_while_running.sh" "$build/tests/exit_driver_nx" "$fakes" "$how" \
       "$rounds"
   done
   phase_done "tsan: exit rounds"
