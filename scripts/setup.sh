@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libvips-dev libgtest-dev
   yt-dlp ffmpeg
