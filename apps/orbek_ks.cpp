@@ -1,3 +1,4 @@
+#include "edition.h"
 #include "program.h"
 
-int main(int argc, char** argv) { orbek::run_program(argc, argv); }
+int main(int argc, char** argv) { orbek::run_program(argc, argv, orbek::make_edition()); }

@@ -13,7 +13,8 @@ double read_number(const QString& text) {
 }  // namespace
 
 LinePatterns::LinePatterns() {
-    for (QRegularExpression* re : {&_re_pct, &_re_post, &_re_merg, &_re_xaud, &_re_move, &_re_dldes}) {
+    for (QRegularExpression* re :
+         {&re_pct_, &re_post_, &re_merg_, &re_xaud_, &re_move_, &re_dldes_, &re_done_}) {
         re->setPatternOptions(QRegularExpression::UseUnicodePropertiesOption);
         re->optimize();
     }
@@ -22,17 +23,23 @@ LinePatterns::LinePatterns() {
 LineInfo LinePatterns::interpret_line(const QString& line) const {
     LineInfo info;
     // A line that does not begin with "[" can match nothing but the percent pattern.
-    if (auto m = _re_pct.match(line); m.hasMatch()) info.percent = read_number(m.captured(1));
+    if (auto m = re_pct_.match(line); m.hasMatch()) info.percent = read_number(m.captured(1));
     if (!line.startsWith(u'[')) return info;
 
-    info.post_processing = _re_post.match(line).hasMatch();
-    for (const QRegularExpression* re : {&_re_merg, &_re_xaud, &_re_move}) {
+    info.post_processing = re_post_.match(line).hasMatch();
+    for (const QRegularExpression* re : {&re_merg_, &re_xaud_, &re_move_}) {
         if (auto m = re->match(line); m.hasMatch()) {
             info.final_output_path = m.captured(1);
             break;
         }
     }
-    if (auto m = _re_dldes.match(line); m.hasMatch()) info.candidate_path = m.captured(1);
+    if (auto m = re_dldes_.match(line); m.hasMatch()) {
+        info.candidate_path = m.captured(1);
+    } else if (line.endsWith(QLatin1String("downloaded")) ||
+               line.endsWith(QLatin1String("merged"))) {
+        if (auto done = re_done_.match(line); done.hasMatch())
+            info.candidate_path = done.captured(1);
+    }
     return info;
 }
 

@@ -13,17 +13,21 @@ struct LineInfo {
     std::optional<QString> candidate_path;
 };
 
-// The six output-line patterns, compiled once.
-struct LinePatterns {
-    QRegularExpression _re_pct{R"re(\[download\]\s+(\d{1,3}(?:\.\d+)?)%)re"};
-    QRegularExpression _re_post{R"re(^\[(?:ffmpeg|Metadata|ExtractAudio|FixupM4a|EmbedThumbnail)\])re"};
-    QRegularExpression _re_merg{R"re(^\[Merger\]\s+Merging formats into\s+"?(.+?)"?$)re"};
-    QRegularExpression _re_xaud{R"re(^\[ExtractAudio\]\s+Destination:\s(.+)$)re"};
-    QRegularExpression _re_move{R"re(^\[Move\]\s+Moving file .* to\s+"?(.+?)"?$)re"};
-    QRegularExpression _re_dldes{R"re(^\[download\]\s+Destination:\s(.+)$)re"};
-
+// The output-line patterns, compiled once.
+class LinePatterns {
+  public:
     LinePatterns();
     LineInfo interpret_line(const QString& line) const;
+
+  private:
+    QRegularExpression re_pct_{R"re(\[download\]\s+(\d{1,3}(?:\.\d+)?)%)re"};
+    QRegularExpression re_post_{R"re(^\[(?:ffmpeg|Metadata|ExtractAudio|FixupM4a|EmbedThumbnail)\])re"};
+    QRegularExpression re_merg_{R"re(^\[Merger\]\s+Merging formats into\s+"?(.+?)"?$)re"};
+    QRegularExpression re_xaud_{R"re(^\[ExtractAudio\]\s+Destination:\s(.+)$)re"};
+    QRegularExpression re_move_{R"re(^\[Move\]\s+Moving file .* to\s+"?(.+?)"?$)re"};
+    QRegularExpression re_dldes_{R"re(^\[download\]\s+Destination:\s(.+)$)re"};
+    // A file that is there already is not downloaded again; this line is all that names it.
+    QRegularExpression re_done_{R"re(^\[download\]\s+(.+) has already been downloaded(?: and merged)?$)re"};
 };
 
 }  // namespace orbek

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
 #include "dialogs.h"
-#include "download_engine.h"
+#include "path_rules.h"
+#include "process_runner.h"
 #include "fs_paths.h"
 
 #ifdef _WIN32
@@ -103,10 +103,5 @@ void show_in_folder(QWidget* parent, const QString& path) {
                        QStringLiteral("Could not show file in folder:\n") + failure);
 }
 
-void App::open_folder() {
-    QString folder = out_dir.get().trimmed();
-    if (folder.isEmpty()) folder = qstr(DEFAULT_OUT);
-    safe_open_path(this, folder);
-}
 
 }  // namespace orbek

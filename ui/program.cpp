@@ -4,21 +4,23 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app.h"
-#include "thumbnails.h"
+#include "edition.h"
+#include "main_window.h"
+#include "tool_locations.h"
 
 namespace orbek {
 
-void run_program(int argc, char** argv) {
+void run_program(int argc, char** argv, std::unique_ptr<Edition> edition) {
     // The start path exactly as given; Qt may drop its own options from argv, never argv[0].
     const std::string start_path = program_start_path(argc > 0 && argv[0] ? argv[0] : "");
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(APP_NAME.data(), APP_NAME.size()));
-    QApplication::setApplicationVersion(QString::fromUtf8(VERSION.data(), VERSION.size()));
-    init_tool_locations(start_path, init_imaging());
+    QApplication::setApplicationName(edition->name());
+    QApplication::setApplicationVersion(edition->version());
+    init_tool_locations(start_path, edition->init_imaging());
 
-    auto* app = new App;
-    app->show();
+    // Both live until the process ends: nothing is torn down (run_loop_and_end).
+    auto* window = new MainWindow(*edition.release());
+    window->show();
     run_loop_and_end();
 }
 

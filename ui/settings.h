@@ -1,6 +1,6 @@
 #pragma once
-// In-memory settings: a value holder with change notification, bound to the controls that show it.
-// The setting is the single source of truth; controls only mirror it.
+// Settings: a value holder with change notification, bound to the controls that show it. The
+// setting is the single source of truth; controls only mirror it.
 #include <QObject>
 #include <QString>
 #include <utility>
@@ -36,6 +36,38 @@ public:
 
 private:
     T value_;
+};
+
+// The user's choices that every edition has, with their defaults. The window's parts bind their
+// controls to them; the edition reads them when it builds a download's attempts.
+class Settings {
+  public:
+    Setting<QString>& mode() { return mode_; }
+    Setting<QString>& quality() { return quality_; }
+    Setting<QString>& out_dir() { return out_dir_; }
+    Setting<QString>& cookies_txt() { return cookies_txt_; }
+    Setting<bool>& strip_playlist() { return strip_playlist_; }
+    Setting<bool>& force_ipv4() { return force_ipv4_; }
+    Setting<bool>& force_mp4() { return force_mp4_; }
+    Setting<bool>& dark_mode() { return dark_mode_; }
+    const Setting<QString>& mode() const { return mode_; }
+    const Setting<QString>& quality() const { return quality_; }
+    const Setting<QString>& out_dir() const { return out_dir_; }
+    const Setting<QString>& cookies_txt() const { return cookies_txt_; }
+    const Setting<bool>& strip_playlist() const { return strip_playlist_; }
+    const Setting<bool>& force_ipv4() const { return force_ipv4_; }
+    const Setting<bool>& force_mp4() const { return force_mp4_; }
+    const Setting<bool>& dark_mode() const { return dark_mode_; }
+
+  private:
+    Setting<QString> mode_{QStringLiteral("video")};
+    Setting<QString> quality_{QStringLiteral("1080p")};
+    Setting<QString> out_dir_;
+    Setting<QString> cookies_txt_;
+    Setting<bool> strip_playlist_{true};
+    Setting<bool> force_ipv4_{false};
+    Setting<bool> force_mp4_{false};
+    Setting<bool> dark_mode_{false};
 };
 
 // Two-way bindings. The control takes the setting's value now and follows it from then on; the

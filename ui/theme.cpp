@@ -1,13 +1,15 @@
-// The two looks: a widget style, an application palette built from the look's colours, the two
-// custom styles, and the colours of the widgets the window paints itself.
+#include "theme.h"
+
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QVariant>
+#include <QWidget>
 
-#include "app.h"
+#include "edition.h"
+#include "gallery.h"
+#include "log_pane.h"
+#include "widgets.h"
 
 namespace orbek {
 
@@ -26,14 +28,6 @@ QColor blend(const QString& from, const QString& to, double share_of_to) {
     const QColor a(from), b(to);
     auto mix = [share_of_to](int x, int y) { return qRound(x + (y - x) * share_of_to); };
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
-}
-
-// Only the given roles become the widget's own; the rest still follows the application palette.
-void set_roles(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
-               const QString& colour) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : roles) palette.setColor(role, QColor(colour));
-    widget->setPalette(palette);
 }
 
 // The look's colours for every widget class that has no colours of its own. Disabled text is
@@ -64,13 +58,10 @@ QPalette themed_palette(const Palette& pal) {
     return p;
 }
 
-App::CustomStyles custom_styles_of(const Palette& pal, bool dark) {
-    if (dark) return {pal.row_alt, QString::fromLatin1(DARK_SLIDER), pal.sep};
-    return {QString::fromLatin1(LIGHT_TROUGH), QString::fromLatin1(LIGHT_SLIDER), pal.sep};
-}
-
-QString style_sheet_of(const App::CustomStyles& styles, const QString& style_name) {
+QString style_sheet_of(const QString& style_name, const Palette& pal, bool dark) {
     if (style_name == QLatin1String(SCROLL_STYLE)) {
+        const QString trough = dark ? pal.row_alt : QString::fromLatin1(LIGHT_TROUGH);
+        const QString slider = QString::fromLatin1(dark ? DARK_SLIDER : LIGHT_SLIDER);
         return QStringLiteral(
                    "QScrollBar:vertical { background: %1; border: none; width: 12px; margin: 0; }"
                    "QScrollBar::handle:vertical { background: %2; border: none; min-height: 24px; }"
@@ -78,34 +69,32 @@ QString style_sheet_of(const App::CustomStyles& styles, const QString& style_nam
                    " { height: 0; border: none; background: none; }"
                    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical"
                    " { background: none; }")
-            .arg(styles.trough, styles.slider);
+            .arg(trough, slider);
     }
     if (style_name == QLatin1String(SEP_STYLE)) {
         // No native border: the whole line is the separator colour.
-        return QStringLiteral("background-color: %1; color: %1; border: none;").arg(styles.sep);
+        return QStringLiteral("background-color: %1; color: %1; border: none;").arg(pal.sep);
     }
     return {};
 }
 
-}  // namespace
-
-Palette App::_palette() const {
-    return dark_mode.get() ? dark_palette() : light_palette();
-}
-
-void App::_apply_custom_style(QWidget* widget, const QString& style_name) {
-    // Widgets made before the first theme application take the colours of the look now due.
-    if (_custom_styles.sep.isEmpty()) _custom_styles = custom_styles_of(_palette(), dark_mode);
+void set_custom_style(QWidget* widget, const QString& style_name, const Palette& pal, bool dark) {
     widget->setProperty(STYLE_PROPERTY, style_name);
-    const QString sheet = style_sheet_of(_custom_styles, style_name);
-    // Setting a sheet re-polishes the widget even when it is unchanged; the gallery re-applies
-    // the separator style at every re-colouring.
+    const QString sheet = style_sheet_of(style_name, pal, dark);
+    // Setting a sheet re-polishes the widget even when it is unchanged.
     if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
 }
 
-void App::toggle_theme() {
-    const Palette pal = _palette();
-    const bool dark = dark_mode.get();
+}  // namespace
+
+Palette palette_for(bool dark) { return dark ? dark_palette() : light_palette(); }
+
+void apply_custom_style(QWidget* widget, const char* style_name, const Palette& pal, bool dark) {
+    set_custom_style(widget, QLatin1String(style_name), pal, dark);
+}
+
+void apply_theme(const ThemeTargets& targets, bool dark) {
+    const Palette pal = palette_for(dark);
     // Otherwise every re-polish under a style sheet (the menu rules, the custom styles) puts back
     // the palette a widget had at its previous polish, undoing the colours set below.
     QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
@@ -113,10 +102,8 @@ void App::toggle_theme() {
     // A new style brings its own standard palette, so the style goes first and colours follow.
     use_style_if_present(QLatin1String(dark ? DARK_STYLE : LIGHT_STYLE));
 
-    set_roles(this, {QPalette::Window}, pal.bg);
-    if (gallery_canvas)
-        set_roles(gallery_canvas->viewport(), {QPalette::Window, QPalette::Base}, pal.canvas);
-    if (gallery_inner) set_roles(gallery_inner, {QPalette::Window}, pal.row_base);
+    if (targets.window) set_roles(targets.window, {QPalette::Window}, pal.bg);
+    if (targets.gallery) targets.gallery->paint_backgrounds(pal);
 
     // Setting the application palette drops every class palette, so the list's comes after it.
     const QPalette themed = themed_palette(pal);
@@ -130,26 +117,20 @@ void App::toggle_theme() {
     // that the look is complete when this returns.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
 
-    _custom_styles = custom_styles_of(pal, dark);
-    if (gallery_scroll && !gallery_scroll->property(STYLE_PROPERTY).isValid())
-        _apply_custom_style(gallery_scroll, scroll_style);
-    for (const GalleryRow& row : _rows)
-        if (row.sep && !row.sep->property(STYLE_PROPERTY).isValid())
-            _apply_custom_style(row.sep, sep_style);
-    const QList<QWidget*> widgets = findChildren<QWidget*>();
-    for (QWidget* widget : widgets) {
-        const QVariant style_name = widget->property(STYLE_PROPERTY);
-        if (style_name.isValid()) _apply_custom_style(widget, style_name.toString());
+    if (targets.window) {
+        const QList<QWidget*> widgets = targets.window->findChildren<QWidget*>();
+        for (QWidget* widget : widgets) {
+            const QVariant style_name = widget->property(STYLE_PROPERTY);
+            if (style_name.isValid()) set_custom_style(widget, style_name.toString(), pal, dark);
+        }
     }
 
-    if (log) {
-        // The insertion cursor is drawn in the text colour.
-        set_roles(log, {QPalette::Base}, pal.entrybg);
-        set_roles(log, {QPalette::Text}, pal.fg);
+    if (targets.log) targets.log->set_colours(pal);
+    if (targets.edition) targets.edition->color_menus(targets.menus, pal);
+    if (targets.gallery) {
+        targets.gallery->set_colours(pal, dark);
+        targets.gallery->update_scrollbar_visibility();
     }
-    _color_menus(pal);
-    _refresh_row_styles();
-    _update_scrollbar_visibility();
 }
 
 }  // namespace orbek

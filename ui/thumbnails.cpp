@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "download_engine.h"
+#include "tool_locations.h"
 
 namespace orbek {
 
@@ -19,8 +19,9 @@ std::pair<int, int> _scale_tuple(int w, int h, int maxw, int maxh) {
     return {tw, th};
 }
 
-std::optional<QImage> thumb_with_image_library(const QString& path) {
-    std::optional<QImage> image = decode_and_scale_with_image_library(path, THUMB_W, THUMB_H);
+std::optional<QImage> thumb_with_image_library(const QString& path, ImageScaler scaler) {
+    if (!scaler) return std::nullopt;
+    std::optional<QImage> image = scaler(path, THUMB_W, THUMB_H);
     if (!image || image->isNull()) return std::nullopt;
     return image;
 }
@@ -50,10 +51,10 @@ std::optional<QImage> thumb_with_subsampling(const QString& path) {
     return out;
 }
 
-std::optional<QPixmap> make_thumb_image(const std::optional<QString>& path) {
+std::optional<QPixmap> make_thumb_image(const std::optional<QString>& path, ImageScaler scaler) {
     if (!path || path->isEmpty() || !QFileInfo::exists(*path)) return std::nullopt;
-    const std::optional<QImage> image =
-        IMAGING_OK ? thumb_with_image_library(*path) : thumb_with_subsampling(*path);
+    const std::optional<QImage> image = IMAGING_OK && scaler ? thumb_with_image_library(*path, scaler)
+                                                             : thumb_with_subsampling(*path);
     if (!image) return std::nullopt;
     QPixmap pixmap = QPixmap::fromImage(*image);
     if (pixmap.isNull()) return std::nullopt;

@@ -12,11 +12,15 @@ namespace orbek {
 // below 1; the box itself for a non-positive w or h.
 std::pair<int, int> _scale_tuple(int w, int h, int maxw, int maxh);
 
-// The thumbnail at path, scaled into the box, or nothing (absent, missing, unreadable).
-std::optional<QPixmap> make_thumb_image(const std::optional<QString>& path);
+// An image library's decoder: RGBA pixels scaled to _scale_tuple's size, or nothing.
+using ImageScaler = std::optional<QImage> (*)(const QString& path, int maxw, int maxh);
+
+// The thumbnail at path, scaled into the box, or nothing (absent, missing, unreadable). The
+// scaler makes it when the image library came up (IMAGING_OK); else it is subsampled.
+std::optional<QPixmap> make_thumb_image(const std::optional<QString>& path, ImageScaler scaler);
 
 // The image-library path alone, as RGBA pixels already scaled; and the toolkit path alone.
-std::optional<QImage> thumb_with_image_library(const QString& path);
+std::optional<QImage> thumb_with_image_library(const QString& path, ImageScaler scaler);
 std::optional<QImage> thumb_with_subsampling(const QString& path);
 
 // Supplied by the edition: whether its image library came up (called once, at start), and its

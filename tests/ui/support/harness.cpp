@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTest>
 
+#include "tool_locations.h"
+
 namespace orbek::test {
 
 namespace {
@@ -28,19 +30,22 @@ Harness::Harness(HarnessOptions options) {
     old_home_ = qgetenv("HOME");
     qputenv("HOME", home().toUtf8());
     qputenv("FAKE_YTDLP_PLAN", plan_dir().toUtf8());
-    init_tool_locations((tools + QStringLiteral("/orbek_test")).toStdString(), IMAGING_OK);
+    edition_ = make_edition();
+    // Where the edition's image library comes up, it is up for the whole test program.
+    static const bool imaging = edition_->init_imaging();
+    init_tool_locations((tools + QStringLiteral("/orbek_test")).toStdString(), imaging);
     dialogs::testing::enable();
     dialogs::testing::shown().clear();
     dialogs::testing::file_dialog_calls().clear();
 }
 
 Harness::~Harness() {
-    if (app_) {
+    if (window_) {
         // A job still running would outlive the folders; end its tool first.
-        app_->on_cancel();
+        jobs().cancel();
         wait_idle(5000);
     }
-    app_.reset();
+    window_.reset();
     qputenv("HOME", old_home_);
 }
 
@@ -71,19 +76,26 @@ int Harness::calls() const {
     return f.readAll().trimmed().toInt();
 }
 
-App& Harness::app() {
-    if (!app_) {
-        app_ = std::make_unique<App>();
-        app_->out_dir = out_dir();
+MainWindow& Harness::window() {
+    if (!window_) {
+        window_ = std::make_unique<MainWindow>(*edition_);
+        window_->settings().out_dir() = out_dir();
     }
-    return *app_;
+    return *window_;
 }
+
+QPushButton* Harness::button(const char* object_name) {
+    auto* found = window().findChild<QPushButton*>(QLatin1String(object_name));
+    if (!found) qFatal("the window has no button %s", object_name);
+    return found;
+}
+
+void Harness::click(const char* object_name) { button(object_name)->click(); }
 
 bool Harness::wait_idle(int timeout_ms) {
-    if (!app_) return true;
-    return QTest::qWaitFor([this] { return !app_->_job_active; }, timeout_ms);
+    if (!window_) return true;
+    return QTest::qWaitFor([this] { return jobs().state() == JobController::State::Idle; },
+                           timeout_ms);
 }
-
-QString log_text(const App& app) { return app._log_buf.join(u'\n'); }
 
 }  // namespace orbek::test

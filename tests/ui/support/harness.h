@@ -1,13 +1,23 @@
 #pragma once
 // A window under test: its own tool folder with the fake tools, its own home folder, boxes and
 // dialogs answered by the test, and a plan that tells the fake yt-dlp what to do.
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
-#include "app.h"
+#include "command_bar.h"
 #include "dialogs.h"
+#include "download_form.h"
+#include "edition.h"
+#include "gallery.h"
+#include "job_controller.h"
+#include "log_pane.h"
+#include "main_window.h"
+#include "settings.h"
+#include "status_panel.h"
 
 namespace orbek::test {
 
@@ -33,7 +43,28 @@ public:
     QStringList call_args(int n) const;
     int calls() const;
 
-    App& app();  // made on first use, with out_dir() as its output folder
+    // The window of this program's edition, made on first use with out_dir() as its output folder.
+    MainWindow& window();
+    Edition& edition() { return *edition_; }
+    Settings& settings() { return window().settings(); }
+    // The window's parts, found by their type.
+    template <class Part>
+    Part& part() {
+        auto* found = window().findChild<Part*>();
+        if (!found) qFatal("the window has no such part");
+        return *found;
+    }
+    DownloadForm& form() { return part<DownloadForm>(); }
+    StatusPanel& status() { return part<StatusPanel>(); }
+    CommandBar& commands() { return part<CommandBar>(); }
+    LogPane& log() { return part<LogPane>(); }
+    Gallery& gallery() { return part<Gallery>(); }
+    JobController& jobs() { return part<JobController>(); }
+    // A button of the window by its object name; clicking presses it as the user would (nothing
+    // happens while it is disabled).
+    QPushButton* button(const char* object_name);
+    void click(const char* object_name);
+
     std::vector<dialogs::ShownBox>& boxes() { return dialogs::testing::shown(); }
 
     // Waits until no job of the window is active (bounded).
@@ -42,10 +73,8 @@ public:
 private:
     QTemporaryDir dir_;
     QByteArray old_home_;
-    std::unique_ptr<App> app_;
+    std::unique_ptr<Edition> edition_;
+    std::unique_ptr<MainWindow> window_;
 };
-
-// Every line of the window's log, as one text.
-QString log_text(const App& app);
 
 }  // namespace orbek::test

@@ -1,0 +1,37 @@
+#pragma once
+// The row of commands under the progress bar: Download, List Formats, Cancel, Open Folder and
+// Show/Hide Log.
+#include <QWidget>
+
+class QPushButton;
+
+namespace orbek {
+
+class CommandBar : public QWidget {
+    Q_OBJECT
+  public:
+    explicit CommandBar(QWidget* parent = nullptr);
+
+    // While a job runs Download and List Formats are off and Cancel is on; the other way round
+    // when none runs.
+    void set_running(bool running);
+    bool running() const { return running_; }
+    // The log button names what it will do next.
+    void set_log_shown(bool shown);
+
+  Q_SIGNALS:
+    void downloadRequested();
+    void listFormatsRequested();
+    void cancelRequested();
+    void openFolderRequested();
+    void toggleLogRequested();
+
+  private:
+    QPushButton* download_;
+    QPushButton* list_;
+    QPushButton* cancel_;
+    QPushButton* toggle_log_;
+    bool running_ = false;
+};
+
+}  // namespace orbek

@@ -1,0 +1,300 @@
+#include "job_controller.h"
+
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "process_runner.h"
+
+namespace orbek {
+
+// A job's cancel mark; read and written under the process slot's lock only.
+struct CancelMark {
+    bool set = false;
+};
+
+// What the workers share with the controller. A worker holds it by shared pointer and may
+// outlive the controller: once it is closed, posts go nowhere, and a call already posted is
+// dropped by Qt with its context object.
+struct JobShared {
+    template <class Fn>
+    void post(Fn&& fn) {
+        std::lock_guard lock(post_lock);
+        if (!controller) return;
+        JobController* c = controller;
+        QMetaObject::invokeMethod(
+            c, [c, fn = std::forward<Fn>(fn)]() mutable { fn(*c); }, Qt::QueuedConnection);
+    }
+
+    void close() {
+        std::lock_guard lock(post_lock);
+        controller = nullptr;
+    }
+
+    std::mutex post_lock;
+    JobController* controller = nullptr;
+
+    // The process slot: the running tool and its job's cancel mark.
+    std::mutex proc_lock;
+    std::shared_ptr<ProcessHandle> proc;
+    std::shared_ptr<CancelMark> proc_mark;
+};
+
+namespace {
+
+using Call = std::function<void(JobController&)>;
+
+// Everything a job's worker sends, run on the UI thread one call at a time in the order sent.
+// The calls are taken in slices and the event loop runs between them: Qt runs every call queued
+// before it starts in one go, so a tool that floods its output would otherwise hold the window
+// (input, timers, paints) for as long as the whole backlog takes.
+class JobChannel : public std::enable_shared_from_this<JobChannel> {
+  public:
+    explicit JobChannel(std::shared_ptr<JobShared> shared) : shared_(std::move(shared)) {}
+
+    // Any thread; never waits for the UI thread.
+    void post(Call call) {
+        bool wake = false;
+        {
+            std::lock_guard lock(lock_);
+            calls_.push_back(std::move(call));
+            wake = !scheduled_;
+            scheduled_ = true;
+        }
+        if (wake) schedule();
+    }
+
+  private:
+    static constexpr std::chrono::milliseconds SLICE{8};
+
+    void schedule() {
+        shared_->post([self = shared_from_this()](JobController& c) { self->run_slice(c); });
+    }
+
+    void run_slice(JobController& controller) {
+        const auto end = std::chrono::steady_clock::now() + SLICE;
+        for (;;) {
+            Call call;
+            {
+                std::lock_guard lock(lock_);
+                if (calls_.empty()) {
+                    scheduled_ = false;
+                    return;
+                }
+                call = std::move(calls_.front());
+                calls_.pop_front();
+            }
+            call(controller);
+            if (std::chrono::steady_clock::now() >= end) {
+                schedule();
+                return;
+            }
+        }
+    }
+
+    std::shared_ptr<JobShared> shared_;
+    std::mutex lock_;
+    std::deque<Call> calls_;
+    bool scheduled_ = false;
+};
+
+// Each tool run gets a sink of its own, made for the job that runs it: the slot holds the
+// process while it runs, and is emptied only of that process.
+ProcSink make_proc_sink(const std::shared_ptr<JobShared>& shared,
+                        const std::shared_ptr<CancelMark>& mark) {
+    auto stored = std::make_shared<std::shared_ptr<ProcessHandle>>();
+    return [shared, mark, stored](std::shared_ptr<ProcessHandle> p) {
+        std::lock_guard lock(shared->proc_lock);
+        if (p) {
+            shared->proc = p;
+            shared->proc_mark = mark;
+            *stored = std::move(p);
+        } else if (*stored && shared->proc == *stored) {
+            shared->proc.reset();
+            shared->proc_mark.reset();
+        }
+    };
+}
+
+bool marked(const std::shared_ptr<JobShared>& shared, const std::shared_ptr<CancelMark>& mark) {
+    std::lock_guard lock(shared->proc_lock);
+    return mark->set;
+}
+
+}  // namespace
+
+JobController::JobController(QObject* parent)
+    : QObject(parent), shared_(std::make_shared<JobShared>()) {
+    shared_->controller = this;
+}
+
+JobController::~JobController() { shared_->close(); }
+
+bool JobController::tool_running() const {
+    std::lock_guard lock(shared_->proc_lock);
+    return shared_->proc != nullptr;
+}
+
+bool JobController::accept(std::function<void()> start) {
+    switch (state_) {
+        case State::Running:
+            return false;
+        case State::Canceling:
+            waiting_ = std::move(start);
+            return true;
+        case State::Idle:
+            start();
+            return true;
+    }
+    return false;
+}
+
+bool JobController::list_formats(std::vector<std::string> cmd) {
+    return accept([this, cmd = std::move(cmd)]() mutable { start_list(std::move(cmd)); });
+}
+
+bool JobController::download(AttemptLadder ladder, const QString& out_dir) {
+    return accept([this, ladder = std::move(ladder), out_dir]() mutable {
+        start_download(std::move(ladder), out_dir);
+    });
+}
+
+void JobController::start_list(std::vector<std::string> cmd) {
+    Q_EMIT statusChanged(QStringLiteral("Listing formats…"), 0);
+    Q_EMIT runningChanged(true);
+    set_state(State::Running);
+    std::thread(&JobController::run_list, shared_, std::move(cmd), std::make_shared<CancelMark>())
+        .detach();
+}
+
+void JobController::start_download(AttemptLadder ladder, QString out_dir) {
+    final_output_path_.reset();
+    candidate_path_.reset();
+    set_state(State::Running);
+    std::thread(&JobController::run_download, shared_, std::move(ladder), std::move(out_dir),
+                std::make_shared<CancelMark>())
+        .detach();
+}
+
+bool JobController::cancel() {
+    // A job waiting for a canceled one to end is dropped with it.
+    if (state_ == State::Canceling) waiting_ = nullptr;
+    {
+        std::lock_guard lock(shared_->proc_lock);
+        if (!shared_->proc) return false;
+        if (shared_->proc_mark) shared_->proc_mark->set = true;
+        shared_->proc->terminate();
+    }
+    set_state(State::Canceling);
+    Q_EMIT statusChanged(QStringLiteral("Canceled"), 0);
+    Q_EMIT line(QStringLiteral("[User] Cancel requested."));
+    Q_EMIT runningChanged(false);
+    return true;
+}
+
+void JobController::set_state(State state) {
+    if (state_ == state) return;
+    state_ = state;
+    Q_EMIT stateChanged(state_);
+}
+
+// The job's last call: the controller is free again, and a job that waited for it starts.
+void JobController::end_job() {
+    set_state(State::Idle);
+    if (!waiting_) return;
+    std::function<void()> start = std::move(waiting_);
+    waiting_ = nullptr;
+    start();
+}
+
+void JobController::handle_line(const QString& text) {
+    const LineInfo info = patterns_.interpret_line(text);
+    // A canceled job's last lines are still logged, but the status stays as Cancel left it.
+    if (state_ != State::Canceling) {
+        if (info.percent)
+            Q_EMIT statusChanged(QStringLiteral("Downloading…"), *info.percent);
+        else if (info.post_processing)
+            Q_EMIT statusChanged(QStringLiteral("Finalizing…"), 100);
+    }
+    if (info.final_output_path) final_output_path_ = info.final_output_path;
+    if (info.candidate_path) candidate_path_ = info.candidate_path;
+    Q_EMIT line(text);
+}
+
+void JobController::run_list(std::shared_ptr<JobShared> shared, std::vector<std::string> cmd,
+                             std::shared_ptr<CancelMark> mark) {
+    const auto channel = std::make_shared<JobChannel>(shared);
+    const LineSink on_line = [channel](const std::string& text) {
+        channel->post([line = QString::fromStdString(text)](JobController& c) { c.handle_line(line); });
+    };
+    const int code = run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));
+    channel->post([code](JobController& c) {
+        Q_EMIT c.runningChanged(false);
+        Q_EMIT c.statusChanged(
+            code == 0 ? QStringLiteral("Done") : QStringLiteral("Error (exit %1)").arg(code), 0);
+        c.end_job();
+    });
+}
+
+void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadder ladder,
+                                 QString out_dir, std::shared_ptr<CancelMark> mark) {
+    const auto channel = std::make_shared<JobChannel>(shared);
+    auto post_line = [channel](const QString& line) {
+        channel->post([line](JobController& c) { c.handle_line(line); });
+    };
+    const LineSink on_line = [post_line](const std::string& text) {
+        post_line(QString::fromStdString(text));
+    };
+    auto finish = [channel, out_dir](Outcome outcome) {
+        channel->post([outcome, out_dir](JobController& c) {
+            DownloadEnd end{outcome, out_dir, c.final_output_path_, c.candidate_path_};
+            if (outcome != Outcome::Canceled) {
+                Q_EMIT c.runningChanged(false);
+                if (outcome == Outcome::Succeeded)
+                    Q_EMIT c.statusChanged(QStringLiteral("✅ Done"), 100);
+                else
+                    Q_EMIT c.statusChanged(QStringLiteral("❌ All attempts failed"), 0);
+            }
+            c.set_state(State::Idle);
+            Q_EMIT c.downloadFinished(end);
+            c.end_job();
+        });
+    };
+
+    channel->post([](JobController& c) {
+        Q_EMIT c.runningChanged(true);
+        Q_EMIT c.statusChanged(QStringLiteral("Starting…"), 0);
+    });
+    const std::size_t n = ladder.attempts.size();
+    for (std::size_t i = 1; i <= n; ++i) {
+        std::vector<std::string> cmd = std::move(ladder.attempts[i - 1]);
+        // "--" keeps a link that begins with "-" from being read as an option.
+        cmd.push_back("--");
+        cmd.push_back(ladder.cleaned_link);
+
+        QString header = QStringLiteral("[Attempt %1/%2]").arg(i).arg(n);
+        for (const std::string& arg : cmd) header += u' ' + QString::fromStdString(arg);
+        post_line(header);
+
+        const int code = run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));
+        if (code == 0) {
+            finish(Outcome::Succeeded);
+            return;
+        }
+        post_line(QStringLiteral("Attempt %1 failed (exit %2)…").arg(i).arg(code));
+        if (marked(shared, mark)) {
+            finish(Outcome::Canceled);
+            return;
+        }
+        // A Cancel of the next attempt may reach the window before this report does; the
+        // status then stays as Cancel left it.
+        channel->post([shared, mark](JobController& c) {
+            if (marked(shared, mark)) return;
+            Q_EMIT c.statusChanged(QStringLiteral("Retrying…"), 0);
+        });
+    }
+    finish(Outcome::Failed);
+}
+
+}  // namespace orbek

@@ -1,0 +1,79 @@
+#pragma once
+// The jobs that run tools: listing formats and downloading. Each job runs on a worker thread of
+// its own; what it reports reaches the UI thread in the order sent, through a channel that hands
+// over its calls in slices of at most 8 ms so that a tool flooding its output cannot hold the
+// window. One job at a time. No widgets here: the window listens to the signals.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ladder_common.h"
+#include "line_reading.h"
+
+namespace orbek {
+
+struct CancelMark;
+struct JobShared;
+
+class JobController : public QObject {
+    Q_OBJECT
+  public:
+    enum class State { Idle, Running, Canceling };
+    enum class Outcome { Succeeded, Failed, Canceled };
+
+    // How a download ended, with what its output said of the file it produced.
+    struct DownloadEnd {
+        Outcome outcome;
+        QString out_dir;
+        std::optional<QString> final_output_path;
+        std::optional<QString> candidate_path;
+    };
+
+    explicit JobController(QObject* parent = nullptr);
+    ~JobController() override;
+
+    State state() const { return state_; }
+
+    // Start a job unless one is running. While a canceled job is still ending, the new job waits
+    // for that end and then starts (a later request replaces a waiting one). False: refused.
+    bool list_formats(std::vector<std::string> cmd);
+    bool download(AttemptLadder ladder, const QString& out_dir);
+    // Ends the running tool and every process it started. False when no tool is running.
+    bool cancel();
+    // Whether a tool process of a job is running now.
+    bool tool_running() const;
+
+  Q_SIGNALS:
+    // Every line of a job's output and its own notes, for the log.
+    void line(const QString& text);
+    void statusChanged(const QString& text, double percent);
+    void runningChanged(bool running);
+    void stateChanged(JobController::State state);
+    void downloadFinished(const JobController::DownloadEnd& end);
+
+  private:
+    // Worker thread bodies: they reach the controller only through what they share with it.
+    static void run_list(std::shared_ptr<JobShared> shared, std::vector<std::string> cmd,
+                         std::shared_ptr<CancelMark> mark);
+    static void run_download(std::shared_ptr<JobShared> shared, AttemptLadder ladder,
+                             QString out_dir, std::shared_ptr<CancelMark> mark);
+    void start_list(std::vector<std::string> cmd);
+    void start_download(AttemptLadder ladder, QString out_dir);
+    bool accept(std::function<void()> start);
+    void set_state(State state);
+    void end_job();
+    void handle_line(const QString& text);
+
+    std::shared_ptr<JobShared> shared_;
+    State state_ = State::Idle;
+    std::function<void()> waiting_;
+    LinePatterns patterns_;
+    std::optional<QString> final_output_path_;
+    std::optional<QString> candidate_path_;
+};
+
+}  // namespace orbek

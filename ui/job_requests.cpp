@@ -1,0 +1,133 @@
+#include "job_requests.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "dialogs.h"
+#include "link_cleaning.h"
+#include "path_rules.h"
+#include "result_lookup.h"
+#include "tool_locations.h"
+#include "download_form.h"
+#include "edition.h"
+#include "fs_paths.h"
+#include "gallery.h"
+#include "settings.h"
+
+namespace orbek {
+
+namespace {
+
+const QString ERROR_TITLE = QStringLiteral("Error");
+
+bool exists_at(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::path(path), ec);
+}
+
+std::optional<std::string> utf8(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    return text->toStdString();
+}
+
+}  // namespace
+
+std::vector<std::string> list_formats_command(const QString& link, const Edition& edition,
+                                              const Settings& settings) {
+    std::vector<std::string> cmd{YT_DLP_PATH};
+    std::vector<std::string> cookies = edition.list_browser_cookie_args();
+    if (cookies.empty()) {
+        const QString file = settings.cookies_txt().get().trimmed();
+        if (!file.isEmpty()) cookies = {"--cookies", file.toStdString()};
+    }
+    cmd.insert(cmd.end(), cookies.begin(), cookies.end());
+    // "--" keeps a link that begins with "-" from being read as an option.
+    cmd.insert(cmd.end(), {"-F", "--", link.toStdString()});
+    return cmd;
+}
+
+JobRequests::JobRequests(DownloadForm& form, Settings& settings, Edition& edition,
+                         JobController& jobs, Gallery& gallery, QWidget* window)
+    : QObject(window),
+      form_(form),
+      settings_(settings),
+      edition_(edition),
+      jobs_(jobs),
+      gallery_(gallery),
+      window_(window) {
+    connect(&jobs_, &JobController::downloadFinished, this,
+            [this](const JobController::DownloadEnd& end) {
+                if (end.outcome == JobController::Outcome::Succeeded) present_result(end);
+            });
+}
+
+std::optional<QString> JobRequests::checked_link(const QString& missing_link_text) {
+    // A canceled job that is still ending does not count: the new one waits for it.
+    if (jobs_.state() == JobController::State::Running) {
+        dialogs::error(
+            window_, ERROR_TITLE,
+            QStringLiteral("Another job is still running. Wait for it to end, or press Cancel."));
+        return std::nullopt;
+    }
+    const QString link = form_.take_link();
+    if (link.isEmpty()) {
+        dialogs::error(window_, ERROR_TITLE, missing_link_text);
+        return std::nullopt;
+    }
+    if (!exists_at(YT_DLP_PATH)) {
+        dialogs::error(window_, ERROR_TITLE,
+                       QStringLiteral("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
+        return std::nullopt;
+    }
+    return link;
+}
+
+void JobRequests::list_formats() {
+    const std::optional<QString> link = checked_link(QStringLiteral("Paste a YouTube URL first."));
+    if (!link) return;
+    jobs_.list_formats(list_formats_command(*link, edition_, settings_));
+}
+
+void JobRequests::download() {
+    const std::optional<QString> link = checked_link(QStringLiteral("Paste a YouTube URL."));
+    if (!link) return;
+    if (!exists_at(join_path(FFMPEG_DIR, "ffmpeg.exe"))) {
+        dialogs::error(window_, ERROR_TITLE,
+                       QStringLiteral("ffmpeg.exe not found next to app:\n") + qstr(FFMPEG_DIR));
+        return;
+    }
+
+    QString folder = settings_.out_dir().get().trimmed();
+    if (folder.isEmpty()) folder = qstr(DEFAULT_OUT);
+    std::error_code ec;
+    std::filesystem::create_directories(to_fs_path(folder), ec);
+    if (ec) {
+        dialogs::error(window_, ERROR_TITLE,
+                       QStringLiteral("Could not create the output folder:\n%1\n%2")
+                           .arg(folder, QString::fromStdString(ec.message())));
+        return;
+    }
+
+    AttemptLadder ladder;
+    try {
+        ladder = edition_.build_attempts(settings_, *link, folder);
+    } catch (const InvalidLinkError& e) {
+        dialogs::error(window_, ERROR_TITLE,
+                       QStringLiteral("This link is not a valid URL:\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    jobs_.download(std::move(ladder), folder);
+}
+
+void JobRequests::present_result(const JobController::DownloadEnd& end) {
+    const ResolvedFile resolved = resolve_final_file(
+        utf8(end.final_output_path), end.out_dir.toStdString(), utf8(end.candidate_path));
+    if (resolved.failed() || !resolved.path || resolved.path->empty()) return;
+
+    const QString final_path = qstr(*resolved.path);
+    const std::optional<std::string> thumb = find_thumbnail_for(*resolved.path);
+    gallery_.add_card(final_path, thumb ? std::optional<QString>(qstr(*thumb)) : std::nullopt);
+    edition_.after_card_added(window_, final_path);
+}
+
+}  // namespace orbek

@@ -1,0 +1,45 @@
+#pragma once
+// The user's Download and List Formats turned into jobs: the checks, in order, each with its box;
+// and a finished download turned into a card.
+#include <QObject>
+#include <string>
+#include <vector>
+
+#include "job_controller.h"
+
+class QWidget;
+
+namespace orbek {
+
+class DownloadForm;
+class Edition;
+class Gallery;
+class Settings;
+
+// The list-formats command for link: the edition's browser cookies, else the cookies file.
+std::vector<std::string> list_formats_command(const QString& link, const Edition& edition,
+                                              const Settings& settings);
+
+class JobRequests : public QObject {
+    Q_OBJECT
+  public:
+    JobRequests(DownloadForm& form, Settings& settings, Edition& edition, JobController& jobs,
+                Gallery& gallery, QWidget* window);
+
+    void download();
+    void list_formats();
+
+  private:
+    // The link of a request after the checks every job has, or nothing (a box has told why).
+    std::optional<QString> checked_link(const QString& missing_link_text);
+    void present_result(const JobController::DownloadEnd& end);
+
+    DownloadForm& form_;
+    Settings& settings_;
+    Edition& edition_;
+    JobController& jobs_;
+    Gallery& gallery_;
+    QWidget* window_;
+};
+
+}  // namespace orbek

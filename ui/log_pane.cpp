@@ -1,0 +1,69 @@
+#include "log_pane.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "palettes.h"
+#include "widgets.h"
+
+namespace orbek {
+
+LogPane::LogPane(QWidget* parent) : QWidget(parent), view_(new QPlainTextEdit) {
+    setObjectName(QStringLiteral("log_frame"));
+    auto* pane = new QVBoxLayout(this);
+    pane->setContentsMargins(0, 0, 0, 0);
+    pane->setSpacing(0);
+    view_->setObjectName(QStringLiteral("log"));
+    view_->setReadOnly(true);
+    view_->setUndoRedoEnabled(false);
+    view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view_->setMinimumHeight(view_->fontMetrics().lineSpacing() * 6);
+    auto* label_row = new QHBoxLayout;
+    label_row->setContentsMargins(10, 0, 10, 0);
+    label_row->addWidget(caption(QStringLiteral("Log:"), view_), 0, Qt::AlignLeft);
+    pane->addLayout(label_row);
+    auto* text_row = new QHBoxLayout;
+    text_row->setContentsMargins(10, 0, 10, 10);
+    text_row->addWidget(view_);
+    pane->addLayout(text_row);
+    hide();
+}
+
+void LogPane::append(const QString& line) {
+    lines_.append(line);
+    if (!shown_) return;
+    QTextCursor cursor(view_->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(line + u'\n');
+    scroll_to_end();
+}
+
+void LogPane::toggle() {
+    shown_ = !shown_;
+    if (shown_) {
+        QString text = lines_.join(u'\n');
+        if (!lines_.isEmpty()) text += u'\n';
+        view_->setPlainText(text);
+        show();
+        scroll_to_end();
+    } else {
+        hide();
+    }
+    Q_EMIT shownChanged(shown_);
+}
+
+void LogPane::set_colours(const Palette& pal) {
+    // The insertion cursor is drawn in the text colour.
+    set_roles(view_, {QPalette::Base}, pal.entrybg);
+    set_roles(view_, {QPalette::Text}, pal.fg);
+}
+
+void LogPane::scroll_to_end() {
+    view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->maximum());
+}
+
+}  // namespace orbek

@@ -1,0 +1,39 @@
+#pragma once
+// The log: every line of the run in a buffer, and the pane that shows it while the user wants it.
+#include <QStringList>
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace orbek {
+
+struct Palette;
+
+class LogPane : public QWidget {
+    Q_OBJECT
+  public:
+    explicit LogPane(QWidget* parent = nullptr);
+
+    // Appends to the buffer, and to the pane when it is shown, scrolled to the end.
+    void append(const QString& line);
+    const QStringList& lines() const { return lines_; }
+    QString text() const { return lines_.join(u'\n'); }
+
+    bool shown() const { return shown_; }
+    // Shows the pane filled from the buffer, or hides it.
+    void toggle();
+
+    void set_colours(const Palette& pal);
+
+  Q_SIGNALS:
+    void shownChanged(bool shown);
+
+  private:
+    void scroll_to_end();
+
+    QStringList lines_;
+    bool shown_ = false;
+    QPlainTextEdit* view_;
+};
+
+}  // namespace orbek

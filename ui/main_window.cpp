@@ -1,0 +1,158 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+
+#include "command_bar.h"
+#include "dialogs.h"
+#include "download_form.h"
+#include "edition.h"
+#include "gallery.h"
+#include "job_controller.h"
+#include "job_requests.h"
+#include "log_pane.h"
+#include "preferences_dialog.h"
+#include "status_panel.h"
+#include "theme.h"
+#include "tool_locations.h"
+#include "fs_paths.h"
+
+namespace orbek {
+
+namespace {
+
+QMenu* add_menu(QMenuBar* bar, const QString& title, const char* object_name) {
+    auto* menu = new QMenu(title, bar);
+    menu->setObjectName(QLatin1String(object_name));
+    menu->setTearOffEnabled(false);
+    bar->addMenu(menu);
+    return menu;
+}
+
+QAction* add_item(QMenu* menu, const QString& text, const char* object_name) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(object_name));
+    return action;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Edition& edition) : edition_(edition) {
+    setWindowTitle(edition_.title());
+    resize(1000, 760);
+    settings_.out_dir() = qstr(DEFAULT_OUT);
+
+    // The native Windows look where it exists; elsewhere the default style stays.
+    if (QStyleFactory::keys().contains(QStringLiteral("windowsvista"), Qt::CaseInsensitive))
+        QApplication::setStyle(QStringLiteral("windowsvista"));
+
+    build_menu_bar();
+
+    auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("main_frame"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(central);
+
+    form_ = new DownloadForm(settings_);
+    status_ = new StatusPanel;
+    commands_ = new CommandBar;
+    log_ = new LogPane;
+    gallery_ = new Gallery(edition_.image_scaler());
+    column->addWidget(form_);
+    column->addWidget(status_);
+    column->addWidget(commands_);
+    column->addWidget(gallery_, 1);
+    // Below the gallery, shown on request.
+    column->addWidget(log_, 1);
+
+    jobs_ = new JobController(this);
+    jobs_->setObjectName(QStringLiteral("jobs"));
+    requests_ = new JobRequests(*form_, settings_, edition_, *jobs_, *gallery_, this);
+
+    connect(form_, &DownloadForm::downloadRequested, requests_, &JobRequests::download);
+    connect(commands_, &CommandBar::downloadRequested, requests_, &JobRequests::download);
+    connect(commands_, &CommandBar::listFormatsRequested, requests_, &JobRequests::list_formats);
+    connect(commands_, &CommandBar::cancelRequested, jobs_, &JobController::cancel);
+    connect(commands_, &CommandBar::openFolderRequested, form_, &DownloadForm::open_output_folder);
+    connect(commands_, &CommandBar::toggleLogRequested, log_, &LogPane::toggle);
+    connect(log_, &LogPane::shownChanged, commands_, &CommandBar::set_log_shown);
+
+    connect(jobs_, &JobController::line, log_, &LogPane::append);
+    connect(jobs_, &JobController::statusChanged, status_,
+            [this](const QString& text, double percent) { status_->set_status(text, percent); });
+    connect(jobs_, &JobController::runningChanged, commands_, &CommandBar::set_running);
+
+    connect(gallery_, &Gallery::showInFolderRequested, this,
+            [this](const QString& media_path) { edition_.show_in_folder(this, media_path); });
+
+    apply_look();
+}
+
+void MainWindow::build_menu_bar() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menubar"));
+    QMenu* file = add_menu(bar, QStringLiteral("File"), "menu_file");
+    QMenu* view = add_menu(bar, QStringLiteral("View"), "menu_view");
+    QMenu* settings = add_menu(bar, QStringLiteral("Settings"), "menu_settings");
+    QMenu* help = add_menu(bar, QStringLiteral("Help"), "menu_help");
+    menus_ = {file, view, settings, help};
+
+    connect(add_item(file, QStringLiteral("Open Output Folder"), "item_open_output_folder"),
+            &QAction::triggered, this, [this] { form_->open_output_folder(); });
+    file->addSeparator();
+    // Ends the event loop only: the entry point ends the program without waiting for any job.
+    connect(add_item(file, QStringLiteral("Exit"), "item_exit"), &QAction::triggered, this,
+            [] { QCoreApplication::quit(); });
+
+    QAction* dark = add_item(view, QStringLiteral("Dark Theme"), "item_dark_theme");
+    dark->setCheckable(true);
+    dark->setChecked(settings_.dark_mode());
+    connect(dark, &QAction::triggered, this, [this](bool on) {
+        settings_.dark_mode() = on;
+        apply_look();
+    });
+    connect(&settings_.dark_mode(), &SettingBase::changed, dark,
+            [this, dark] { dark->setChecked(settings_.dark_mode()); });
+
+    connect(add_item(settings, QStringLiteral("Preferences…"), "item_preferences"),
+            &QAction::triggered, this, [this] { open_preferences(); });
+    connect(add_item(help, QStringLiteral("About"), "item_about"), &QAction::triggered, this,
+            [this] { show_about(); });
+}
+
+void MainWindow::apply_look() {
+    ThemeTargets targets;
+    targets.window = this;
+    targets.gallery = gallery_;
+    targets.log = log_;
+    targets.menus.append(menuBar());
+    for (QMenu* menu : menus_) targets.menus.append(menu);
+    targets.edition = &edition_;
+    apply_theme(targets, settings_.dark_mode());
+}
+
+void MainWindow::open_preferences() {
+    // A closed window lingers hidden until its deletion runs; it no longer counts.
+    if (prefs_ && !prefs_->isHidden()) {
+        prefs_->setWindowState(prefs_->windowState() & ~Qt::WindowMinimized);
+        prefs_->raise();
+        prefs_->activateWindow();
+        return;
+    }
+    prefs_ = new PreferencesDialog(settings_, edition_, this);
+    prefs_->show();
+}
+
+void MainWindow::show_about() {
+    QStringList lines{edition_.title(), QString()};
+    lines += edition_.about_lines();
+    dialogs::information(this, QStringLiteral("About"), lines.join(u'\n'));
+}
+
+}  // namespace orbek

@@ -1,0 +1,53 @@
+#pragma once
+// The main window: it makes the parts, the menu bar and the About box, and wires them together.
+#include <QMainWindow>
+#include <QPointer>
+
+#include "settings.h"
+
+class QAction;
+class QMenu;
+
+namespace orbek {
+
+class CommandBar;
+class DownloadForm;
+class Edition;
+class Gallery;
+class JobController;
+class JobRequests;
+class LogPane;
+class PreferencesDialog;
+class StatusPanel;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(Edition& edition);
+
+    Settings& settings() { return settings_; }
+    Edition& edition() { return edition_; }
+
+    // Settings › Preferences…: opens the window, or brings the open one to the front.
+    void open_preferences();
+    void show_about();
+    // The look of the current dark-mode setting.
+    void apply_look();
+
+  private:
+    void build_menu_bar();
+
+    Edition& edition_;
+    Settings settings_;
+    DownloadForm* form_;
+    StatusPanel* status_;
+    CommandBar* commands_;
+    LogPane* log_;
+    Gallery* gallery_;
+    JobController* jobs_;
+    JobRequests* requests_;
+    QList<QMenu*> menus_;
+    QPointer<PreferencesDialog> prefs_;
+};
+
+}  // namespace orbek

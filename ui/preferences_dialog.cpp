@@ -1,0 +1,91 @@
+#include "preferences_dialog.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs.h"
+#include "edition.h"
+#include "settings.h"
+#include "widgets.h"
+
+namespace orbek {
+
+namespace {
+
+void add_check(QWidget* win, QGridLayout* grid, int row, const QString& text,
+               const char* object_name, Setting<bool>& setting) {
+    auto* check = new QCheckBox(win);
+    // "&" marks a mnemonic in a check box's text; the text shows it as written.
+    check->setText(QString(text).replace(u'&', QLatin1String("&&")));
+    check->setAccessibleName(text);
+    check->setObjectName(QLatin1String(object_name));
+    bind(check, setting);
+    add_pref_cell(grid, check, row, 0, 3);
+}
+
+}  // namespace
+
+PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
+    setObjectName(QStringLiteral("prefs_win"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    int row = 0;
+    edition.add_cookie_rows(this, grid, row);
+
+    const QString cookies_caption = QStringLiteral("cookies.txt (fallback):");
+    auto* cookies_label = new QLabel(cookies_caption, this);
+    auto* cookies_entry = new QLineEdit(this);
+    cookies_entry->setObjectName(QStringLiteral("prefs_cookies_txt"));
+    set_width_in_chars(cookies_entry, 48);
+    bind(cookies_entry, settings_.cookies_txt());
+    cookies_label->setBuddy(cookies_entry);
+    name_from_label(cookies_entry, cookies_caption);
+    auto* pick = new QPushButton(QStringLiteral("Pick…"), this);
+    pick->setObjectName(QStringLiteral("prefs_pick"));
+    pick->setAccessibleName(pick->text());
+    pick->setAutoDefault(false);
+    connect(pick, &QPushButton::clicked, this, [this] { pick_cookies(); });
+    add_pref_cell(grid, cookies_label, row, 0);
+    add_pref_cell(grid, cookies_entry, row, 1, 1, {});
+    add_pref_cell(grid, pick, row, 2, 1, {});
+    ++row;
+
+    add_check(this, grid, row++, QStringLiteral("Strip playlist parameters (&list=…)"),
+              "prefs_strip_playlist", settings_.strip_playlist());
+    add_check(this, grid, row++, QStringLiteral("Force IPv4"), "prefs_force_ipv4",
+              settings_.force_ipv4());
+    add_check(this, grid, row++, QStringLiteral("Force MP4 container (even for 4K)"),
+              "prefs_force_mp4", settings_.force_mp4());
+
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("prefs_close"));
+    close->setAccessibleName(close->text());
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* close_cell = new QHBoxLayout;
+    close_cell->setContentsMargins(0, 12, 0, 10);
+    close_cell->addWidget(close, 0, Qt::AlignHCenter);
+    grid->addLayout(close_cell, row, 0, 1, 3);
+
+    for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, 1);
+    // Not resizable: the window keeps the size its content asks for.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void PreferencesDialog::pick_cookies() {
+    const QString chosen = dialogs::choose_open_file(this, QStringLiteral("Select cookies.txt"),
+                                                     QStringLiteral("Text (*.txt);;All (*.*)"));
+    if (!chosen.isEmpty()) settings_.cookies_txt() = QDir::toNativeSeparators(chosen);
+}
+
+}  // namespace orbek
