@@ -24,7 +24,9 @@
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadialGradient>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,7 +43,15 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
+#include "download_form.h"
+#include "edition.h"
+#include "gallery.h"
+#include "job_controller.h"
+#include "log_pane.h"
+#include "main_window.h"
+#include "process_runner.h"
+#include "status_panel.h"
+#include "tool_locations.h"
 #include "bench_util.h"
 #include "thumbnails.h"
 #include "vips_decode.h"
@@ -86,6 +96,25 @@ void settle(double seconds) {
         ::usleep(2000);
     }
 }
+
+// This program's edition, made once in main().
+Edition* the_edition = nullptr;
+
+// The window and its parts.
+struct App {
+    App() : window(*the_edition) {}
+    MainWindow window;
+    template <class Part>
+    Part& part() { return *window.findChild<Part*>(); }
+    StatusPanel& status() { return part<StatusPanel>(); }
+    LogPane& log() { return part<LogPane>(); }
+    Gallery& gallery() { return part<Gallery>(); }
+    JobController& jobs() { return part<JobController>(); }
+    bool idle() { return jobs().state() == JobController::State::Idle; }
+    void click(const char* name) { window.findChild<QPushButton*>(QLatin1String(name))->click(); }
+    void show() { window.show(); }
+    QWindow* windowHandle() { return window.windowHandle(); }
+};
 
 // A fresh, shown and exposed window.
 std::unique_ptr<App> shown_app() {
@@ -347,8 +376,8 @@ StreamRun bare_runner() {
 StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen = true,
                               double limit_s = 300) {
     std::unique_ptr<App> app = on_screen ? shown_app() : std::make_unique<App>();
-    if (log_shown) app->toggle_log();
-    app->url = LINK;
+    if (log_shown) app->click("toggle_btn");
+    app->part<DownloadForm>().set_link(LINK);
     settle(0.1);
 
     StreamRun r;
@@ -363,8 +392,7 @@ StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen 
         r.max_stall = std::max(r.max_stall, now - last_tick - 0.010);
         last_tick = now;
     });
-    QObject::connect(&app->status, &SettingBase::changed, &loop, [&] {
-        const QString s = app->status.get();
+    QObject::connect(&app->status(), &StatusPanel::textChanged, &loop, [&](const QString& s) {
         if (s == QStringLiteral("Done") || s.startsWith(QStringLiteral("Error"))) {
             ended = true;
             loop.quit();
@@ -376,21 +404,23 @@ StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen 
     const double c0 = cpu_s(), t0 = now_s();
     last_tick = t0;
     if (watch_stalls) tick.start();
-    app->on_list();
+    app->click("btn_list");
     loop.exec();
     r.wall = now_s() - t0;
     r.cpu = cpu_s() - c0;
     tick.stop();
     if (!ended) {
         r.cut_off = true;
-        r.lines = app->_log_buf.size();
-        app->on_cancel();
+        r.lines = app->log().lines().size();
+        app->jobs().cancel();
         return r;
     }
-    if (app->status.get() != QStringLiteral("Done"))
-        fail("the job ended with " + app->status.get().toStdString());
-    r.lines = app->_log_buf.size();
-    if (log_shown && app->log->blockCount() < r.lines) fail("the log pane lost lines");
+    if (app->status().text() != QStringLiteral("Done"))
+        fail("the job ended with " + app->status().text().toStdString());
+    r.lines = app->log().lines().size();
+    if (log_shown &&
+        app->window.findChild<QPlainTextEdit*>(QStringLiteral("log"))->blockCount() < r.lines)
+        fail("the log pane lost lines");
     return r;
 }
 
@@ -580,7 +610,7 @@ int thumbs(const QString& dir, int reps) {
         for (int i = 0; i < reps; ++i) {
             double t = now_s();
             init_tool_locations(start, true);
-            const std::optional<QPixmap> a = make_thumb_image(path);
+            const std::optional<QPixmap> a = make_thumb_image(path, the_edition->image_scaler());
             nx.push_back(now_s() - t);
             if (!a || a->width() > THUMB_W || a->height() > THUMB_H)
                 fail("NX path gave no thumbnail");
@@ -593,7 +623,7 @@ int thumbs(const QString& dir, int reps) {
 
             t = now_s();
             init_tool_locations(start, false);
-            const std::optional<QPixmap> b = make_thumb_image(path);
+            const std::optional<QPixmap> b = make_thumb_image(path, the_edition->image_scaler());
             ks.push_back(now_s() - t);
             if (!b || b->width() > THUMB_W) fail("KS path gave no thumbnail");
 
@@ -634,7 +664,7 @@ GalleryRun gallery_once(const QString& thumb, const QString& media_dir, int card
     for (int i = 0; i < cards; ++i) {
         const QString media = QStringLiteral("%1/Clip number %2 [id%2].mp4").arg(media_dir).arg(i);
         const double t = now_s();
-        app->add_download_card(media, thumb);
+        app->gallery().add_card(media, thumb);
         const double added = now_s();
         // The layout, the scroll range and the repaint that the card causes belong to its cost.
         QCoreApplication::processEvents();
@@ -642,8 +672,12 @@ GalleryRun gallery_once(const QString& thumb, const QString& media_dir, int card
         in_events.push_back(now_s() - added);
         rss.push_back(status_kb("VmRSS"));
     }
-    if (static_cast<int>(app->_rows.size()) != cards ||
-        app->_thumb_images.size() != app->_rows.size())
+    int with_thumb = 0;
+    for (int i = 0; i < cards; ++i) {
+        auto* image = app->gallery().findChild<QLabel*>(QStringLiteral("card_%1_image").arg(i));
+        if (image && !image->pixmap().isNull()) ++with_thumb;
+    }
+    if (app->gallery().count() != cards || with_thumb != cards)
         fail("the gallery did not take every card with its thumbnail");
     GalleryRun r;
     const int n = std::min(100, cards / 2);
@@ -715,7 +749,7 @@ int overhead(const QString& link, const QString& dir, int reps) {
     auto direct = [&](App& app) {
         const QString out = QStringLiteral("%1/out/direct%2").arg(dir).arg(round);
         QDir().mkpath(out);
-        AttemptLadder ladder = build_attempts(app._download_request(link, out));
+        AttemptLadder ladder = the_edition->build_attempts(app.window.settings(), link, out);
         std::vector<std::string> argv = ladder.attempts.front();
         argv.push_back("--");
         argv.push_back(ladder.cleaned_link);
@@ -729,17 +763,17 @@ int overhead(const QString& link, const QString& dir, int reps) {
     auto through_window = [&](App& app) {
         const QString out = QStringLiteral("%1/out/window%2").arg(dir).arg(round);
         QDir().mkpath(out);
-        app.out_dir = out;
-        app.url = link;
+        app.window.settings().out_dir() = out;
+        app.part<DownloadForm>().set_link(link);
         const double t = now_s(), c = cpu_s();
-        app.on_download();
-        if (!wait_until([&] { return !app._job_active; }, 300)) fail("the download did not end");
+        app.click("btn_download");
+        if (!wait_until([&] { return app.idle(); }, 300)) fail("the download did not end");
         const double took = now_s() - t;
         std::printf("overhead: the window's own CPU during the download %s, %lld lines\n",
-                    ms(cpu_s() - c).c_str(), static_cast<long long>(app._log_buf.size()));
-        if (app.status.get() != QStringLiteral("✅ Done") || app._rows.size() != 1)
-            fail("the window's download failed: " + app._log_buf.join(u'\n').toStdString());
-        for (const QString& line : app._log_buf)
+                    ms(cpu_s() - c).c_str(), static_cast<long long>(app.log().lines().size()));
+        if (app.status().text() != QStringLiteral("✅ Done") || app.gallery().count() != 1)
+            fail("the window's download failed: " + app.log().text().toStdString());
+        for (const QString& line : app.log().lines())
             if (line.startsWith(QStringLiteral("[Attempt 2/")))
                 fail("the window needed more than its first attempt");
         return took;
@@ -789,7 +823,8 @@ int main(int argc, char** argv) {
         return startup(std::stoi(arg(2)), arg(3), arg(4), argc > 5 ? argv[5] : "");
 
     QApplication qapp(argc, argv);
-    init_tool_locations(argv[0], init_imaging());
+    the_edition = make_edition().release();
+    init_tool_locations(argv[0], the_edition->init_imaging());
     auto q = [&](int i) { return QString::fromStdString(arg(i)); };
     if (mode == "flood")
         return flood(q(2), q(3), std::stoi(arg(4)), std::stod(arg(5)), argc > 6 ? argv[6] : "");

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app.h"
+#include "edition.h"
 #include "first_frame.h"
-#include "thumbnails.h"
+#include "main_window.h"
+#include "tool_locations.h"
 
 int main(int argc, char** argv) {
     using namespace orbek;
@@ -17,18 +18,19 @@ int main(int argc, char** argv) {
     };
     step("main");
     const std::string start_path = program_start_path(argc > 0 && argv[0] ? argv[0] : "");
+    Edition* edition = make_edition().release();
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(APP_NAME.data(), APP_NAME.size()));
-    QApplication::setApplicationVersion(QString::fromUtf8(VERSION.data(), VERSION.size()));
+    QApplication::setApplicationName(edition->name());
+    QApplication::setApplicationVersion(edition->version());
     step("QApplication");
-    const bool imaging = init_imaging();
+    const bool imaging = edition->init_imaging();
     step("init_imaging");
     init_tool_locations(start_path, imaging);
 
-    auto* app = new App;
-    step("App");
-    bench::FirstFrameProbe probe(app);
-    app->show();
+    auto* window = new MainWindow(*edition);
+    step("MainWindow");
+    bench::FirstFrameProbe probe(window);
+    window->show();
     step("show");
     return QApplication::exec();
 }

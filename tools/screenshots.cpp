@@ -1,6 +1,6 @@
 // Takes the screenshots in docs/ of one edition under a real X display (Xvfb):
 //   screenshots <output folder>
-// The window is the real App; the gallery gets three cards (one without a thumbnail, the middle
+// The window is the program's own; the gallery gets three cards (one without a thumbnail, the middle
 // one selected) from pictures made here.
 #include <QAction>
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -17,15 +18,20 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "app.h"
 #include "dialogs.h"
-#include "thumbnails.h"
+#include "edition.h"
+#include "gallery.h"
+#include "download_form.h"
+#include "main_window.h"
+#include "preferences_dialog.h"
+#include "status_panel.h"
+#include "tool_locations.h"
 
 using namespace orbek;
 
 namespace {
 
-QString edition_tag() { return QString::fromUtf8(APP_NAME.data(), APP_NAME.size()).section(u' ', 1).toLower(); }
+QString edition_tag(const Edition& edition) { return edition.name().section(u' ', 1).toLower(); }
 
 void settle() {
     for (int i = 0; i < 20; ++i) {
@@ -35,7 +41,7 @@ void settle() {
 }
 
 // The screen area of the main window and anything over it (menus, Preferences).
-void shoot(App& app, const QString& path, QRect extra = {}) {
+void shoot(QWidget& app, const QString& path, QRect extra = {}) {
     settle();
     QRect area = app.frameGeometry();
     if (!extra.isNull()) area = area.united(extra);
@@ -73,56 +79,59 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
     QTemporaryDir media;
     qputenv("HOME", "/home/user");
-    init_tool_locations("/opt/orbek/orbek", init_imaging());
+    Edition* edition = make_edition().release();
+    init_tool_locations("/opt/orbek/orbek", edition->init_imaging());
     dialogs::testing::enable();  // no box may block the run
 
-    const QString ed = edition_tag();
-    auto* app = new App;
+    const QString ed = edition_tag(*edition);
+    auto* app = new MainWindow(*edition);
     app->move(0, 0);
     app->show();
     settle();
     shoot(*app, out + QStringLiteral("/%1-new-window.png").arg(ed));
 
-    app->url = QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ");
+    app->findChild<DownloadForm*>()->set_link(QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"));
     const QString folder = media.path();
-    app->add_download_card(folder + QStringLiteral("/Mountain_Lake_Timelapse [a1B2c3D4e5F].mp4"),
-                           make_picture(folder, QStringLiteral("Mountain_Lake [a1B2c3D4e5F].png"),
-                                        QColor(0x3b7dd8), 1280, 720));
-    app->add_download_card(folder + QStringLiteral("/Podcast_Episode_12 [Zz9_Yy8-Xx7].m4a"),
-                           std::nullopt);
-    app->add_download_card(folder + QStringLiteral("/City_Walk_at_Night [Q1w2E3r4T5y].mp4"),
-                           make_picture(folder, QStringLiteral("City_Walk [Q1w2E3r4T5y].png"),
-                                        QColor(0xd8843b), 1920, 1080));
-    app->_select_row(1);
-    app->set_status(QStringLiteral("✅ Done"), 100);
+    Gallery* gallery = app->findChild<Gallery*>();
+    gallery->add_card(folder + QStringLiteral("/Mountain_Lake_Timelapse [a1B2c3D4e5F].mp4"),
+                      make_picture(folder, QStringLiteral("Mountain_Lake [a1B2c3D4e5F].png"),
+                                   QColor(0x3b7dd8), 1280, 720));
+    gallery->add_card(folder + QStringLiteral("/Podcast_Episode_12 [Zz9_Yy8-Xx7].m4a"), std::nullopt);
+    gallery->add_card(folder + QStringLiteral("/City_Walk_at_Night [Q1w2E3r4T5y].mp4"),
+                      make_picture(folder, QStringLiteral("City_Walk [Q1w2E3r4T5y].png"),
+                                   QColor(0xd8843b), 1920, 1080));
+    gallery->select(1);
+    app->findChild<StatusPanel*>()->set_status(QStringLiteral("✅ Done"), 100);
     shoot(*app, out + QStringLiteral("/%1-light.png").arg(ed));
 
-    app->dark_mode = true;
-    app->toggle_theme();
+    QAction* dark = app->findChild<QAction*>(QStringLiteral("item_dark_theme"));
+    dark->trigger();
     shoot(*app, out + QStringLiteral("/%1-dark.png").arg(ed));
 
     // A menu open over the window.
-    app->menu_view->popup(app->mapToGlobal(QPoint(60, app->menuBar()->height())));
+    QMenu* view = app->findChild<QMenu*>(QStringLiteral("menu_view"));
+    view->popup(app->mapToGlobal(QPoint(60, app->menuBar()->height())));
     settle();
-    shoot(*app, out + QStringLiteral("/%1-menu-dark.png").arg(ed), app->menu_view->geometry());
-    app->menu_view->hide();
+    shoot(*app, out + QStringLiteral("/%1-menu-dark.png").arg(ed), view->geometry());
+    view->hide();
 
-    app->open_prefs();
+    app->open_preferences();
     settle();
-    if (app->_prefs_win) {
-        app->_prefs_win->move(app->geometry().center() - app->_prefs_win->rect().center());
-        shoot(*app, out + QStringLiteral("/%1-prefs-dark.png").arg(ed), app->_prefs_win->frameGeometry());
+    PreferencesDialog* prefs = app->findChild<PreferencesDialog*>();
+    if (prefs) {
+        prefs->move(app->geometry().center() - prefs->rect().center());
+        shoot(*app, out + QStringLiteral("/%1-prefs-dark.png").arg(ed), prefs->frameGeometry());
     }
 
-    app->dark_mode = false;
-    app->toggle_theme();
-    if (app->_prefs_win) {
-        app->_prefs_win->raise();
-        shoot(*app, out + QStringLiteral("/%1-prefs-light.png").arg(ed), app->_prefs_win->frameGeometry());
-        app->_prefs_win->close();
+    dark->trigger();
+    if (prefs) {
+        prefs->raise();
+        shoot(*app, out + QStringLiteral("/%1-prefs-light.png").arg(ed), prefs->frameGeometry());
+        prefs->close();
     }
-    app->menu_file->popup(app->mapToGlobal(QPoint(8, app->menuBar()->height())));
+    QMenu* file = app->findChild<QMenu*>(QStringLiteral("menu_file"));
+    file->popup(app->mapToGlobal(QPoint(8, app->menuBar()->height())));
     settle();
-    shoot(*app, out + QStringLiteral("/%1-menu-light.png").arg(ed), app->menu_file->geometry());
+    shoot(*app, out + QStringLiteral("/%1-menu-light.png").arg(ed), file->geometry());
     return 0;
 }

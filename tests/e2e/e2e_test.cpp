@@ -13,7 +13,14 @@
 #include <QTest>
 #include <memory>
 
-#include "app.h"
+#include "edition.h"
+#include "gallery.h"
+#include "job_controller.h"
+#include "log_pane.h"
+#include "main_window.h"
+#include "status_panel.h"
+#include "download_form.h"
+#include "tool_locations.h"
 #include "dialogs.h"
 #include "e2e_support.h"
 #include "local_server.h"
@@ -31,38 +38,65 @@ const QString TITLE = QStringLiteral("E2E Clip");
 // extractor takes the id from the manifest's name.
 const QString STEM = QStringLiteral("E2E_Clip [master]");
 
+// The window under test and its parts.
+struct Window {
+    explicit Window(Edition& edition) : main(edition) {}
+    MainWindow main;
+    template <class Part>
+    Part& part() { return *main.findChild<Part*>(); }
+    StatusPanel& status() { return part<StatusPanel>(); }
+    LogPane& log() { return part<LogPane>(); }
+    Gallery& gallery() { return part<Gallery>(); }
+    JobController& jobs() { return part<JobController>(); }
+    DownloadForm& form() { return part<DownloadForm>(); }
+    bool idle() { return jobs().state() == JobController::State::Idle; }
+    void click(const char* name) { main.findChild<QPushButton*>(QLatin1String(name))->click(); }
+    QWidget* child(const QString& name) { return main.findChild<QWidget*>(name); }
+    QLabel* card(int index, const char* what) {
+        return gallery().findChild<QLabel*>(QStringLiteral("card_%1_%2").arg(index).arg(QLatin1String(what)));
+    }
+    QString log_text() { return log().text(); }
+};
+
 // Every status text the window shows, in order, without repeats.
 struct StatusTrail {
     QStringList seen;
     QMetaObject::Connection c;
-    explicit StatusTrail(App& app) {
-        c = QObject::connect(&app.status, &SettingBase::changed, &app,
-                             [this, &app] { seen.append(app.status.get()); });
+    explicit StatusTrail(StatusPanel& status) {
+        c = QObject::connect(&status, &StatusPanel::textChanged, &status,
+                             [this](const QString& text) { seen.append(text); });
     }
     ~StatusTrail() { QObject::disconnect(c); }
 };
 
-QStringList headers(const App& app) {
+// The final path of each download's end.
+struct Ends {
+    std::vector<std::optional<QString>> finals;
+    QMetaObject::Connection c;
+    explicit Ends(JobController& jobs) {
+        c = QObject::connect(&jobs, &JobController::downloadFinished, &jobs,
+                             [this](const JobController::DownloadEnd& end) { finals.push_back(end.final_output_path); });
+    }
+    ~Ends() { QObject::disconnect(c); }
+};
+
+QStringList headers(Window& w) {
     QStringList out;
-    for (const QString& l : app._log_buf)
+    for (const QString& l : w.log().lines())
         if (l.startsWith(QStringLiteral("[Attempt "))) out << l;
     return out;
 }
 
-bool log_has_prefix(const App& app, const QString& prefix) {
-    for (const QString& l : app._log_buf)
+bool log_has_prefix(Window& w, const QString& prefix) {
+    for (const QString& l : w.log().lines())
         if (l.startsWith(prefix)) return true;
     return false;
 }
 
-bool log_has_match(const App& app, const QRegularExpression& re) {
-    for (const QString& l : app._log_buf)
+bool log_has_match(Window& w, const QRegularExpression& re) {
+    for (const QString& l : w.log().lines())
         if (re.match(l).hasMatch()) return true;
     return false;
-}
-
-QString log_text(const App& app) {
-    return app._log_buf.join(u'\n');
 }
 
 bool is_png(const QString& path) {
@@ -80,7 +114,8 @@ class EndToEndTest : public QObject {
     QString tools_;
     bool imaging_ = false;
     QByteArray old_home_;
-    std::unique_ptr<App> app_;
+    std::unique_ptr<Edition> edition_;
+    std::unique_ptr<Window> app_;
 
     QString root() const { return root_->path(); }
 
@@ -90,8 +125,8 @@ class EndToEndTest : public QObject {
         if (app_) {
             const bool ended = QTest::qWaitFor(
                 [this] {
-                    if (app_->_job_active) app_->on_cancel();
-                    return !app_->_job_active;
+                    if (!app_->idle()) app_->jobs().cancel();
+                    return app_->idle();
                 },
                 15000);
             if (!ended) qWarning("a job of the previous case did not end");
@@ -100,24 +135,24 @@ class EndToEndTest : public QObject {
     }
 
     // A fresh window with its own, empty output folder.
-    App& new_app(const QString& case_name) {
+    Window& new_app(const QString& case_name) {
         end_app();
         dialogs::testing::shown().clear();
         const QString out = root() + QStringLiteral("/out/") + case_name;
         QDir().mkpath(out);
-        app_ = std::make_unique<App>();
-        app_->out_dir = out;
+        app_ = std::make_unique<Window>(*edition_);
+        app_->main.settings().out_dir() = out;
         return *app_;
     }
 
-    QString out_dir() const { return app_->out_dir.get(); }
+    QString out_dir() const { return app_->main.settings().out_dir().get(); }
 
     bool wait_job_end(int timeout_ms = DOWNLOAD_TIMEOUT_MS) {
-        return QTest::qWaitFor([this] { return !app_->_job_active; }, timeout_ms);
+        return QTest::qWaitFor([this] { return app_->idle(); }, timeout_ms);
     }
 
     void record(const QString& case_name) {
-        record_if_asked(QLatin1String(KS ? "ks_" : "nx_") + case_name, app_->_log_buf, root(),
+        record_if_asked(QLatin1String(KS ? "ks_" : "nx_") + case_name, app_->log().lines(), root(),
                         server_->port());
     }
 
@@ -171,7 +206,8 @@ class EndToEndTest : public QObject {
                                server_->url(name + QStringLiteral("/poster.jpg"))));
         }
 
-        imaging_ = init_imaging();
+        edition_ = make_edition();
+        imaging_ = edition_->init_imaging();
         init_tool_locations((tools_ + QStringLiteral("/orbek_e2e")).toStdString(), imaging_);
         dialogs::testing::enable();
     }
@@ -188,15 +224,16 @@ class EndToEndTest : public QObject {
     }
 
     void video_download_merges_and_presents_the_result() {
-        App& app = new_app(QStringLiteral("video"));
-        StatusTrail trail(app);
-        app.url = server_->url(QLatin1String(KS ? "tall" : "clip") + QStringLiteral("/index.html"));
-        app.on_download();
+        Window& app = new_app(QStringLiteral("video"));
+        StatusTrail trail(app.status());
+        Ends ends(app.jobs());
+        app.form().set_link(server_->url(QLatin1String(KS ? "tall" : "clip") + QStringLiteral("/index.html")));
+        app.click("btn_download");
         QVERIFY(wait_job_end());
         record(QStringLiteral("video"));
-        QVERIFY2(app.status.get() == QStringLiteral("✅ Done"), qPrintable(log_text(app)));
-        QCOMPARE(app._progress_value, 100.0);
-        QCOMPARE(app.pb->value(), 100);
+        QVERIFY2(app.status().text() == QStringLiteral("✅ Done"), qPrintable(app.log_text()));
+        QCOMPARE(app.status().value(), 100.0);
+        QCOMPARE(static_cast<QProgressBar*>(app.child(QStringLiteral("pb")))->value(), 100);
 
         // The attempts before the first that fits failed in yt-dlp's own format selection, and the
         // ladder went on; the ladder had more attempts than it needed.
@@ -204,34 +241,34 @@ class EndToEndTest : public QObject {
         const QStringList h = headers(app);
         QCOMPARE(h.size(), fits);
         const int n =
-            int(build_attempts(app._download_request(app.url.get(), out_dir())).attempts.size());
+            int(edition_->build_attempts(app.main.settings(), app.form().link(), out_dir()).attempts.size());
         QVERIFY(n > fits);
         for (int i = 1; i < fits; ++i)
-            QVERIFY2(app._log_buf.contains(QStringLiteral("Attempt %1 failed (exit 1)…").arg(i)),
-                     qPrintable(log_text(app)));
+            QVERIFY2(app.log().lines().contains(QStringLiteral("Attempt %1 failed (exit 1)…").arg(i)),
+                     qPrintable(app.log_text()));
         QVERIFY(!log_has_prefix(app, QStringLiteral("Attempt %1 failed").arg(fits)));
-        QVERIFY(log_text(app).contains(QStringLiteral("Requested format is not available")));
+        QVERIFY(app.log_text().contains(QStringLiteral("Requested format is not available")));
         QVERIFY(trail.seen.contains(QStringLiteral("Retrying…")));
         QVERIFY(trail.seen.contains(QStringLiteral("Downloading…")));
 
         // yt-dlp fetched two formats and ffmpeg merged them.
         QVERIFY2(log_has_prefix(app, QStringLiteral("[Merger] Merging formats into ")),
-                 qPrintable(log_text(app)));
+                 qPrintable(app.log_text()));
         const QString ext = KS ? QStringLiteral(".mkv") : QStringLiteral(".mp4");
         const QString media = out_dir() + u'/' + STEM + ext;
         const QString thumb = out_dir() + u'/' + STEM + QStringLiteral(".png");
-        QCOMPARE(app._final_output_path, std::optional<QString>(media));
+        QCOMPARE(ends.finals, std::vector<std::optional<QString>>{media});
         // Only the merged file and the converted thumbnail remain: no part, no JPEG.
         QCOMPARE(QDir(out_dir()).entryList(QDir::Files, QDir::Name),
                  QStringList({STEM + ext, STEM + QStringLiteral(".png")}));
 
-        QCOMPARE(app._rows.size(), std::size_t(1));
-        QCOMPARE(app._rows[0].title->text(), STEM + ext);
+        QCOMPARE(app.gallery().count(), 1);
+        QCOMPARE(app.card(0, "title")->text(), STEM + ext);
         QVERIFY(QFileInfo(media).isFile() && QFileInfo(media).size() > 0);
         QVERIFY(is_png(thumb));
-        const std::optional<QPixmap> expected = make_thumb_image(thumb);
+        const std::optional<QPixmap> expected = make_thumb_image(thumb, edition_->image_scaler());
         QVERIFY(expected);
-        QCOMPARE(app._rows[0].img_label->pixmap().toImage(), expected->toImage());
+        QCOMPARE(app.card(0, "image")->pixmap().toImage(), expected->toImage());
 
         if (KS) {
             QCOMPARE(dialogs::testing::shown().size(), std::size_t(1));
@@ -244,26 +281,27 @@ class EndToEndTest : public QObject {
     }
 
     void audio_only_gives_the_m4a() {
-        App& app = new_app(QStringLiteral("audio"));
-        StatusTrail trail(app);
-        app.mode = QStringLiteral("audio");
-        app.url = server_->url(QStringLiteral("clip/index.html"));
-        app.on_download();
+        Window& app = new_app(QStringLiteral("audio"));
+        StatusTrail trail(app.status());
+        Ends ends(app.jobs());
+        app.main.settings().mode() = QStringLiteral("audio");
+        app.form().set_link(server_->url(QStringLiteral("clip/index.html")));
+        app.click("btn_download");
         QVERIFY(wait_job_end());
         record(QStringLiteral("audio"));
-        QVERIFY2(app.status.get() == QStringLiteral("✅ Done"), qPrintable(log_text(app)));
-        QCOMPARE(app._progress_value, 100.0);
+        QVERIFY2(app.status().text() == QStringLiteral("✅ Done"), qPrintable(app.log_text()));
+        QCOMPARE(app.status().value(), 100.0);
         QCOMPARE(headers(app).size(), 1);
         QVERIFY(trail.seen.contains(QStringLiteral("Finalizing…")));
 
         const QString media = out_dir() + u'/' + STEM + QStringLiteral(".m4a");
-        QCOMPARE(app._final_output_path, std::optional<QString>(media));
+        QCOMPARE(ends.finals, std::vector<std::optional<QString>>{media});
         QVERIFY(QFileInfo(media).isFile() && QFileInfo(media).size() > 0);
-        QCOMPARE(app._rows.size(), std::size_t(1));
-        QCOMPARE(app._rows[0].title->text(), STEM + QStringLiteral(".m4a"));
+        QCOMPARE(app.gallery().count(), 1);
+        QCOMPARE(app.card(0, "title")->text(), STEM + QStringLiteral(".m4a"));
         const QString thumb = out_dir() + u'/' + STEM + QStringLiteral(".png");
         QVERIFY(is_png(thumb));
-        QCOMPARE(app._rows[0].img_label->pixmap().toImage(), make_thumb_image(thumb)->toImage());
+        QCOMPARE(app.card(0, "image")->pixmap().toImage(), make_thumb_image(thumb, edition_->image_scaler())->toImage());
         if (KS) {
             QCOMPARE(dialogs::testing::shown().size(), std::size_t(1));
             QCOMPARE(dialogs::testing::shown()[0].text, QStringLiteral("Saved as:\n") + media);
@@ -273,29 +311,29 @@ class EndToEndTest : public QObject {
     }
 
     void list_formats_prints_the_real_table() {
-        App& app = new_app(QStringLiteral("list"));
-        app.url = server_->url(QStringLiteral("clip/index.html"));
-        app.on_list();
+        Window& app = new_app(QStringLiteral("list"));
+        app.form().set_link(server_->url(QStringLiteral("clip/index.html")));
+        app.click("btn_list");
         QVERIFY(wait_job_end(60000));
         record(QStringLiteral("list_formats"));
-        QVERIFY2(app.status.get() == QStringLiteral("Done"), qPrintable(log_text(app)));
-        QCOMPARE(app._progress_value, 0.0);
+        QVERIFY2(app.status().text() == QStringLiteral("Done"), qPrintable(app.log_text()));
+        QCOMPARE(app.status().value(), 0.0);
         // The table's heading, then a row for each rendition of the manifest.
         const QRegularExpression heading(QStringLiteral("^ID +EXT +RESOLUTION"));
         const QRegularExpression video_row(QStringLiteral("^\\S+ +mp4 +320x180 +25 .*video only"));
         const QRegularExpression audio_row(QStringLiteral("^\\S+ +mp4 +audio only .*audio only"));
         bool has_heading = false, has_video = false, has_audio = false;
-        for (const QString& l : app._log_buf) {
+        for (const QString& l : app.log().lines()) {
             has_heading = has_heading || heading.match(l).hasMatch();
             has_video = has_video || video_row.match(l).hasMatch();
             has_audio = has_audio || audio_row.match(l).hasMatch();
         }
-        QVERIFY2(has_heading && has_video && has_audio, qPrintable(log_text(app)));
+        QVERIFY2(has_heading && has_video && has_audio, qPrintable(app.log_text()));
         QVERIFY(QDir(out_dir()).isEmpty());
     }
 
     void cancel_ends_the_real_download_and_its_processes() {
-        App& app = new_app(QStringLiteral("cancel"));
+        Window& app = new_app(QStringLiteral("cancel"));
         // The first video segment comes at once, the others never: the download stays in progress.
         server_->hold({QStringLiteral("clip/v1.ts"), QStringLiteral("clip/v2.ts")});
         struct Release {
@@ -303,31 +341,32 @@ class EndToEndTest : public QObject {
             ~Release() { s->release(); }
         } release{server_.get()};
 
-        app.url = server_->url(QStringLiteral("clip/index.html"));
-        app.on_download();
+        app.form().set_link(server_->url(QStringLiteral("clip/index.html")));
+        app.click("btn_download");
         // The first fragment is in and the rest never come: no progress line is on its way when
         // Cancel is pressed, so none can bring back "Downloading…" afterwards.
         const QRegularExpression first_fragment_done(
             QStringLiteral("^\\[download\\] .*\\(frag 1/\\d+\\)$"));
         QTRY_VERIFY_WITH_TIMEOUT(log_has_match(app, first_fragment_done), 60000);
-        QCOMPARE(app.status.get(), QStringLiteral("Downloading…"));
+        QCOMPARE(app.status().text(), QStringLiteral("Downloading…"));
         const int k = int(headers(app).size());
         QVERIFY(!processes_mentioning(root()).isEmpty());
 
-        app.on_cancel();
-        QCOMPARE(app.status.get(), QStringLiteral("Canceled"));
-        QCOMPARE(app._progress_value, 0.0);
-        QVERIFY(app.btn_download->isEnabled() && !app.btn_cancel->isEnabled());
+        app.click("btn_cancel");
+        QCOMPARE(app.status().text(), QStringLiteral("Canceled"));
+        QCOMPARE(app.status().value(), 0.0);
+        QVERIFY(app.child(QStringLiteral("btn_download"))->isEnabled() &&
+                !app.child(QStringLiteral("btn_cancel"))->isEnabled());
         QVERIFY(wait_job_end(15000));
         record(QStringLiteral("cancel"));
-        QCOMPARE(app.status.get(), QStringLiteral("Canceled"));
+        QCOMPARE(app.status().text(), QStringLiteral("Canceled"));
         QCOMPARE(headers(app).size(), k);  // the job ended: no later attempt started
-        QVERIFY(app._log_buf.contains(QStringLiteral("[User] Cancel requested.")));
-        QVERIFY2(app._log_buf.last().startsWith(QStringLiteral("Attempt %1 failed (exit ").arg(k)),
-                 qPrintable(log_text(app)));
+        QVERIFY(app.log().lines().contains(QStringLiteral("[User] Cancel requested.")));
+        QVERIFY2(app.log().lines().last().startsWith(QStringLiteral("Attempt %1 failed (exit ").arg(k)),
+                 qPrintable(app.log_text()));
         QTRY_VERIFY2_WITH_TIMEOUT(processes_mentioning(root()).isEmpty(),
                                   qPrintable(processes_mentioning(root()).join(u'\n')), 5000);
-        QVERIFY(app._rows.empty());
+        QCOMPARE(app.gallery().count(), 0);
     }
 
     void missing_ffmpeg_exe_is_refused() {
@@ -344,17 +383,17 @@ class EndToEndTest : public QObject {
             }
         } restore{tools_, imaging_};
 
-        App& app = new_app(QStringLiteral("no_ffmpeg"));
-        app.url = server_->url(QStringLiteral("clip/index.html"));
-        app.on_download();
+        Window& app = new_app(QStringLiteral("no_ffmpeg"));
+        app.form().set_link(server_->url(QStringLiteral("clip/index.html")));
+        app.click("btn_download");
         QCOMPARE(dialogs::testing::shown().size(), std::size_t(1));
         QCOMPARE(dialogs::testing::shown()[0].kind, dialogs::Kind::Error);
         QCOMPARE(dialogs::testing::shown()[0].title, QStringLiteral("Error"));
         QCOMPARE(dialogs::testing::shown()[0].text,
                  QStringLiteral("ffmpeg.exe not found next to app:\n") + bare);
-        QVERIFY(!app._job_active);
-        QCOMPARE(app.status.get(), QStringLiteral("Idle"));
-        QVERIFY(app._log_buf.isEmpty());
+        QVERIFY(app.idle());
+        QCOMPARE(app.status().text(), QStringLiteral("Idle"));
+        QVERIFY(app.log().lines().isEmpty());
         QVERIFY(processes_mentioning(root()).isEmpty());
     }
 };

@@ -3,13 +3,16 @@
 // status 0 and leave the tool running. Expects the tool folder in ORBEK_EXIT_TOOLS.
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
-#include "app.h"
+#include "download_form.h"
+#include "edition.h"
+#include "log_pane.h"
+#include "main_window.h"
 #include "program.h"
-#include "thumbnails.h"
+#include "tool_locations.h"
 
 using namespace orbek;
 
@@ -21,27 +24,30 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ORBEK_EXIT_TOOLS is not set\n");
         return 2;
     }
-    init_tool_locations((tools + "/orbek_exit").toStdString(), init_imaging());
+    Edition* edition = make_edition().release();
+    init_tool_locations((tools + "/orbek_exit").toStdString(), edition->init_imaging());
 
-    auto* app = new App;
-    app->url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-    app->out_dir = QString::fromLocal8Bit(tools + "/out");
-    app->show();
+    auto* window = new MainWindow(*edition);
+    window->findChild<DownloadForm*>()->set_link(
+        QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+    window->settings().out_dir() = QString::fromLocal8Bit(tools + "/out");
+    window->show();
 
-    auto* poll = new QTimer(app);
-    QObject::connect(poll, &QTimer::timeout, app, [app, poll, how] {
+    const LogPane* log = window->findChild<LogPane*>();
+    auto* poll = new QTimer(window);
+    QObject::connect(poll, &QTimer::timeout, window, [window, log, poll, how] {
         // The tool says "ready" once it has recorded its pid.
-        if (!app->_log_buf.contains(QStringLiteral("ready"))) return;
+        if (!log->lines().contains(QStringLiteral("ready"))) return;
         poll->stop();
         if (how == QLatin1String("close")) {
-            app->close();
+            window->close();
             return;
         }
-        for (QAction* item : app->menu_file->actions()) {
-            if (item->text() == QLatin1String("Exit")) item->trigger();
-        }
+        window->findChild<QAction*>(QStringLiteral("item_exit"))->trigger();
     });
     poll->start(10);
-    QTimer::singleShot(0, app, [app] { app->on_download(); });
+    QTimer::singleShot(0, window, [window] {
+        window->findChild<QPushButton*>(QStringLiteral("btn_download"))->click();
+    });
     run_loop_and_end();
 }

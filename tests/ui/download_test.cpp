@@ -1,6 +1,7 @@
 // The download job against fake tools: refusals in order, the output folder, the ladder's run,
 // retries, the end reports and Cancel.
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,30 +16,25 @@
 using namespace orbek;
 using orbek::test::Harness;
 using orbek::test::HarnessOptions;
+using orbek::test::StatusTrail;
+using orbek::test::DownloadEnds;
 
 namespace {
 
-// Records every status text the window shows, in order, without repeats.
-struct StatusTrail {
-    QStringList seen;
-    QMetaObject::Connection c;
-    explicit StatusTrail(App& app) {
-        c = QObject::connect(&app.status, &SettingBase::changed, &app, [this, &app] {
-            seen.append(app.status.get());
-        });
-    }
-    ~StatusTrail() { QObject::disconnect(c); }
-};
-
-int ladder_size(App& app, const QString& link, const QString& out) {
-    return int(build_attempts(app._download_request(link, out)).attempts.size());
+int ladder_size(Harness& h, const QString& link, const QString& out) {
+    return int(h.edition().build_attempts(h.settings(), link, out).attempts.size());
 }
 
-QStringList headers(const App& app) {
+QStringList headers(Harness& h) {
     QStringList out;
-    for (const QString& l : app._log_buf)
+    for (const QString& l : h.log().lines())
         if (l.startsWith(QStringLiteral("[Attempt "))) out << l;
     return out;
+}
+
+bool idle_and_ready(Harness& h) {
+    return h.jobs().state() == JobController::State::Idle && h.button("btn_download")->isEnabled() &&
+           h.button("btn_list")->isEnabled() && !h.button("btn_cancel")->isEnabled();
 }
 
 }  // namespace
@@ -49,27 +45,23 @@ private Q_SLOTS:
     void refusals_come_in_their_order() {
         {
             Harness h(HarnessOptions{.with_yt_dlp = false, .with_ffmpeg = false});
-            App& app = h.app();
-            QGuiApplication::clipboard()->setText(QStringLiteral("nothing"));
-            app.on_download();
+                        QGuiApplication::clipboard()->setText(QStringLiteral("nothing"));
+            h.click("btn_download");
             QCOMPARE(h.boxes().back().text, QStringLiteral("Paste a YouTube URL."));
-            app.url = QStringLiteral("https://x/y");
-            app.on_download();
+            h.form().set_link(QStringLiteral("https://x/y"));
+            h.click("btn_download");
             QCOMPARE(h.boxes().back().text,
                      QStringLiteral("yt-dlp.exe not found:\n") + h.base() + QStringLiteral("/yt-dlp.exe"));
         }
         {
             Harness h(HarnessOptions{.with_ffmpeg = false});
-            App& app = h.app();
-            app.url = QStringLiteral("https://x/y");
-            app._candidate_path = QStringLiteral("kept");
-            app.on_download();
+                        h.form().set_link(QStringLiteral("https://x/y"));
+            h.click("btn_download");
             QCOMPARE(h.boxes().size(), std::size_t(1));
             QCOMPARE(h.boxes()[0].title, QStringLiteral("Error"));
             QCOMPARE(h.boxes()[0].text,
                      QStringLiteral("ffmpeg.exe not found next to app:\n") + h.base());
-            QCOMPARE(app._candidate_path, std::optional<QString>(QStringLiteral("kept")));
-            QVERIFY(!app._job_active);
+            QCOMPARE(h.jobs().state(), JobController::State::Idle);
             QCOMPARE(h.calls(), 0);
         }
     }
@@ -77,31 +69,30 @@ private Q_SLOTS:
     void first_attempt_succeeds() {
         Harness h;
         h.default_attempt(QStringLiteral("echo '[download]  42.5% of 1MiB'\nexit 0\n"));
-        App& app = h.app();
-        StatusTrail trail(app);
-        app.url = QStringLiteral(" https://music.youtube.com/watch?v=abcDEF12345&list=RD1 ");
-        app.on_download();
+                StatusTrail trail(h.status());
+        h.form().set_link(QStringLiteral(" https://music.youtube.com/watch?v=abcDEF12345&list=RD1 "));
+        h.click("btn_download");
         QVERIFY(h.wait_idle());
         QCOMPARE(trail.seen, QStringList({QStringLiteral("Starting…"), QStringLiteral("Downloading…"),
                                           QStringLiteral("✅ Done")}));
-        QCOMPARE(app._progress_value, 100.0);
-        QVERIFY(!app.running && app.btn_download->isEnabled() && !app.btn_cancel->isEnabled());
+        QCOMPARE(h.status().value(), 100.0);
+        QVERIFY(idle_and_ready(h));
         QCOMPARE(h.calls(), 1);
-        const int n = ladder_size(app, app.url.get().trimmed(), h.out_dir());
-        QCOMPARE(app._log_buf.size(), 2);
-        QVERIFY(app._log_buf[0].startsWith(QStringLiteral("[Attempt 1/%1] %2/yt-dlp.exe ")
+        const int n = ladder_size(h, h.form().link().trimmed(), h.out_dir());
+        QCOMPARE(h.log().lines().size(), 2);
+        QVERIFY(h.log().lines()[0].startsWith(QStringLiteral("[Attempt 1/%1] %2/yt-dlp.exe ")
                                                .arg(n)
                                                .arg(h.base())));
-        QVERIFY(app._log_buf[0].endsWith(
+        QVERIFY(h.log().lines()[0].endsWith(
             QStringLiteral(" -- https://www.youtube.com/watch?v=abcDEF12345")));
-        QVERIFY(!log_has_failure(app));
+        QVERIFY(!log_has_failure(h));
         // What ran is the header's command: the attempt, "--" and the cleaned link.
         const QStringList args = h.call_args(1);
         QCOMPARE(args.mid(args.size() - 2),
                  QStringList({QStringLiteral("--"),
                               QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345")}));
         QCOMPARE(QStringLiteral("[Attempt 1/%1] %2/yt-dlp.exe ").arg(n).arg(h.base()) + args.join(u' '),
-                 app._log_buf[0]);
+                 h.log().lines()[0]);
     }
 
     void first_fails_second_succeeds() {
@@ -109,99 +100,103 @@ private Q_SLOTS:
         h.attempt(1, QStringLiteral("echo '[download]  10.0% of 1MiB'\necho 'ERROR: nope'\nexit 1\n"));
         h.attempt(2, QStringLiteral("echo '[download]  55.0% of 1MiB'\n"
                                     "echo '[ffmpeg] Fixing'\nexit 0\n"));
-        App& app = h.app();
-        StatusTrail trail(app);
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-        app.on_download();
+                StatusTrail trail(h.status());
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.click("btn_download");
         QVERIFY(h.wait_idle());
         QCOMPARE(trail.seen,
                  QStringList({QStringLiteral("Starting…"), QStringLiteral("Downloading…"),
                               QStringLiteral("Retrying…"), QStringLiteral("Downloading…"),
                               QStringLiteral("Finalizing…"), QStringLiteral("✅ Done")}));
-        QCOMPARE(app._log_buf.size(), 7);
-        QVERIFY(app._log_buf[0].startsWith(QStringLiteral("[Attempt 1/")));
-        QCOMPARE(app._log_buf[1], QStringLiteral("[download]  10.0% of 1MiB"));
-        QCOMPARE(app._log_buf[2], QStringLiteral("ERROR: nope"));
-        QCOMPARE(app._log_buf[3], QStringLiteral("Attempt 1 failed (exit 1)…"));
-        QVERIFY(app._log_buf[4].startsWith(QStringLiteral("[Attempt 2/")));
-        QCOMPARE(app._log_buf[6], QStringLiteral("[ffmpeg] Fixing"));
+        QCOMPARE(h.log().lines().size(), 7);
+        QVERIFY(h.log().lines()[0].startsWith(QStringLiteral("[Attempt 1/")));
+        QCOMPARE(h.log().lines()[1], QStringLiteral("[download]  10.0% of 1MiB"));
+        QCOMPARE(h.log().lines()[2], QStringLiteral("ERROR: nope"));
+        QCOMPARE(h.log().lines()[3], QStringLiteral("Attempt 1 failed (exit 1)…"));
+        QVERIFY(h.log().lines()[4].startsWith(QStringLiteral("[Attempt 2/")));
+        QCOMPARE(h.log().lines()[6], QStringLiteral("[ffmpeg] Fixing"));
         QCOMPARE(h.calls(), 2);
     }
 
     void all_attempts_fail() {
         Harness h;
         h.default_attempt(QStringLiteral("echo '[download]   5.0% of 1MiB'\nexit 2\n"));
-        App& app = h.app();
-        StatusTrail trail(app);
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-        app.on_download();
+                StatusTrail trail(h.status());
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.click("btn_download");
         QVERIFY(h.wait_idle(60000));
-        const int n = ladder_size(app, app.url.get(), h.out_dir());
+        const int n = ladder_size(h, h.form().link(), h.out_dir());
         QVERIFY(n > 1);
         QCOMPARE(h.calls(), n);
-        QCOMPARE(headers(app).size(), n);
+        QCOMPARE(headers(h).size(), n);
         for (int i = 1; i <= n; ++i) {
-            QVERIFY(headers(app)[i - 1].startsWith(QStringLiteral("[Attempt %1/%2] ").arg(i).arg(n)));
-            QVERIFY(app._log_buf.contains(QStringLiteral("Attempt %1 failed (exit 2)…").arg(i)));
+            QVERIFY(headers(h)[i - 1].startsWith(QStringLiteral("[Attempt %1/%2] ").arg(i).arg(n)));
+            QVERIFY(h.log().lines().contains(QStringLiteral("Attempt %1 failed (exit 2)…").arg(i)));
         }
-        QCOMPARE(app._log_buf.size(), 3 * n);
+        QCOMPARE(h.log().lines().size(), 3 * n);
         // "Retrying…" follows every failure, the last one included.
         QStringList expected{QStringLiteral("Starting…")};
         for (int i = 0; i < n; ++i) expected << QStringLiteral("Downloading…") << QStringLiteral("Retrying…");
         expected << QStringLiteral("❌ All attempts failed");
         QCOMPARE(trail.seen, expected);
-        QCOMPARE(app._progress_value, 0.0);
-        QVERIFY(!app.running && app.btn_download->isEnabled());
+        QCOMPARE(h.status().value(), 0.0);
+        QVERIFY(idle_and_ready(h));
     }
 
     void cancel_during_an_attempt_ends_the_ladder() {
         Harness h;
         h.attempt(1, QStringLiteral("exit 1\n"));
         h.attempt(2, QStringLiteral("echo '[download]  20.0% of 1MiB'\nsleep 30 &\nwait\n"));
-        App& app = h.app();
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-        app.on_download();
-        QTRY_VERIFY_WITH_TIMEOUT(app._log_buf.contains(QStringLiteral("[download]  20.0% of 1MiB")), 10000);
-        app.on_cancel();
+                h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.click("btn_download");
+        QTRY_VERIFY_WITH_TIMEOUT(h.log().lines().contains(QStringLiteral("[download]  20.0% of 1MiB")), 10000);
+        h.click("btn_cancel");
         QVERIFY(h.wait_idle());
         QCOMPARE(h.calls(), 2);  // attempt 3 never ran
-        QCOMPARE(app.status_label->text(), QStringLiteral("Canceled"));
-        QCOMPARE(app._log_buf.mid(app._log_buf.size() - 2),
+        QCOMPARE(h.status().text(), QStringLiteral("Canceled"));
+        QCOMPARE(h.log().lines().mid(h.log().lines().size() - 2),
                  QStringList({QStringLiteral("[User] Cancel requested."),
                               QStringLiteral("Attempt 2 failed (exit -15)…")}));
-        QVERIFY(!app.running && app.btn_download->isEnabled() && !app.btn_cancel->isEnabled());
+        QVERIFY(idle_and_ready(h));
     }
 
     void destination_of_a_failed_attempt_survives() {
         Harness h;
-        h.attempt(1, QStringLiteral("echo '[download] Destination: /o/Clip [abcDEF12345].f137.mp4'\nexit 1\n"));
-        h.attempt(2, QStringLiteral("echo '[download] 100% of 1MiB'\nexit 0\n"));
-        App& app = h.app();
-        app._final_output_path = QStringLiteral("stale");
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-        app.on_download();
-        QVERIFY(!app._final_output_path);  // cleared by the request
+        DownloadEnds ends(h.jobs());
+        // A first download leaves a final path behind; the next one starts without it.
+        h.attempt(1, QStringLiteral("echo '[Merger] Merging formats into \"/o/First [abcDEF12345].mp4\"'\nexit 0\n"));
+        h.attempt(2, QStringLiteral("echo '[download] Destination: /o/Clip [abcDEF12345].f137.mp4'\nexit 1\n"));
+        h.attempt(3, QStringLiteral("echo '[download] 100% of 1MiB'\nexit 0\n"));
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.click("btn_download");
         QVERIFY(h.wait_idle());
-        QCOMPARE(app._candidate_path,
+        h.click("btn_download");
+        QVERIFY(h.wait_idle());
+        QCOMPARE(ends.seen.size(), std::size_t(2));
+        QCOMPARE(ends.seen[0].final_output_path,
+                 std::optional<QString>(QStringLiteral("/o/First [abcDEF12345].mp4")));
+        QCOMPARE(ends.seen[1].outcome, JobController::Outcome::Succeeded);
+        QVERIFY(!ends.seen[1].final_output_path);
+        QCOMPARE(ends.seen[1].candidate_path,
                  std::optional<QString>(QStringLiteral("/o/Clip [abcDEF12345].f137.mp4")));
+        QCOMPARE(ends.seen[1].out_dir, h.out_dir());
     }
 
     void output_folder_falls_back_trims_and_creates() {
         Harness h;
         h.default_attempt(QStringLiteral("exit 0\n"));
-        App& app = h.app();
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
+                h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
 
-        app.out_dir = QStringLiteral("   ");
-        app.on_download();
+        h.settings().out_dir() = QStringLiteral("   ");
+        h.click("btn_download");
         QVERIFY(h.wait_idle());
         QVERIFY(QDir(h.home() + QStringLiteral("/Downloads")).exists());
-        QCOMPARE(app.out_entry->text(), QStringLiteral("   "));
+        QCOMPARE(h.window().findChild<QLineEdit*>(QStringLiteral("out_entry"))->text(), QStringLiteral("   "));
         QVERIFY(h.call_args(1).contains(h.home() + QStringLiteral("/Downloads/%(title)s [%(id)s].%(ext)s")));
 
         const QString nested = h.out_dir() + QStringLiteral("/a b/c");
-        app.out_dir = QStringLiteral("  ") + nested + QStringLiteral(" ");
-        app.on_download();
+        h.settings().out_dir() = QStringLiteral("  ") + nested + QStringLiteral(" ");
+        h.click("btn_download");
         QVERIFY(h.wait_idle());
         QVERIFY(QDir(nested).exists());
         QVERIFY(h.call_args(2).contains(nested + QStringLiteral("/%(title)s [%(id)s].%(ext)s")));
@@ -209,44 +204,39 @@ private Q_SLOTS:
 
     void folder_that_cannot_be_created() {
         Harness h;
-        App& app = h.app();
-        const QString file = h.out_dir() + QStringLiteral("/plain-file");
+                const QString file = h.out_dir() + QStringLiteral("/plain-file");
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-        app._candidate_path = QStringLiteral("kept");
-        app.out_dir = file + QStringLiteral("/sub");
-        app.on_download();
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.settings().out_dir() = file + QStringLiteral("/sub");
+        h.click("btn_download");
         QCOMPARE(h.boxes().size(), std::size_t(1));
         const QStringList lines = h.boxes()[0].text.split(u'\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QStringLiteral("Could not create the output folder:"));
         QCOMPARE(lines[1], file + QStringLiteral("/sub"));
         QVERIFY(!lines[2].isEmpty());
-        QCOMPARE(app._candidate_path, std::optional<QString>(QStringLiteral("kept")));
-        QVERIFY(!app._job_active);
+        QCOMPARE(h.jobs().state(), JobController::State::Idle);
         QCOMPARE(h.calls(), 0);
     }
 
     void invalid_link_is_refused() {
         Harness h;
-        App& app = h.app();
-        app.url = QStringLiteral("https://[::1/watch?v=abcDEF12345");
-        app.on_download();
+                h.form().set_link(QStringLiteral("https://[::1/watch?v=abcDEF12345"));
+        h.click("btn_download");
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QVERIFY(h.boxes()[0].text.startsWith(QStringLiteral("This link is not a valid URL:\n")));
-        QVERIFY(!app._job_active);
+        QCOMPARE(h.jobs().state(), JobController::State::Idle);
         QCOMPARE(h.calls(), 0);
     }
 
     void link_starting_with_a_dash_stays_a_link() {
         Harness h;
         h.default_attempt(QStringLiteral("exit 0\n"));
-        App& app = h.app();
-        app.strip_playlist = false;
-        app.url = QStringLiteral("--exec=touch /tmp/x");
-        app.on_download();
+                h.settings().strip_playlist() = false;
+        h.form().set_link(QStringLiteral("--exec=touch /tmp/x"));
+        h.click("btn_download");
         QVERIFY(h.wait_idle());
         const QStringList args = h.call_args(1);
         QCOMPARE(args.mid(args.size() - 2),
@@ -256,11 +246,10 @@ private Q_SLOTS:
     void paste_and_download_replaces_the_field() {
         Harness h;
         h.default_attempt(QStringLiteral("exit 0\n"));
-        App& app = h.app();
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=old00000000");
+                h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=old00000000"));
         QGuiApplication::clipboard()->setText(QStringLiteral("https://www.youtube.com/watch?v=new00000000"));
-        app.paste_and_download();
-        QCOMPARE(app.url_entry->text(), QStringLiteral("https://www.youtube.com/watch?v=new00000000"));
+        h.click("btn_paste_download");
+        QCOMPARE(h.form().link(), QStringLiteral("https://www.youtube.com/watch?v=new00000000"));
         QVERIFY(h.wait_idle());
         QCOMPARE(h.call_args(1).last(), QStringLiteral("https://www.youtube.com/watch?v=new00000000"));
     }
@@ -268,28 +257,106 @@ private Q_SLOTS:
     void second_request_while_a_job_is_active_is_refused() {
         Harness h;
         h.default_attempt(QStringLiteral("sleep 30 &\nwait\n"));
-        App& app = h.app();
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-        app.on_download();
-        app.paste_and_download();  // before the start report: Download is still enabled
+                h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.click("btn_download");
+        h.click("btn_paste_download");  // before the start report: Download is still enabled
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QVERIFY(h.boxes()[0].text.contains(QStringLiteral("still running")));
-        app.on_list();
+        h.click("btn_list");
         QCOMPARE(h.boxes().size(), std::size_t(2));
         QTRY_VERIFY_WITH_TIMEOUT(h.calls() == 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(([&] {
-                                     std::lock_guard lock(app._link->_proc_lock);
-                                     return app._link->proc != nullptr;
+                                     return h.jobs().tool_running();
                                  }()),
                                  10000);
-        app.on_cancel();
+        h.click("btn_cancel");
         QVERIFY(h.wait_idle());
         QCOMPARE(h.calls(), 1);
     }
 
+    // A file that is there already is not downloaded again: the line that names it is all the
+    // run says of it, and it still becomes a card (with the edition's report of a saved file).
+    void file_already_there_becomes_a_card() {
+        Harness h;
+        const QString media = h.out_dir() + QStringLiteral("/Clip [abcDEF12345].mp4");
+        QFile f(media);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        h.default_attempt(QStringLiteral("echo '[download] %1 has already been downloaded'\nexit 0\n").arg(media));
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.click("btn_download");
+        QVERIFY(h.wait_idle());
+        QCOMPARE(h.status().text(), QStringLiteral("✅ Done"));
+        QCOMPARE(h.gallery().count(), 1);
+        QCOMPARE(h.card<QLabel>(0, "title")->toolTip(), media);
+        if (h.edition().name().endsWith(QStringLiteral("KS"))) {
+            QCOMPARE(h.boxes().size(), std::size_t(1));
+            QCOMPARE(h.boxes()[0].title, QStringLiteral("Saved"));
+            QCOMPARE(h.boxes()[0].text, QStringLiteral("Saved as:\n") + media);
+        } else {
+            QVERIFY(h.boxes().empty());
+        }
+    }
+
+    // Download pressed again right after Cancel, while the canceled tool is still ending: no
+    // box; the new job starts once the old one has ended. A later press replaces a waiting one.
+    void request_after_cancel_waits_for_the_canceled_job() {
+        Harness h;
+        h.attempt(1, QStringLiteral("echo running\nsleep 30 &\nwait\n"));
+        h.default_attempt(QStringLiteral("echo second\nexit 0\n"));
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.click("btn_download");
+        QTRY_VERIFY_WITH_TIMEOUT(h.log().lines().contains(QStringLiteral("running")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(h.jobs().tool_running(), 10000);
+        StatusTrail trail(h.status());
+        // No event is handled between the presses: the canceled job cannot have ended yet.
+        h.click("btn_cancel");
+        QCOMPARE(h.jobs().state(), JobController::State::Canceling);
+        h.click("btn_download");
+        h.click("btn_list");
+        QVERIFY(h.boxes().empty());
+        QTRY_VERIFY_WITH_TIMEOUT(h.calls() == 2 && h.jobs().state() == JobController::State::Idle,
+                                 15000);
+        QVERIFY(h.boxes().empty());
+        QVERIFY(h.call_args(2).contains(QStringLiteral("-F")));  // the listing, not the download
+        QCOMPARE(trail.seen, QStringList({QStringLiteral("Canceled"), QStringLiteral("Listing formats…"),
+                                          QStringLiteral("Done")}));
+        const QStringList log = h.log().lines();
+        QVERIFY(log.indexOf(QStringLiteral("second")) > log.indexOf(QStringLiteral("[User] Cancel requested.")));
+        QVERIFY(idle_and_ready(h));
+    }
+
+    // Progress lines that were still waiting for the UI thread when Cancel came are logged, but
+    // the status and the bar stay as Cancel left them.
+    void progress_waiting_behind_cancel_keeps_canceled() {
+        Harness h;
+        h.default_attempt(QStringLiteral(
+            "while [ ! -e \"$FAKE_YTDLP_PLAN/go\" ]; do sleep 0.01; done\n"
+            "i=0; while [ $i -lt 200 ]; do echo \"[download]  $i.0% of 1MiB\"; i=$((i+1)); done\n"
+            ": > \"$FAKE_YTDLP_PLAN/printed\"\nsleep 30 &\nwait\n"));
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.click("btn_download");
+        QTRY_VERIFY_WITH_TIMEOUT(h.jobs().tool_running() && h.commands().running(), 10000);
+        QFile go(h.plan_dir() + QStringLiteral("/go"));
+        QVERIFY(go.open(QIODevice::WriteOnly));
+        go.close();
+        // The UI thread handles nothing until every line has been printed.
+        QElapsedTimer busy;
+        busy.start();
+        while (!QFile::exists(h.plan_dir() + QStringLiteral("/printed")) && busy.elapsed() < 10000)
+            QThread::msleep(5);
+        QVERIFY(!h.log().lines().contains(QStringLiteral("[download]  199.0% of 1MiB")));
+        StatusTrail trail(h.status());
+        h.click("btn_cancel");
+        QVERIFY(h.wait_idle());
+        QVERIFY(h.log().lines().contains(QStringLiteral("[download]  199.0% of 1MiB")));
+        QCOMPARE(trail.seen, QStringList({QStringLiteral("Canceled")}));
+        QCOMPARE(h.status().value(), 0.0);
+    }
+
 private:
-    static bool log_has_failure(const App& app) {
-        for (const QString& l : app._log_buf)
+    static bool log_has_failure(Harness& h) {
+        for (const QString& l : h.log().lines())
             if (l.startsWith(QStringLiteral("Attempt ")) || l == QStringLiteral("Retrying…")) return true;
         return false;
     }

@@ -26,7 +26,6 @@
 
 using namespace orbek;
 using orbek::test::Harness;
-using orbek::test::log_text;
 
 namespace {
 
@@ -65,15 +64,6 @@ QString survivors(const Harness& h) {
     return left.join(u' ');
 }
 
-bool slot_empty(App& app) {
-    std::lock_guard lock(app._link->_proc_lock);
-    return app._link->proc == nullptr;
-}
-
-bool tool_running(App& app) {
-    std::lock_guard lock(app._link->_proc_lock);
-    return app._link->proc != nullptr;
-}
 
 // A cycle's log for a failure message: each line cut short.
 QString short_lines(const QStringList& log) {
@@ -83,9 +73,9 @@ QString short_lines(const QStringList& log) {
 }
 
 // Buttons that match a window that runs nothing.
-bool idle_buttons(const App& app) {
-    return !app.running && app.btn_download->isEnabled() && app.btn_list->isEnabled() &&
-           !app.btn_cancel->isEnabled();
+bool idle_buttons(Harness& h) {
+    return !h.commands().running() && h.button("btn_download")->isEnabled() &&
+           h.button("btn_list")->isEnabled() && !h.button("btn_cancel")->isEnabled();
 }
 
 }  // namespace
@@ -97,11 +87,10 @@ class FaultsTest : public QObject {
 
     void blank_links_are_refused() {
         Harness h;
-        App& app = h.app();
-        QGuiApplication::clipboard()->setText(QStringLiteral(" \t "));
-        app.url = QStringLiteral(" \t\u3000\u00a0 ");
-        app.on_download();
-        app.on_list();
+                QGuiApplication::clipboard()->setText(QStringLiteral(" \t "));
+        h.form().set_link(QStringLiteral(" \t\u3000\u00a0 "));
+        h.click("btn_download");
+        h.click("btn_list");
         QCOMPARE(h.boxes().size(), std::size_t(2));
         QCOMPARE(h.boxes()[0].text, QStringLiteral("Paste a YouTube URL."));
         QCOMPARE(h.boxes()[1].text, QStringLiteral("Paste a YouTube URL first."));
@@ -130,9 +119,8 @@ class FaultsTest : public QObject {
         for (const Case& c : cases) {
             Harness h;
             h.default_attempt(QStringLiteral("exit 0\n"));
-            App& app = h.app();
-            app.url = c.link;
-            app.on_download();
+                        h.form().set_link(c.link);
+            h.click("btn_download");
             QVERIFY2(h.wait_idle(), c.what);
             QCOMPARE(h.calls(), 1);
             const QStringList args = h.call_args(1);
@@ -145,61 +133,58 @@ class FaultsTest : public QObject {
     void megabyte_link_is_kept_whole_and_its_failure_is_told() {
         Harness h;
         h.default_attempt(QStringLiteral("exit 0\n"));
-        App& app = h.app();
-        const QString link = LINK + QStringLiteral("&t=") + QString(1 << 20, u'a');
+                const QString link = LINK + QStringLiteral("&t=") + QString(1 << 20, u'a');
         QGuiApplication::clipboard()->setText(link);
-        app.paste_link();
-        QCOMPARE(app.url_entry->text().size(), link.size());
-        QCOMPARE(app.url.get(), link);
-        app.on_download();
+        h.click("btn_paste");
+        QCOMPARE(h.window().findChild<QLineEdit*>(QStringLiteral("url_entry"))->text().size(), link.size());
+        QCOMPARE(h.form().link(), link);
+        h.click("btn_download");
         QVERIFY(h.wait_idle(60000));
         QCOMPARE(h.calls(), 0);
-        QCOMPARE(app.status_label->text(), QStringLiteral("❌ All attempts failed"));
+        QCOMPARE(h.status().text(), QStringLiteral("❌ All attempts failed"));
         int errors = 0;
-        for (const QString& line : app._log_buf)
+        for (const QString& line : h.log().lines())
             if (line.startsWith(QStringLiteral("[ERROR] Could not start "))) ++errors;
         QCOMPARE(errors,
-                 int(build_attempts(app._download_request(link, h.out_dir())).attempts.size()));
-        QVERIFY(idle_buttons(app));
+                 int(h.edition().build_attempts(h.settings(), link, h.out_dir()).attempts.size()));
+        QVERIFY(idle_buttons(h));
     }
 
     // A NUL character in the field would cut the tool's argument short: the run is refused.
     void link_with_a_nul_character_is_not_cut_short() {
         Harness h;
         h.default_attempt(QStringLiteral("exit 0\n"));
-        App& app = h.app();
-        app.strip_playlist = false;
+                h.settings().strip_playlist() = false;
         const QString link = LINK + QChar(u'\0') + QStringLiteral("--exec=touch x");
-        app.url = link;
-        QCOMPARE(app.url.get(), link);
-        app.on_download();
+        h.form().set_link(link);
+        QCOMPARE(h.form().link(), link);
+        h.click("btn_download");
         QVERIFY(h.wait_idle());
         QCOMPARE(h.calls(), 0);
-        QVERIFY(log_text(app).contains(QStringLiteral("an argument contains a NUL character")));
-        QCOMPARE(app.status_label->text(), QStringLiteral("❌ All attempts failed"));
+        QVERIFY(h.log().text().contains(QStringLiteral("an argument contains a NUL character")));
+        QCOMPARE(h.status().text(), QStringLiteral("❌ All attempts failed"));
     }
 
     // ---- output folders ----------------------------------------------------------------------
 
     void folder_under_a_parent_without_write_permission_is_refused() {
         Harness h;
-        App& app = h.app();
-        QString parent = h.out_dir() + QStringLiteral("/locked");
+                QString parent = h.out_dir() + QStringLiteral("/locked");
         QDir().mkpath(parent);
         QFile::setPermissions(parent, QFile::ReadOwner | QFile::ExeOwner);
         // Permissions do not hold the superuser back; /proc does.
         if (::access(parent.toLocal8Bit().constData(), W_OK) == 0)
             parent = QStringLiteral("/proc/orbek-faults");
-        app.url = LINK;
-        app.out_dir = parent + QStringLiteral("/sub");
-        app.on_download();
+        h.form().set_link(LINK);
+        h.settings().out_dir() = parent + QStringLiteral("/sub");
+        h.click("btn_download");
         QFile::setPermissions(h.out_dir() + QStringLiteral("/locked"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QVERIFY(
             h.boxes()[0].text.startsWith(QStringLiteral("Could not create the output folder:\n") +
                                          parent + QStringLiteral("/sub\n")));
-        QVERIFY(!app._job_active);
+        QCOMPARE(h.jobs().state(), JobController::State::Idle);
         QCOMPARE(h.calls(), 0);
     }
 
@@ -212,22 +197,21 @@ class FaultsTest : public QObject {
                            "dir=${out%/*}\n"
                            "touch \"$dir/Clip [abcDEF12345].mp4\" 2>/dev/null || "
                            "{ echo \"ERROR: unable to open for writing: $dir\"; exit 1; }\n"));
-        App& app = h.app();
-        QString locked = h.out_dir() + QStringLiteral("/locked");
+                QString locked = h.out_dir() + QStringLiteral("/locked");
         QDir().mkpath(locked);
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
         if (::access(locked.toLocal8Bit().constData(), W_OK) == 0) locked = QStringLiteral("/proc");
-        app.url = LINK;
-        app.out_dir = locked;
-        app.on_download();
+        h.form().set_link(LINK);
+        h.settings().out_dir() = locked;
+        h.click("btn_download");
         QVERIFY(h.wait_idle());
         QFile::setPermissions(h.out_dir() + QStringLiteral("/locked"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(h.boxes().empty());
-        QCOMPARE(app.status_label->text(), QStringLiteral("❌ All attempts failed"));
+        QCOMPARE(h.status().text(), QStringLiteral("❌ All attempts failed"));
         QVERIFY(
-            log_text(app).contains(QStringLiteral("ERROR: unable to open for writing: ") + locked));
-        QVERIFY(app._rows.empty());
+            h.log().text().contains(QStringLiteral("ERROR: unable to open for writing: ") + locked));
+        QCOMPARE(h.gallery().count(), 0);
     }
 
     // "%" and letters beyond ASCII survive every hop: the folder is made, "-o" carries it as it
@@ -244,17 +228,16 @@ class FaultsTest : public QObject {
                            "f=\"${out%/*}/Clip ü [abcDEF12345].mp4\"\n"
                            "echo \"[download] Destination: $f\"\n"
                            ": > \"$f\"\n"));
-        App& app = h.app();
-        app.url = LINK;
-        app.out_dir = folder;
-        app.on_download();
+                h.form().set_link(LINK);
+        h.settings().out_dir() = folder;
+        h.click("btn_download");
         QVERIFY(h.wait_idle());
         QVERIFY(h.call_args(1).contains(folder + QStringLiteral("/%(title)s [%(id)s].%(ext)s")));
-        QCOMPARE(app.status_label->text(), QStringLiteral("✅ Done"));
-        QCOMPARE(app._rows.size(), std::size_t(1));
-        QCOMPARE(app._rows[0].title->toolTip(),
+        QCOMPARE(h.status().text(), QStringLiteral("✅ Done"));
+        QCOMPARE(h.gallery().count(), 1);
+        QCOMPARE(h.card<QLabel>(0, "title")->toolTip(),
                  folder + QStringLiteral("/Clip ü [abcDEF12345].mp4"));
-        QVERIFY(!app._rows[0].img_label->pixmap().isNull());
+        QVERIFY(!h.card<QLabel>(0, "image")->pixmap().isNull());
     }
 
     // ---- tools -------------------------------------------------------------------------------
@@ -264,16 +247,15 @@ class FaultsTest : public QObject {
     void ten_megabytes_without_a_line_break() {
         Harness h;
         h.default_attempt(QStringLiteral("head -c 10485760 /dev/zero | tr '\\0' x\nexit 0\n"));
-        App& app = h.app();
-        app.toggle_log();
-        app.url = LINK;
+                h.click("toggle_btn");
+        h.form().set_link(LINK);
         QElapsedTimer took;
         took.start();
-        app.on_list();
+        h.click("btn_list");
         QVERIFY(h.wait_idle(120000));
-        QCOMPARE(app.status_label->text(), QStringLiteral("Done"));
-        QCOMPARE(app._log_buf.size(), 1);
-        QCOMPARE(app._log_buf[0].size(), 10485760);
+        QCOMPARE(h.status().text(), QStringLiteral("Done"));
+        QCOMPARE(h.log().lines().size(), 1);
+        QCOMPARE(h.log().lines()[0].size(), 10485760);
         qInfo("10 MB line: %lld ms", static_cast<long long>(took.elapsed()));
     }
 
@@ -285,37 +267,34 @@ class FaultsTest : public QObject {
             QStringLiteral("printf 'a\\377\\376b \\303\\251 \\342\\202\\n'\n"
                            "head -c 3000000 /dev/urandom\n"
                            "printf '\\nEND\\n'\nexit 2\n"));
-        App& app = h.app();
-        app.url = LINK;
-        app.on_list();
+                h.form().set_link(LINK);
+        h.click("btn_list");
         QVERIFY(h.wait_idle(60000));
-        QCOMPARE(app.status_label->text(), QStringLiteral("Error (exit 2)"));
-        QCOMPARE(app._log_buf.first(), QStringLiteral("a\uFFFD\uFFFDb é \uFFFD"));
-        QCOMPARE(app._log_buf.last(), QStringLiteral("END"));
-        QVERIFY(app._log_buf.size() > 1000);
-        QVERIFY(idle_buttons(app));
+        QCOMPARE(h.status().text(), QStringLiteral("Error (exit 2)"));
+        QCOMPARE(h.log().lines().first(), QStringLiteral("a\uFFFD\uFFFDb é \uFFFD"));
+        QCOMPARE(h.log().lines().last(), QStringLiteral("END"));
+        QVERIFY(h.log().lines().size() > 1000);
+        QVERIFY(idle_buttons(h));
     }
 
     void tool_ended_by_a_signal() {
         {
             Harness h;
             h.default_attempt(QStringLiteral("echo listing\nkill -KILL $$\n"));
-            App& app = h.app();
-            app.url = LINK;
-            app.on_list();
+                        h.form().set_link(LINK);
+            h.click("btn_list");
             QVERIFY(h.wait_idle());
-            QCOMPARE(app.status_label->text(), QStringLiteral("Error (exit -9)"));
+            QCOMPARE(h.status().text(), QStringLiteral("Error (exit -9)"));
         }
         {
             Harness h;
             h.attempt(1, QStringLiteral("kill -SEGV $$\n"));
             h.attempt(2, QStringLiteral("exit 0\n"));
-            App& app = h.app();
-            app.url = LINK;
-            app.on_download();
+                        h.form().set_link(LINK);
+            h.click("btn_download");
             QVERIFY(h.wait_idle());
-            QVERIFY(app._log_buf.contains(QStringLiteral("Attempt 1 failed (exit -11)…")));
-            QCOMPARE(app.status_label->text(), QStringLiteral("✅ Done"));
+            QVERIFY(h.log().lines().contains(QStringLiteral("Attempt 1 failed (exit -11)…")));
+            QCOMPARE(h.status().text(), QStringLiteral("✅ Done"));
         }
     }
 
@@ -352,17 +331,16 @@ class FaultsTest : public QObject {
         for (const Case& c : cases) {
             Harness h;
             h.default_attempt(c.shell);
-            App& app = h.app();
-            app.url = LINK;
-            app.on_download();
-            QTRY_VERIFY_WITH_TIMEOUT(app._log_buf.contains(QStringLiteral("running")), 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(tool_running(app), 10000);
-            app.btn_cancel->click();
+                        h.form().set_link(LINK);
+            h.click("btn_download");
+            QTRY_VERIFY_WITH_TIMEOUT(h.log().lines().contains(QStringLiteral("running")), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(h.jobs().tool_running(), 10000);
+            h.click("btn_cancel");
             QVERIFY2(h.wait_idle(10000), c.what);
-            QCOMPARE(app.status_label->text(), c.status);
+            QCOMPARE(h.status().text(), c.status);
             QCOMPARE(h.calls(), 1);
-            QVERIFY(idle_buttons(app));
-            QVERIFY(slot_empty(app));
+            QVERIFY(idle_buttons(h));
+            QVERIFY(!h.jobs().tool_running());
             QCOMPARE(survivors(h), QString());
         }
     }
@@ -375,10 +353,9 @@ class FaultsTest : public QObject {
                                     "exit 1\n"));
         h.attempt(2, QStringLiteral("sleep 60 & echo $! >> \"$FAKE_YTDLP_PLAN/pids\"\n"
                                     ": > \"$FAKE_YTDLP_PLAN/started_2\"\nwait\n"));
-        App& app = h.app();
-        app.url = LINK;
-        app.on_download();
-        QTRY_VERIFY_WITH_TIMEOUT(app.running && tool_running(app), 10000);
+                h.form().set_link(LINK);
+        h.click("btn_download");
+        QTRY_VERIFY_WITH_TIMEOUT(h.commands().running() && h.jobs().tool_running(), 10000);
         QFile go(h.plan_dir() + QStringLiteral("/go"));
         QVERIFY(go.open(QIODevice::WriteOnly));
         go.close();
@@ -389,13 +366,13 @@ class FaultsTest : public QObject {
         while (!QFile::exists(h.plan_dir() + QStringLiteral("/started_2")) &&
                busy.elapsed() < 10000)
             QThread::msleep(5);
-        QVERIFY(tool_running(app));
-        app.btn_cancel->click();
+        QVERIFY(h.jobs().tool_running());
+        h.click("btn_cancel");
         QVERIFY(h.wait_idle());
-        QCOMPARE(app.status_label->text(), QStringLiteral("Canceled"));
-        QCOMPARE(app._log_buf.last(), QStringLiteral("Attempt 2 failed (exit -15)…"));
-        QVERIFY(app._log_buf.contains(QStringLiteral("Attempt 1 failed (exit 1)…")));
-        QVERIFY(idle_buttons(app));
+        QCOMPARE(h.status().text(), QStringLiteral("Canceled"));
+        QCOMPARE(h.log().lines().last(), QStringLiteral("Attempt 2 failed (exit -15)…"));
+        QVERIFY(h.log().lines().contains(QStringLiteral("Attempt 1 failed (exit 1)…")));
+        QVERIFY(idle_buttons(h));
         QCOMPARE(survivors(h), QString());
     }
 
@@ -419,8 +396,7 @@ class FaultsTest : public QObject {
                            "  1) kill -KILL $$ ;;\n"
                            "  *) sleep 60 & echo $! >> \"$FAKE_YTDLP_PLAN/pids\"; wait ;;\n"
                            "esac\n"));
-        App& app = h.app();
-        app.url = LINK;
+                h.form().set_link(LINK);
         const QStringList download_ends = {QStringLiteral("Canceled"),
                                            QStringLiteral("❌ All attempts failed"),
                                            QStringLiteral("Downloading…")};
@@ -428,25 +404,25 @@ class FaultsTest : public QObject {
         took.start();
         for (int i = 0; i < cycles; ++i) {
             const QString where = QStringLiteral("seed %1, cycle %2").arg(seed).arg(i);
-            const qsizetype log_start = app._log_buf.size();
+            const qsizetype log_start = h.log().lines().size();
             const int calls_before = h.calls();
             const bool listing = rng.bounded(4) == 0;
-            QVERIFY2(idle_buttons(app), qPrintable(where));
-            (listing ? app.btn_list : app.btn_download)->click();
+            QVERIFY2(idle_buttons(h), qPrintable(where));
+            h.click(listing ? "btn_list" : "btn_download");
             QTest::qWait(int(rng.bounded(30)));
             // A Cancel that finds no tool running does nothing; press it until the job ends.
             QElapsedTimer cycle;
             cycle.start();
-            while (app._job_active && cycle.elapsed() < 20000) {
-                if (app.btn_cancel->isEnabled()) app.btn_cancel->click();
+            while (h.jobs().state() != JobController::State::Idle && cycle.elapsed() < 20000) {
+                h.click("btn_cancel");
                 QTest::qWait(1 + int(rng.bounded(5)));
             }
-            QVERIFY2(!app._job_active, qPrintable(where + QStringLiteral(": the job did not end")));
+            QVERIFY2(h.jobs().state() == JobController::State::Idle, qPrintable(where + QStringLiteral(": the job did not end")));
 
-            const QString status = app.status_label->text();
-            QVERIFY2(idle_buttons(app), qPrintable(where));
-            QVERIFY2(slot_empty(app), qPrintable(where));
-            const QStringList log = app._log_buf.mid(log_start);
+            const QString status = h.status().text();
+            QVERIFY2(idle_buttons(h), qPrintable(where));
+            QVERIFY2(!h.jobs().tool_running(), qPrintable(where));
+            const QStringList log = h.log().lines().mid(log_start);
             if (listing) {
                 QVERIFY2(status.startsWith(QStringLiteral("Error (exit ")),
                          qPrintable(where + QStringLiteral(": ") + status));

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "harness.h"
@@ -15,60 +16,73 @@
 using namespace orbek;
 using orbek::test::Harness;
 
+namespace {
+
+template <class W = QWidget>
+W* child(QWidget& window, const char* name) {
+    auto* found = window.findChild<W*>(QLatin1String(name));
+    if (!found) qFatal("no %s", name);
+    return found;
+}
+
+}  // namespace
+
 class WindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void new_window_defaults() {
         Harness h;
-        App app;  // a fresh window, output folder untouched
-        const QString expected_title =
-            QStringLiteral("%1 v%2").arg(QString::fromUtf8(APP_NAME.data(), APP_NAME.size()),
-                                         QString::fromUtf8(VERSION.data(), VERSION.size()));
-        QCOMPARE(app.windowTitle(), expected_title);
-        QCOMPARE(app.size(), QSize(1000, 760));
-        QCOMPARE(app.status_label->text(), QStringLiteral("Idle"));
-        QCOMPARE(app.pb->value(), 0);
-        QVERIFY(app.radio_video->isChecked());
-        QVERIFY(!app.radio_audio->isChecked());
-        QCOMPARE(app.quality_list->currentText(), QStringLiteral("1080p"));
-        QCOMPARE(app.quality_list->count(), 3);
-        QCOMPARE(app.quality_list->itemText(0), QStringLiteral("Best"));
-        QCOMPARE(app.quality_list->itemText(1), QStringLiteral("4K (2160p)"));
-        QVERIFY(!app.quality_list->isEditable());
-        QCOMPARE(app.url_entry->text(), QString());
-        QCOMPARE(app.out_entry->text(), h.home() + QStringLiteral("/Downloads"));
-        QVERIFY(!app.show_log);
-        QVERIFY(app.log_frame->isHidden());
-        QCOMPARE(app.toggle_btn->text(), QStringLiteral("Show Log"));
-        QVERIFY(!app.btn_cancel->isEnabled());
-        for (QPushButton* b : {app.btn_download, app.btn_list, app.btn_open, app.toggle_btn,
-                               app.btn_paste, app.btn_paste_download, app.btn_browse})
-            QVERIFY2(b->isEnabled(), qPrintable(b->text()));
-        QVERIFY(!app._candidate_path && !app._final_output_path && !app._selected_row);
-        QVERIFY(app._log_buf.isEmpty() && app._rows.empty());
+        MainWindow w(h.edition());  // a fresh window, output folder untouched
+        QCOMPARE(w.windowTitle(), h.edition().name() + QStringLiteral(" v") + h.edition().version());
+        QVERIFY(QRegularExpression(QStringLiteral("^ORBEK (NX|KS) v\\d+\\.\\d+$")).match(w.windowTitle()).hasMatch());
+        QCOMPARE(w.size(), QSize(1000, 760));
+        QCOMPARE(child<QLabel>(w, "status_label")->text(), QStringLiteral("Idle"));
+        QCOMPARE(child<QProgressBar>(w, "pb")->value(), 0);
+        QVERIFY(child<QRadioButton>(w, "radio_video")->isChecked());
+        QVERIFY(!child<QRadioButton>(w, "radio_audio")->isChecked());
+        auto* quality = child<QComboBox>(w, "quality_list");
+        QCOMPARE(quality->currentText(), QStringLiteral("1080p"));
+        QCOMPARE(quality->count(), 3);
+        QCOMPARE(quality->itemText(0), QStringLiteral("Best"));
+        QCOMPARE(quality->itemText(1), QStringLiteral("4K (2160p)"));
+        QVERIFY(!quality->isEditable());
+        QCOMPARE(child<QLineEdit>(w, "url_entry")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "out_entry")->text(), h.home() + QStringLiteral("/Downloads"));
+        QVERIFY(child(w, "log_frame")->isHidden());
+        QCOMPARE(child<QPushButton>(w, "toggle_btn")->text(), QStringLiteral("Show Log"));
+        QVERIFY(!child(w, "btn_cancel")->isEnabled());
+        for (const char* name : {"btn_download", "btn_list", "btn_open", "toggle_btn", "btn_paste",
+                                 "btn_paste_download", "btn_browse"})
+            QVERIFY2(child(w, name)->isEnabled(), name);
+        QCOMPARE(w.findChild<JobController*>()->state(), JobController::State::Idle);
+        QVERIFY(!w.findChild<Gallery*>()->selected());
+        QVERIFY(w.findChild<LogPane*>()->lines().isEmpty());
+        QCOMPARE(w.findChild<Gallery*>()->count(), 0);
         // Default request settings.
-        QVERIFY(app.strip_playlist.get());
-        QVERIFY(!app.force_ipv4.get() && !app.force_mp4.get() && !app.dark_mode.get());
-        QCOMPARE(app.cookies_txt.get(), QString());
+        QVERIFY(w.settings().strip_playlist().get());
+        QVERIFY(!w.settings().force_ipv4().get() && !w.settings().force_mp4().get() &&
+                !w.settings().dark_mode().get());
+        QCOMPARE(w.settings().cookies_txt().get(), QString());
+        QCOMPARE(w.settings().mode().get(), QStringLiteral("video"));
+        QCOMPARE(w.settings().quality().get(), QStringLiteral("1080p"));
     }
 
     void every_control_has_an_accessible_name() {
         Harness h;
-        App app;
-        const QList<QWidget*> controls = {app.url_entry,   app.btn_paste,  app.btn_paste_download,
-                                          app.radio_video, app.radio_audio, app.quality_list,
-                                          app.out_entry,   app.btn_browse, app.pb,
-                                          app.btn_download, app.btn_list, app.btn_cancel,
-                                          app.btn_open,    app.toggle_btn, app.log};
-        for (QWidget* w : controls)
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-        QCOMPARE(app.url_entry->accessibleName(), QStringLiteral("YouTube URL"));
-        QCOMPARE(app.out_entry->accessibleName(), QStringLiteral("Output folder"));
+        MainWindow w(h.edition());
+        for (const char* name : {"url_entry", "btn_paste", "btn_paste_download", "radio_video",
+                                 "radio_audio", "quality_list", "out_entry", "btn_browse", "pb",
+                                 "btn_download", "btn_list", "btn_cancel", "btn_open", "toggle_btn",
+                                 "log"})
+            QVERIFY2(!child(w, name)->accessibleName().isEmpty(), name);
+        QCOMPARE(child(w, "url_entry")->accessibleName(), QStringLiteral("YouTube URL"));
+        QCOMPARE(child(w, "out_entry")->accessibleName(), QStringLiteral("Output folder"));
     }
 
     void set_status_clamps_and_reads_numbers() {
         Harness h;
-        App& app = h.app();
+        StatusPanel& status = h.status();
+        auto* bar = child<QProgressBar>(h.window(), "pb");
         struct Case {
             QVariant pct;
             double expected;
@@ -77,92 +91,95 @@ private Q_SLOTS:
                               {QStringLiteral("abc"), 0}, {QStringLiteral("12.5"), 12.5},
                               {100, 100}};
         for (const Case& c : cases) {
-            app.set_status(QStringLiteral("x"), c.pct);
-            QCOMPARE(app._progress_value, c.expected);
-            QCOMPARE(app.pb->value(), qRound(c.expected));
+            status.set_status(QStringLiteral("x"), c.pct);
+            QCOMPARE(status.value(), c.expected);
+            QCOMPARE(bar->value(), qRound(c.expected));
         }
-        app.set_status(QStringLiteral("Working…"), 30.0);
-        app.set_status(std::nullopt, QVariant(60));
-        QCOMPARE(app.status_label->text(), QStringLiteral("Working…"));
-        QCOMPARE(app._progress_value, 60.0);
-        app.set_status(QStringLiteral("Other"), std::nullopt);
-        QCOMPARE(app._progress_value, 60.0);
-        QCOMPARE(app.status_label->text(), QStringLiteral("Other"));
+        status.set_status(QStringLiteral("Working…"), 30.0);
+        status.set_status(std::nullopt, QVariant(60));
+        QCOMPARE(status.text(), QStringLiteral("Working…"));
+        QCOMPARE(status.value(), 60.0);
+        status.set_status(QStringLiteral("Other"), std::nullopt);
+        QCOMPARE(status.value(), 60.0);
+        QCOMPARE(status.text(), QStringLiteral("Other"));
     }
 
     void running_state_switches_the_buttons() {
         Harness h;
-        App& app = h.app();
-        app._set_running(true);
-        QVERIFY(app.running);
-        QVERIFY(!app.btn_download->isEnabled() && !app.btn_list->isEnabled());
-        QVERIFY(app.btn_cancel->isEnabled());
-        QVERIFY(app.btn_paste_download->isEnabled() && app.btn_open->isEnabled());
-        app._set_running(false);
-        QVERIFY(app.btn_download->isEnabled() && app.btn_list->isEnabled());
-        QVERIFY(!app.btn_cancel->isEnabled());
+        CommandBar& commands = h.commands();
+        commands.set_running(true);
+        QVERIFY(commands.running());
+        QVERIFY(!h.button("btn_download")->isEnabled() && !h.button("btn_list")->isEnabled());
+        QVERIFY(h.button("btn_cancel")->isEnabled());
+        QVERIFY(h.button("btn_paste_download")->isEnabled() && h.button("btn_open")->isEnabled());
+        commands.set_running(false);
+        QVERIFY(h.button("btn_download")->isEnabled() && h.button("btn_list")->isEnabled());
+        QVERIFY(!h.button("btn_cancel")->isEnabled());
     }
 
     void log_pane_shows_every_line_once() {
         Harness h;
-        App& app = h.app();
-        app.toggle_log();
-        QCOMPARE(app.log->toPlainText(), QString());  // empty buffer: no line feed
-        QCOMPARE(app.toggle_btn->text(), QStringLiteral("Hide Log"));
-        QVERIFY(!app.log_frame->isHidden());
-        app.toggle_log();
+        LogPane& log = h.log();
+        auto* view = child<QPlainTextEdit>(h.window(), "log");
+        auto* toggle = h.button("toggle_btn");
+        toggle->click();
+        QCOMPARE(view->toPlainText(), QString());  // empty buffer: no line feed
+        QCOMPARE(toggle->text(), QStringLiteral("Hide Log"));
+        QVERIFY(!child(h.window(), "log_frame")->isHidden());
+        QVERIFY(log.shown());
+        toggle->click();
 
-        app.logln(QStringLiteral("a"));
-        app.logln(QStringLiteral("b"));
-        app.toggle_log();
-        QCOMPARE(app.log->toPlainText(), QStringLiteral("a\nb\n"));
-        app.logln(QStringLiteral("c"));
-        QCOMPARE(app.log->toPlainText(), QStringLiteral("a\nb\nc\n"));
-        app.toggle_log();
-        QVERIFY(app.log_frame->isHidden());
-        QCOMPARE(app.toggle_btn->text(), QStringLiteral("Show Log"));
-        app.logln(QStringLiteral("d"));
-        app.toggle_log();
-        QCOMPARE(app.log->toPlainText(), QStringLiteral("a\nb\nc\nd\n"));
-        QVERIFY(app.log->isReadOnly());
+        log.append(QStringLiteral("a"));
+        log.append(QStringLiteral("b"));
+        toggle->click();
+        QCOMPARE(view->toPlainText(), QStringLiteral("a\nb\n"));
+        log.append(QStringLiteral("c"));
+        QCOMPARE(view->toPlainText(), QStringLiteral("a\nb\nc\n"));
+        toggle->click();
+        QVERIFY(child(h.window(), "log_frame")->isHidden());
+        QCOMPARE(toggle->text(), QStringLiteral("Show Log"));
+        log.append(QStringLiteral("d"));
+        toggle->click();
+        QCOMPARE(view->toPlainText(), QStringLiteral("a\nb\nc\nd\n"));
+        QVERIFY(view->isReadOnly());
     }
 
     void paste_link_takes_any_non_blank_text() {
         Harness h;
-        App& app = h.app();
-        app.url = QStringLiteral("https://old");
+        auto* entry = child<QLineEdit>(h.window(), "url_entry");
+        h.form().set_link(QStringLiteral("https://old"));
         QGuiApplication::clipboard()->setText(QStringLiteral("   "));
-        app.paste_link();
-        QCOMPARE(app.url_entry->text(), QStringLiteral("https://old"));
+        h.click("btn_paste");
+        QCOMPARE(entry->text(), QStringLiteral("https://old"));
         QGuiApplication::clipboard()->setText(QStringLiteral("  not a link \n"));
-        app.paste_link();
-        QCOMPARE(app.url_entry->text(), QStringLiteral("not a link"));
+        h.click("btn_paste");
+        QCOMPARE(entry->text(), QStringLiteral("not a link"));
         QGuiApplication::clipboard()->clear();
-        app.paste_link();
-        QCOMPARE(app.url.get(), QStringLiteral("not a link"));
+        h.click("btn_paste");
+        QCOMPARE(h.form().link(), QStringLiteral("not a link"));
     }
 
     void browse_replaces_the_folder_unless_cancelled() {
         Harness h;
-        App& app = h.app();
-        const QString before = app.out_dir.get();
+        auto* entry = child<QLineEdit>(h.window(), "out_entry");
+        const QString before = h.settings().out_dir().get();
         dialogs::testing::queue_folder(QString());
-        app.pick_out();
-        QCOMPARE(app.out_entry->text(), before);
+        h.click("btn_browse");
+        QCOMPARE(entry->text(), before);
         dialogs::testing::queue_folder(QStringLiteral("/tmp/chosen"));
-        app.pick_out();
-        QCOMPARE(app.out_entry->text(), QStringLiteral("/tmp/chosen"));
+        h.click("btn_browse");
+        QCOMPARE(entry->text(), QStringLiteral("/tmp/chosen"));
+        QCOMPARE(h.settings().out_dir().get(), QStringLiteral("/tmp/chosen"));
     }
 
     void typing_into_the_fields_changes_the_settings() {
         Harness h;
-        App& app = h.app();
-        app.url_entry->setText(QStringLiteral("https://typed"));
-        QCOMPARE(app.url.get(), QStringLiteral("https://typed"));
-        app.radio_audio->setChecked(true);
-        QCOMPARE(app.mode.get(), QStringLiteral("audio"));
-        app.quality_list->setCurrentIndex(0);
-        QCOMPARE(app.quality.get(), QStringLiteral("Best"));
+        child<QLineEdit>(h.window(), "url_entry")->setText(QStringLiteral("https://typed"));
+        QCOMPARE(h.form().link(), QStringLiteral("https://typed"));
+        child<QRadioButton>(h.window(), "radio_audio")->setChecked(true);
+        QCOMPARE(h.settings().mode().get(), QStringLiteral("audio"));
+        child<QComboBox>(h.window(), "quality_list")->setCurrentIndex(0);
+        QCOMPARE(h.settings().quality().get(), QStringLiteral("Best"));
     }
 };
 

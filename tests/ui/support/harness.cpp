@@ -98,4 +98,18 @@ bool Harness::wait_idle(int timeout_ms) {
                            timeout_ms);
 }
 
+StatusTrail::StatusTrail(StatusPanel& status) {
+    connection_ = QObject::connect(&status, &StatusPanel::textChanged, &status,
+                                   [this](const QString& text) { seen.append(text); });
+}
+
+StatusTrail::~StatusTrail() { QObject::disconnect(connection_); }
+
+DownloadEnds::DownloadEnds(JobController& jobs) {
+    connection_ = QObject::connect(&jobs, &JobController::downloadFinished, &jobs,
+                                   [this](const JobController::DownloadEnd& end) { seen.push_back(end); });
+}
+
+DownloadEnds::~DownloadEnds() { QObject::disconnect(connection_); }
+
 }  // namespace orbek::test

@@ -60,6 +60,15 @@ public:
     LogPane& log() { return part<LogPane>(); }
     Gallery& gallery() { return part<Gallery>(); }
     JobController& jobs() { return part<JobController>(); }
+    // A widget of the gallery's card index, from the top: "frame", "image", "title", "open",
+    // "show", ...
+    template <class W = QWidget>
+    W* card(int index, const char* what) {
+        auto* found = gallery().findChild<W*>(
+            QStringLiteral("card_%1_%2").arg(index).arg(QLatin1String(what)));
+        if (!found) qFatal("card %d has no %s", index, what);
+        return found;
+    }
     // A button of the window by its object name; clicking presses it as the user would (nothing
     // happens while it is disabled).
     QPushButton* button(const char* object_name);
@@ -75,6 +84,28 @@ private:
     QByteArray old_home_;
     std::unique_ptr<Edition> edition_;
     std::unique_ptr<MainWindow> window_;
+};
+
+// Every status text the window shows, in order, without repeats.
+class StatusTrail {
+public:
+    explicit StatusTrail(StatusPanel& status);
+    ~StatusTrail();
+    QStringList seen;
+
+private:
+    QMetaObject::Connection connection_;
+};
+
+// Every end of a download the controller reports, in order.
+class DownloadEnds {
+public:
+    explicit DownloadEnds(JobController& jobs);
+    ~DownloadEnds();
+    std::vector<JobController::DownloadEnd> seen;
+
+private:
+    QMetaObject::Connection connection_;
 };
 
 }  // namespace orbek::test
