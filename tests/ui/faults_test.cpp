@@ -397,9 +397,9 @@ class FaultsTest : public QObject {
                            "  *) sleep 60 & echo $! >> \"$FAKE_YTDLP_PLAN/pids\"; wait ;;\n"
                            "esac\n"));
                 h.form().set_link(LINK);
+        // A canceled job's lines that were still queued never bring back "Downloading…".
         const QStringList download_ends = {QStringLiteral("Canceled"),
-                                           QStringLiteral("❌ All attempts failed"),
-                                           QStringLiteral("Downloading…")};
+                                           QStringLiteral("❌ All attempts failed")};
         QElapsedTimer took;
         took.start();
         for (int i = 0; i < cycles; ++i) {
