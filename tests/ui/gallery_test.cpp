@@ -5,19 +5,20 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <functional>
 
 #include "harness.h"
 #include "opening.h"
 #include "thumbnails.h"
+#include "tool_locations.h"
 
 using namespace orbek;
 using orbek::test::Harness;
@@ -32,8 +33,34 @@ QString recording_hook(const QStringList& argv) {
 }
 
 template <class W = QWidget>
-W* part(App& app, int index, const char* name) {
-    return app.findChild<W*>(QStringLiteral("card_%1_%2").arg(index).arg(QLatin1String(name)));
+W* find(QWidget* parent, const QString& name) {
+    auto* found = parent->findChild<W*>(name);
+    if (!found) qFatal("no widget %s", qPrintable(name));
+    return found;
+}
+
+// A part of card `index`: frame, image, right, title, buttons, open, show or sep.
+template <class W = QWidget>
+W* card(Harness& h, int index, const char* part) {
+    return find<W>(&h.window(), QStringLiteral("card_%1_%2").arg(index).arg(QLatin1String(part)));
+}
+
+QScrollArea* view(Harness& h) {
+    return find<QScrollArea>(&h.window(), QStringLiteral("gallery_view"));
+}
+QWidget* viewport(Harness& h) {
+    return view(h)->viewport();
+}
+QScrollBar* view_bar(Harness& h) {
+    return view(h)->verticalScrollBar();
+}
+// The hosted frame that holds the cards.
+QWidget* inner(Harness& h) {
+    return find(&h.window(), QStringLiteral("gallery_inner"));
+}
+// The gallery's own scrollbar, beside the view.
+QScrollBar* scrollbar(Harness& h) {
+    return find<QScrollBar>(&h.window(), QStringLiteral("gallery_scroll"));
 }
 
 QString background(QWidget* w) {
@@ -52,25 +79,19 @@ QString make_png(const QString& path, int w, int h) {
     return path;
 }
 
-void show(App& app) {
-    app.show();
-    if (!QTest::qWaitForWindowExposed(&app)) qFatal("window not exposed");
-}
-
-QScrollBar* view_bar(App& app) {
-    return app.gallery_canvas->verticalScrollBar();
-}
-QWidget* viewport(App& app) {
-    return app.gallery_canvas->viewport();
+void show(Harness& h) {
+    h.window().show();
+    if (!QTest::qWaitForWindowExposed(&h.window())) qFatal("window not exposed");
 }
 
 // Makes the gallery's view exactly `height` pixels tall by resizing the window.
-bool set_view_height(App& app, int height) {
-    for (int tries = 0; tries < 5 && viewport(app)->height() != height; ++tries) {
-        app.resize(app.width(), app.height() + height - viewport(app)->height());
-        if (QTest::qWaitFor([&] { return viewport(app)->height() == height; }, 2000)) break;
+bool set_view_height(Harness& h, int height) {
+    MainWindow& w = h.window();
+    for (int tries = 0; tries < 5 && viewport(h)->height() != height; ++tries) {
+        w.resize(w.width(), w.height() + height - viewport(h)->height());
+        if (QTest::qWaitFor([&] { return viewport(h)->height() == height; }, 2000)) break;
     }
-    return viewport(app)->height() == height;
+    return viewport(h)->height() == height;
 }
 
 void wheel(QWidget* target, int delta) {
@@ -80,12 +101,24 @@ void wheel(QWidget* target, int delta) {
     QApplication::sendEvent(target, &event);
 }
 
+// Cards whose thumbnail shows a picture.
+int cards_with_pictures(Harness& h) {
+    int n = 0;
+    for (int i = 0; i < h.gallery().count(); ++i)
+        if (!card<QLabel>(h, i, "image")->pixmap().isNull()) ++n;
+    return n;
+}
+
+void start_download(Harness& h) {
+    h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+    h.click("btn_download");
+}
+
 }  // namespace
 
 class GalleryTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() { init_tool_locations("", init_imaging()); }
     void init() {
         g_launched.clear();
         set_launch_hook(&recording_hook);
@@ -94,67 +127,69 @@ class GalleryTest : public QObject {
 
     void cards_are_striped_and_built_in_order() {
         Harness h;
-        App& app = h.app();
-        show(app);
+        show(h);
         const QString thumb = make_png(h.out_dir() + QStringLiteral("/t.png"), 180, 101);
         for (int i = 0; i < 3; ++i)
-            app.add_download_card(h.out_dir() + QStringLiteral("/Clip %1.mp4").arg(i),
-                                  i == 1 ? std::nullopt : std::optional<QString>(thumb));
-        QCOMPARE(app._rows.size(), std::size_t(3));
-        QCOMPARE(app._thumb_images.size(), std::size_t(2));
+            h.gallery().add_card(h.out_dir() + QStringLiteral("/Clip %1.mp4").arg(i),
+                                 i == 1 ? std::nullopt : std::optional<QString>(thumb));
+        QCOMPARE(h.gallery().count(), 3);
+        QCOMPARE(cards_with_pictures(h), 2);
 
+        QLayout* cards = inner(h)->layout();
         const QStringList stripes{QStringLiteral("#ffffff"), QStringLiteral("#f6f6f6"),
                                   QStringLiteral("#ffffff")};
         for (int i = 0; i < 3; ++i) {
-            const GalleryRow& row = app._rows[std::size_t(i)];
-            for (QWidget* w : {row.frame, static_cast<QWidget*>(row.img_label), row.right,
-                               static_cast<QWidget*>(row.title)}) {
+            QWidget* frame = card(h, i, "frame");
+            auto* title = card<QLabel>(h, i, "title");
+            for (QWidget* w :
+                 {frame, card(h, i, "image"), card(h, i, "right"), static_cast<QWidget*>(title)}) {
                 QCOMPARE(background(w), stripes[i]);
                 QVERIFY(w->autoFillBackground());
             }
-            QCOMPARE(painted(row.frame, QPoint(2, 2)), stripes[i]);
-            QCOMPARE(row.title->palette().color(QPalette::WindowText).name(),
+            QCOMPARE(painted(frame, QPoint(2, 2)), stripes[i]);
+            QCOMPARE(title->palette().color(QPalette::WindowText).name(),
                      QStringLiteral("#000000"));
-            QCOMPARE(row.title->text(), QStringLiteral("Clip %1.mp4").arg(i));
+            QCOMPARE(title->text(), QStringLiteral("Clip %1.mp4").arg(i));
             // The button row keeps the window colour, not the stripe.
-            QCOMPARE(background(part(app, i, "buttons")), QStringLiteral("#f0f0f0"));
+            QCOMPARE(background(card(h, i, "buttons")), QStringLiteral("#f0f0f0"));
             // Separator above the card, both in the hosted frame, in this order.
-            QVERIFY(row.sep && row.sep->frameShape() == QFrame::HLine);
-            const int sep_at = app.gallery_inner_layout->indexOf(row.sep);
+            auto* sep = card<QFrame>(h, i, "sep");
+            QCOMPARE(sep->frameShape(), QFrame::HLine);
+            const int sep_at = cards->indexOf(sep);
             QVERIFY(sep_at >= 0);
-            QCOMPARE(app.gallery_inner_layout->indexOf(row.frame), sep_at + 2);
-            QVERIFY(row.sep->geometry().bottom() < row.frame->geometry().top());
-            QCOMPARE(row.frame->width(), viewport(app)->width());
+            QCOMPARE(cards->indexOf(frame), sep_at + 2);
+            QVERIFY(sep->geometry().bottom() < frame->geometry().top());
+            QCOMPARE(frame->width(), viewport(h)->width());
         }
-        QVERIFY(app._rows[0].frame->geometry().bottom() < app._rows[1].sep->geometry().top());
-        QCOMPARE(part<QPushButton>(app, 2, "open")->accessibleName(), QStringLiteral("Open"));
-        QCOMPARE(part<QPushButton>(app, 2, "show")->text(), QStringLiteral("Show in Folder"));
+        QVERIFY(card(h, 0, "frame")->geometry().bottom() < card(h, 1, "sep")->geometry().top());
+        QCOMPARE(card<QPushButton>(h, 2, "open")->accessibleName(), QStringLiteral("Open"));
+        QCOMPARE(card<QPushButton>(h, 2, "show")->text(), QStringLiteral("Show in Folder"));
     }
 
     void selection_moves_and_buttons_leave_it() {
         Harness h;
-        App& app = h.app();
-        show(app);
+        show(h);
+        Gallery& gallery = h.gallery();
         for (int i = 0; i < 4; ++i)
-            app.add_download_card(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), std::nullopt);
+            gallery.add_card(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), std::nullopt);
 
-        QTest::mouseClick(app._rows[1].title, Qt::LeftButton);
-        QCOMPARE(app._selected_row, std::optional<int>(1));
-        QCOMPARE(background(app._rows[1].frame), QStringLiteral("#e8e8e8"));
-        QCOMPARE(painted(app._rows[1].right, QPoint(1, 1)), QStringLiteral("#e8e8e8"));
+        QTest::mouseClick(card(h, 1, "title"), Qt::LeftButton);
+        QCOMPARE(gallery.selected(), std::optional<int>(1));
+        QCOMPARE(background(card(h, 1, "frame")), QStringLiteral("#e8e8e8"));
+        QCOMPARE(painted(card(h, 1, "right"), QPoint(1, 1)), QStringLiteral("#e8e8e8"));
 
         // The gap between the two buttons belongs to the button row.
-        auto* open = part<QPushButton>(app, 3, "open");
-        QTest::mouseClick(part(app, 3, "buttons"), Qt::LeftButton, {},
+        auto* open = card<QPushButton>(h, 3, "open");
+        QTest::mouseClick(card(h, 3, "buttons"), Qt::LeftButton, {},
                           QPoint(open->geometry().right() + 3, open->geometry().center().y()));
-        QCOMPARE(app._selected_row, std::optional<int>(3));
-        QCOMPARE(background(app._rows[3].frame), QStringLiteral("#e8e8e8"));
-        QCOMPARE(background(app._rows[1].frame), QStringLiteral("#f6f6f6"));
-        QCOMPARE(background(app._rows[1].title), QStringLiteral("#f6f6f6"));
+        QCOMPARE(gallery.selected(), std::optional<int>(3));
+        QCOMPARE(background(card(h, 3, "frame")), QStringLiteral("#e8e8e8"));
+        QCOMPARE(background(card(h, 1, "frame")), QStringLiteral("#f6f6f6"));
+        QCOMPARE(background(card(h, 1, "title")), QStringLiteral("#f6f6f6"));
 
         // Each selecting part of a card, at a point that no child covers.
         auto gap = [&](int i) {
-            const QRect b = part(app, i, "open")->geometry();
+            const QRect b = card(h, i, "open")->geometry();
             return QPoint(b.right() + 3, b.center().y());
         };
         auto corner = [](QWidget* w) { return QPoint(w->width() - 2, w->height() - 2); };
@@ -170,20 +205,20 @@ class GalleryTest : public QObject {
             {0, "buttons", [&](QWidget*) { return gap(0); }},
         };
         for (const auto& c : clicks) {
-            QWidget* target = part(app, c.card, c.name);
+            QWidget* target = card(h, c.card, c.name);
             QVERIFY(target->childAt(c.at(target)) == nullptr);
             QTest::mouseClick(target, Qt::LeftButton, {}, c.at(target));
-            QVERIFY2(app._selected_row == c.card, c.name);
+            QVERIFY2(gallery.selected() == c.card, c.name);
         }
-        QTest::mouseClick(part(app, 0, "title"), Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(app._selected_row, std::optional<int>(0));
-        QTest::mouseClick(part(app, 0, "title"), Qt::RightButton, {}, QPoint(2, 2));
-        QTest::mouseClick(part(app, 2, "title"), Qt::RightButton, {}, QPoint(2, 2));
-        QCOMPARE(app._selected_row, std::optional<int>(0));
+        QTest::mouseClick(card(h, 0, "title"), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(gallery.selected(), std::optional<int>(0));
+        QTest::mouseClick(card(h, 0, "title"), Qt::RightButton, {}, QPoint(2, 2));
+        QTest::mouseClick(card(h, 2, "title"), Qt::RightButton, {}, QPoint(2, 2));
+        QCOMPARE(gallery.selected(), std::optional<int>(0));
 
-        QTest::mouseClick(part<QPushButton>(app, 2, "open"), Qt::LeftButton);
-        QTest::mouseClick(part<QPushButton>(app, 1, "show"), Qt::LeftButton);
-        QCOMPARE(app._selected_row, std::optional<int>(0));
+        QTest::mouseClick(card<QPushButton>(h, 2, "open"), Qt::LeftButton);
+        QTest::mouseClick(card<QPushButton>(h, 1, "show"), Qt::LeftButton);
+        QCOMPARE(gallery.selected(), std::optional<int>(0));
         QCOMPARE(g_launched.size(), 2);
         QCOMPARE(g_launched[0], (QStringList{QStringLiteral("xdg-open"),
                                              h.out_dir() + QStringLiteral("/c2.mp4")}));
@@ -192,36 +227,35 @@ class GalleryTest : public QObject {
 
     void thumbnail_opens_and_placeholder_does_not() {
         Harness h;
-        App& app = h.app();
-        show(app);
+        show(h);
         const QString thumb = make_png(h.out_dir() + QStringLiteral("/t.png"), 360, 202);
         QFile::copy(thumb, h.out_dir() + QStringLiteral("/broken.png"));
         QFile broken(h.out_dir() + QStringLiteral("/broken.png"));
         QVERIFY(broken.resize(40));
-        app.add_download_card(QStringLiteral("/m/with.mp4"), thumb);
-        app.add_download_card(QStringLiteral("/m/none.mp4"), std::nullopt);
-        app.add_download_card(QStringLiteral("/m/broken.mp4"), broken.fileName());
+        h.gallery().add_card(QStringLiteral("/m/with.mp4"), thumb);
+        h.gallery().add_card(QStringLiteral("/m/none.mp4"), std::nullopt);
+        h.gallery().add_card(QStringLiteral("/m/broken.mp4"), broken.fileName());
 
-        QLabel* with = app._rows[0].img_label;
+        auto* with = card<QLabel>(h, 0, "image");
         QVERIFY(!with->pixmap().isNull());
         QCOMPARE(with->pixmap().size(), QSize(180, 101));
         QCOMPARE(with->cursor().shape(), Qt::PointingHandCursor);
         for (int i : {1, 2}) {
-            QLabel* none = app._rows[std::size_t(i)].img_label;
+            auto* none = card<QLabel>(h, i, "image");
             QCOMPARE(none->text(), QStringLiteral("[no thumb]"));
             QVERIFY(none->pixmap().isNull());
             QVERIFY(!none->testAttribute(Qt::WA_SetCursor));
             QCOMPARE(none->cursor().shape(), Qt::ArrowCursor);
             QCOMPARE(none->palette().color(QPalette::WindowText).name(), QStringLiteral("#000000"));
         }
-        QCOMPARE(app._thumb_images.size(), std::size_t(1));
+        QCOMPARE(cards_with_pictures(h), 1);
 
-        QTest::mouseClick(app._rows[1].img_label, Qt::LeftButton);
-        QCOMPARE(app._selected_row, std::optional<int>(1));
+        QTest::mouseClick(card(h, 1, "image"), Qt::LeftButton);
+        QCOMPARE(h.gallery().selected(), std::optional<int>(1));
         QVERIFY(g_launched.isEmpty());
 
         QTest::mouseClick(with, Qt::LeftButton);
-        QCOMPARE(app._selected_row, std::optional<int>(0));
+        QCOMPARE(h.gallery().selected(), std::optional<int>(0));
         QCOMPARE(g_launched,
                  (QList<QStringList>{{QStringLiteral("xdg-open"), QStringLiteral("/m/with.mp4")}}));
     }
@@ -229,98 +263,98 @@ class GalleryTest : public QObject {
     // The rule with its 2-pixel slack, the scrollbar beside the view, and no horizontal scrolling.
     void scrollbar_shows_only_beyond_two_pixels() {
         Harness h;
-        App& app = h.app();
-        show(app);
-        QVERIFY(app.gallery_scroll->isHidden());
-        QVERIFY(!app._content_scrollable && !app._scrollbar_visible);
+        show(h);
+        Gallery& gallery = h.gallery();
+        QScrollBar* bar = scrollbar(h);
+        QVERIFY(bar->isHidden());
+        QVERIFY(!gallery.content_scrollable() && !gallery.scrollbar_shown());
         const QString thumb = make_png(h.out_dir() + QStringLiteral("/t.png"), 180, 101);
         for (int i = 0; i < 3; ++i)
-            app.add_download_card(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), thumb);
-        const int content = app.gallery_inner->height();
-        QCOMPARE(content, app.gallery_inner_layout->sizeHint().height());
+            gallery.add_card(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), thumb);
+        const int content = inner(h)->height();
+        QCOMPARE(content, inner(h)->layout()->sizeHint().height());
         QVERIFY(content > 300);
-        const int wide = viewport(app)->width();
+        const int wide = viewport(h)->width();
 
-        QVERIFY(set_view_height(app, content - 2));
-        QVERIFY(!app._content_scrollable && !app._scrollbar_visible);
-        QVERIFY(app.gallery_scroll->isHidden());
-        wheel(viewport(app), -120);
-        QCOMPARE(view_bar(app)->value(), 0);
+        QVERIFY(set_view_height(h, content - 2));
+        QVERIFY(!gallery.content_scrollable() && !gallery.scrollbar_shown());
+        QVERIFY(bar->isHidden());
+        wheel(viewport(h), -120);
+        QCOMPARE(view_bar(h)->value(), 0);
 
-        QVERIFY(set_view_height(app, content - 3));
-        QVERIFY(app._content_scrollable && app._scrollbar_visible);
-        QTRY_VERIFY(app.gallery_scroll->isVisible());
+        QVERIFY(set_view_height(h, content - 3));
+        QVERIFY(gallery.content_scrollable() && gallery.scrollbar_shown());
+        QTRY_VERIFY(bar->isVisible());
         // The scrollbar stands beside the view, which narrows, and the cards with it.
-        QTRY_VERIFY(app.gallery_scroll->width() > 0);
-        QTRY_COMPARE(viewport(app)->width(), wide - app.gallery_scroll->width());
-        QCOMPARE(app.gallery_scroll->geometry().left(), app.gallery_canvas->geometry().right() + 1);
-        QCOMPARE(app.gallery_scroll->height(), app.gallery_canvas->height());
-        QCOMPARE(app.gallery_inner->width(), viewport(app)->width());
-        QCOMPARE(app._rows[0].frame->width(), viewport(app)->width());
-        QCOMPARE(app.gallery_inner->height(), content);
-        QCOMPARE(app.gallery_canvas->horizontalScrollBar()->maximum(), 0);
-        wheel(viewport(app), -120);
-        QCOMPARE(view_bar(app)->value(), 3);  // a unit is more, the region ends 3 pixels on
+        QTRY_VERIFY(bar->width() > 0);
+        QTRY_COMPARE(viewport(h)->width(), wide - bar->width());
+        QCOMPARE(bar->geometry().left(), view(h)->geometry().right() + 1);
+        QCOMPARE(bar->height(), view(h)->height());
+        QCOMPARE(inner(h)->width(), viewport(h)->width());
+        QCOMPARE(card(h, 0, "frame")->width(), viewport(h)->width());
+        QCOMPARE(inner(h)->height(), content);
+        QCOMPARE(view(h)->horizontalScrollBar()->maximum(), 0);
+        wheel(viewport(h), -120);
+        QCOMPARE(view_bar(h)->value(), 3);  // a unit is more, the region ends 3 pixels on
 
-        QVERIFY(set_view_height(app, content + 40));
-        QVERIFY(!app._content_scrollable);
-        QTRY_VERIFY(app.gallery_scroll->isHidden());
-        QTRY_COMPARE(viewport(app)->width(), wide);
-        QCOMPARE(view_bar(app)->value(), 0);
+        QVERIFY(set_view_height(h, content + 40));
+        QVERIFY(!gallery.content_scrollable());
+        QTRY_VERIFY(bar->isHidden());
+        QTRY_COMPARE(viewport(h)->width(), wide);
+        QCOMPARE(view_bar(h)->value(), 0);
     }
 
     void wheel_scrolls_by_tenths_of_the_view_only_over_the_gallery() {
         Harness h;
-        App& app = h.app();
-        show(app);
+        show(h);
         const QString thumb = make_png(h.out_dir() + QStringLiteral("/t.png"), 180, 101);
         for (int i = 0; i < 6; ++i)
-            app.add_download_card(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), thumb);
-        QVERIFY(set_view_height(app, 200));  // a unit is 20 pixels
-        QVERIFY(app._content_scrollable);
-        QScrollBar* bar = view_bar(app);
+            h.gallery().add_card(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), thumb);
+        QVERIFY(set_view_height(h, 200));  // a unit is 20 pixels
+        QVERIFY(h.gallery().content_scrollable());
+        QScrollBar* bar = view_bar(h);
 
-        wheel(viewport(app), 120);  // already at the top
+        wheel(viewport(h), 120);  // already at the top
         QCOMPARE(bar->value(), 0);
-        wheel(app._rows[0].title, -360);
+        wheel(card(h, 0, "title"), -360);
         QCOMPARE(bar->value(), 60);
-        wheel(part(app, 1, "open"), 120);
+        wheel(card(h, 1, "open"), 120);
         QCOMPARE(bar->value(), 40);
-        wheel(app._rows[1].img_label, 60);
+        wheel(card(h, 1, "image"), 60);
         QCOMPARE(bar->value(), 40);
-        wheel(app._rows[2].sep, -240);
+        wheel(card(h, 2, "sep"), -240);
         QCOMPARE(bar->value(), 80);
-        QCOMPARE(app.gallery_inner->y(), -80);
+        QCOMPARE(inner(h)->y(), -80);
 
         // Elsewhere the wheel leaves the gallery alone, also over its own scrollbar.
-        app.toggle_log();
-        for (int i = 0; i < 30; ++i) app.logln(QStringLiteral("line %1").arg(i));
-        for (QWidget* w :
-             {app.log->viewport(), static_cast<QWidget*>(app.url_entry),
-              static_cast<QWidget*>(app.status_label), static_cast<QWidget*>(app.btn_download),
-              static_cast<QWidget*>(app.gallery_scroll)})
-            wheel(w, -120);
+        h.click("toggle_btn");
+        for (int i = 0; i < 30; ++i) h.log().append(QStringLiteral("line %1").arg(i));
+        MainWindow* w = &h.window();
+        for (QWidget* target :
+             {find<QPlainTextEdit>(w, QStringLiteral("log"))->viewport(),
+              find(w, QStringLiteral("url_entry")), find(w, QStringLiteral("status_label")),
+              find(w, QStringLiteral("btn_download")), static_cast<QWidget*>(scrollbar(h))})
+            wheel(target, -120);
         QCOMPARE(bar->value(), 80);
 
         // The ends hold.
-        wheel(viewport(app), -120 * 1000);
+        wheel(viewport(h), -120 * 1000);
         QCOMPARE(bar->value(), bar->maximum());
-        QCOMPARE(bar->maximum(), app.gallery_inner->height() - viewport(app)->height());
-        wheel(viewport(app), 120 * 1000);
+        QCOMPARE(bar->maximum(), inner(h)->height() - viewport(h)->height());
+        wheel(viewport(h), 120 * 1000);
         QCOMPARE(bar->value(), 0);
     }
 
     // The separate scrollbar mirrors the view both ways; a new card does not move the view.
     void scrollbar_and_view_are_linked() {
         Harness h;
-        App& app = h.app();
-        show(app);
+        show(h);
         const QString thumb = make_png(h.out_dir() + QStringLiteral("/t.png"), 180, 101);
         for (int i = 0; i < 4; ++i)
-            app.add_download_card(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), thumb);
-        QVERIFY(set_view_height(app, 250));
-        QScrollBar* bar = view_bar(app);
-        QScrollBar* mirror = app.gallery_scroll;
+            h.gallery().add_card(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), thumb);
+        QVERIFY(set_view_height(h, 250));
+        QScrollBar* bar = view_bar(h);
+        QScrollBar* mirror = scrollbar(h);
         auto same = [&] {
             return mirror->minimum() == bar->minimum() && mirror->maximum() == bar->maximum() &&
                    mirror->pageStep() == bar->pageStep() && mirror->value() == bar->value();
@@ -330,15 +364,15 @@ class GalleryTest : public QObject {
 
         mirror->setValue(70);
         QCOMPARE(bar->value(), 70);
-        QCOMPARE(app.gallery_inner->y(), -70);
-        wheel(viewport(app), -120);
+        QCOMPARE(inner(h)->y(), -70);
+        wheel(viewport(h), -120);
         QCOMPARE(mirror->value(), 95);
 
         bar->setValue(0);
         const int old_max = bar->maximum();
-        app.add_download_card(h.out_dir() + QStringLiteral("/late.mp4"), thumb);
+        h.gallery().add_card(h.out_dir() + QStringLiteral("/late.mp4"), thumb);
         QCOMPARE(bar->value(), 0);
-        QCOMPARE(app.gallery_inner->y(), 0);
+        QCOMPARE(inner(h)->y(), 0);
         QTRY_VERIFY(bar->maximum() > old_max);
         QVERIFY(same());  // the thumb shrinks: same page, longer range
     }
@@ -346,8 +380,7 @@ class GalleryTest : public QObject {
     // The whole road with the fake tools: the merged file and its thumbnail get the card.
     void finished_download_adds_its_card() {
         Harness h;
-        App& app = h.app();
-        show(app);
+        show(h);
         const QString out = h.out_dir();
         const QString png = make_png(h.plan_dir() + QStringLiteral("/thumb.png"), 320, 180);
         h.default_attempt(
@@ -360,18 +393,17 @@ class GalleryTest : public QObject {
                 ": > \"$OUT/Clip [abcDEF12345].mp4\"\n"
                 "exit 0\n")
                 .arg(out, png));
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-        app.on_download();
-        QTRY_COMPARE(app._rows.size(), std::size_t(1));
+        start_download(h);
+        QTRY_COMPARE(h.gallery().count(), 1);
         QVERIFY(h.wait_idle());
-        QCOMPARE(app.status.get(), QStringLiteral("✅ Done"));
-        QCOMPARE(app._rows[0].title->text(), QStringLiteral("Clip [abcDEF12345].mp4"));
-        const QPixmap pixmap = app._rows[0].img_label->pixmap();
+        QCOMPARE(h.status().text(), QStringLiteral("✅ Done"));
+        QCOMPARE(card<QLabel>(h, 0, "title")->text(), QStringLiteral("Clip [abcDEF12345].mp4"));
+        const QPixmap pixmap = card<QLabel>(h, 0, "image")->pixmap();
         QVERIFY(!pixmap.isNull());
         const auto [tw, th] = _scale_tuple(320, 180, THUMB_W, THUMB_H);
         QCOMPARE(pixmap.size(), IMAGING_OK ? QSize(tw, th) : QSize(160, 90));
 
-        QTest::mouseClick(part<QPushButton>(app, 0, "open"), Qt::LeftButton);
+        QTest::mouseClick(card<QPushButton>(h, 0, "open"), Qt::LeftButton);
         QCOMPARE(g_launched.last(), (QStringList{QStringLiteral("xdg-open"),
                                                  out + QStringLiteral("/Clip [abcDEF12345].mp4")}));
     }
@@ -380,7 +412,6 @@ class GalleryTest : public QObject {
     // by the time it ends.
     void result_is_looked_up_where_the_download_started() {
         Harness h;
-        App& app = h.app();
         const QString out = h.out_dir();
         h.default_attempt(
             QStringLiteral("OUT='%1'\n"
@@ -389,33 +420,38 @@ class GalleryTest : public QObject {
                            "while [ ! -f '%2/go' ]; do sleep 0.02; done\n"
                            "exit 0\n")
                 .arg(out, h.plan_dir()));
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-        app.on_download();
-        QTRY_VERIFY(app.running);
-        app.out_dir = h.home() + QStringLiteral("/elsewhere");
+        start_download(h);
+        QTRY_VERIFY(h.jobs().state() == JobController::State::Running);
+        h.settings().out_dir() = h.home() + QStringLiteral("/elsewhere");
         QFile go(h.plan_dir() + QStringLiteral("/go"));
         QVERIFY(go.open(QIODevice::WriteOnly));
         go.close();
         QVERIFY(h.wait_idle());
-        QCOMPARE(app._rows.size(), std::size_t(1));
-        QCOMPARE(app._rows[0].title->text(), QStringLiteral("Clip [abcDEF12345].mkv"));
-        QCOMPARE(app._rows[0].img_label->text(), QStringLiteral("[no thumb]"));
+        QCOMPARE(h.gallery().count(), 1);
+        QCOMPARE(card<QLabel>(h, 0, "title")->text(), QStringLiteral("Clip [abcDEF12345].mkv"));
+        QCOMPARE(card<QLabel>(h, 0, "image")->text(), QStringLiteral("[no thumb]"));
     }
 
     void nothing_to_present_adds_no_card() {
         Harness h;
-        App& app = h.app();
         h.default_attempt(QStringLiteral("echo '[download] 100% of 1MiB'\nexit 0\n"));
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-        app.on_download();
+        start_download(h);
         QVERIFY(h.wait_idle());
-        QCOMPARE(app.status.get(), QStringLiteral("✅ Done"));
-        QVERIFY(app._rows.empty());
+        QCOMPARE(h.status().text(), QStringLiteral("✅ Done"));
+        QCOMPARE(h.gallery().count(), 0);
 
-        // A folder that cannot be listed ends the presentation without a word.
-        app._candidate_path = QStringLiteral("/gone/Clip [abcDEF12345].f137.mp4");
-        app._present_result(h.home() + QStringLiteral("/missing"));
-        QVERIFY(app._rows.empty());
+        // A folder that cannot be listed ends the presentation without a word: the download's
+        // folder is gone by its end, and the file it named lies elsewhere.
+        h.default_attempt(
+            QStringLiteral("echo '[download] Destination: /gone/Clip [abcDEF12345].f137.mp4'\n"
+                           "rm -rf '%1'\nexit 0\n")
+                .arg(h.out_dir()));
+        start_download(h);
+        QVERIFY(h.wait_idle());
+        QCOMPARE(h.calls(), 2);
+        QCOMPARE(h.status().text(), QStringLiteral("✅ Done"));
+        QVERIFY(!QDir(h.out_dir()).exists());
+        QCOMPARE(h.gallery().count(), 0);
         QVERIFY(h.boxes().empty());
     }
 };

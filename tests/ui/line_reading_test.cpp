@@ -44,6 +44,18 @@ private Q_SLOTS:
         QTest::newRow("destination keeps inner blanks")
             << "[download] Destination:  two  blanks.mp4 " << no_pct << false << none
             << s(" two  blanks.mp4 ");
+        QTest::newRow("already downloaded")
+            << "[download] /out/Clip [abcDEF12345].mp4 has already been downloaded" << no_pct
+            << false << none << s("/out/Clip [abcDEF12345].mp4");
+        QTest::newRow("already downloaded and merged")
+            << "[download] /out/my clip.mkv has already been downloaded and merged" << no_pct
+            << false << none << s("/out/my clip.mkv");
+        QTest::newRow("already downloaded, more after it")
+            << "[download] /out/x.mp4 has already been downloaded; skipping" << no_pct << false
+            << none << none;
+        QTest::newRow("already downloaded, tag in another case")
+            << "[Download] /out/x.mp4 has already been downloaded" << no_pct << false << none
+            << none;
         QTest::newRow("merger with quotes")
             << "[Merger] Merging formats into \"/out/Clip [abcDEF12345].mp4\"" << no_pct << false
             << s("/out/Clip [abcDEF12345].mp4") << none;

@@ -1,7 +1,9 @@
 // Opening paths with the desktop: the argument vectors, Open Folder's path, the error boxes, and a
 // real detached start through the program search.
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,13 +78,17 @@ class OpeningTest : public QObject {
                  QStringLiteral("Could not show file in folder:\nNo such file or directory"));
     }
 
+    // Open Folder and File › Open Output Folder take the same folder.
     void open_folder_takes_the_trimmed_field_or_the_default() {
         Harness h;
-        App& app = h.app();
-        app.out_dir = QStringLiteral("  \t ");
-        app.btn_open->click();
-        app.out_dir = QStringLiteral("  /srv/my media  ");
-        app.open_folder();
+        MainWindow& w = h.window();
+        auto* out_entry = w.findChild<QLineEdit*>(QStringLiteral("out_entry"));
+        auto* menu_item = w.findChild<QAction*>(QStringLiteral("item_open_output_folder"));
+        QVERIFY(out_entry && menu_item);
+        out_entry->setText(QStringLiteral("  \t "));
+        h.click("btn_open");
+        out_entry->setText(QStringLiteral("  /srv/my media  "));
+        menu_item->trigger();
         QCOMPARE(g_launched.size(), 2);
         QCOMPARE(g_launched[0], (QStringList{QStringLiteral("xdg-open"),
                                              h.home() + QStringLiteral("/Downloads")}));

@@ -20,6 +20,8 @@
 #include <cmath>
 
 #include "harness.h"
+#include "preferences_dialog.h"
+#include "theme.h"
 
 using namespace orbek;
 using orbek::test::Harness;
@@ -57,84 +59,133 @@ QString style_in_force() {
     return style->name().toLower();
 }
 
-void show(App& app) {
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+template <class W = QWidget>
+W* find(QWidget* parent, const char* name) {
+    auto* found = parent->findChild<W*>(QLatin1String(name));
+    if (!found) qFatal("no widget %s", name);
+    return found;
 }
 
-void add_card(App& app) {
-    const int n = static_cast<int>(app._rows.size());
-    app.add_download_card(QStringLiteral("/media/Clip %1 [abcdefghij%1].mp4").arg(n), std::nullopt);
+QAction* dark_theme_item(Harness& h) {
+    auto* item = h.window().findChild<QAction*>(QStringLiteral("item_dark_theme"));
+    if (!item) qFatal("no Dark Theme item");
+    return item;
+}
+
+// The look the user picks from View › Dark Theme.
+void choose_look(Harness& h, bool dark) {
+    if (dark_theme_item(h)->isChecked() != dark) dark_theme_item(h)->trigger();
+}
+
+// The Preferences window on screen now, if any.
+PreferencesDialog* shown_prefs(Harness& h) {
+    for (auto* prefs : h.window().findChildren<PreferencesDialog*>())
+        if (!prefs->isHidden()) return prefs;
+    return nullptr;
+}
+
+void show(Harness& h) {
+    h.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window()));
+}
+
+QWidget* card(Harness& h, int index, const char* part) {
+    const QString name = QStringLiteral("card_%1_%2").arg(index).arg(QLatin1String(part));
+    auto* found = h.window().findChild<QWidget*>(name);
+    if (!found) qFatal("no widget %s", qPrintable(name));
+    return found;
+}
+
+void add_card(Harness& h) {
+    const int n = h.gallery().count();
+    h.gallery().add_card(QStringLiteral("/media/Clip %1 [abcdefghij%1].mp4").arg(n), std::nullopt);
 }
 
 // Cards until the gallery overflows and shows its scrollbar.
-void add_cards_until_scrollable(App& app) {
-    for (int i = 0; i < 60 && !app._scrollbar_visible; ++i) {
-        add_card(app);
+void add_cards_until_scrollable(Harness& h) {
+    for (int i = 0; i < 60 && !h.gallery().scrollbar_shown(); ++i) {
+        add_card(h);
         QCoreApplication::processEvents();
     }
-    QVERIFY(app._scrollbar_visible);
+    QVERIFY(h.gallery().scrollbar_shown());
 }
 
-QString expected_stripe(const App& app, const Palette& pal, int index) {
-    if (app._selected_row == index) return pal.row_sel;
+QString expected_stripe(Harness& h, const Palette& pal, int index) {
+    if (h.gallery().selected() == index) return pal.row_sel;
     return index % 2 ? pal.row_alt : pal.row_base;
 }
 
+// The sheet that a widget carrying the custom style has in this look.
+QString custom_sheet(const char* style_name, bool dark) {
+    QWidget probe;
+    apply_custom_style(&probe, style_name, palette_for(dark), dark);
+    return probe.styleSheet();
+}
+
 // Everything the theme colours, against the palette of the look expected now.
-void check_look(App& app, bool dark) {
+void check_look(Harness& h, bool dark) {
     const Palette pal = dark ? dark_palette() : light_palette();
     const QColor bg(pal.bg), fg(pal.fg), field(pal.entrybg);
-    QCOMPARE(app.dark_mode.get(), dark);
-    QCOMPARE(app.dark_theme_item->isChecked(), dark);
+    MainWindow* w = &h.window();
+    QCOMPARE(h.settings().dark_mode().get(), dark);
+    QCOMPARE(dark_theme_item(h)->isChecked(), dark);
 
     // The window and the themed widget classes.
-    QCOMPARE(app.palette().color(QPalette::Window), bg);
-    QCOMPARE(pixel(&app, QPoint(app.width() - 3, app.status_label->mapTo(&app, QPoint(0, 0)).y())),
-             bg);
-    QCOMPARE(app.status_label->palette().color(QPalette::WindowText), fg);
-    QCOMPARE(app.radio_video->palette().color(QPalette::WindowText), fg);
-    QCOMPARE(app.btn_download->palette().color(QPalette::ButtonText), fg);
-    QCOMPARE(app.btn_download->palette().color(QPalette::Button), bg);
-    QCOMPARE(app.url_entry->palette().color(QPalette::Base), field);
-    QCOMPARE(app.url_entry->palette().color(QPalette::Text), fg);
-    QCOMPARE(app.quality_list->palette().color(QPalette::Button), field);
-    QCOMPARE(app.quality_list->palette().color(QPalette::ButtonText), fg);
+    auto* status_label = find<QLabel>(w, "status_label");
+    auto* download = find<QPushButton>(w, "btn_download");
+    auto* url_entry = find<QLineEdit>(w, "url_entry");
+    auto* quality_list = find<QComboBox>(w, "quality_list");
+    QCOMPARE(w->palette().color(QPalette::Window), bg);
+    QCOMPARE(pixel(w, QPoint(w->width() - 3, status_label->mapTo(w, QPoint(0, 0)).y())), bg);
+    QCOMPARE(status_label->palette().color(QPalette::WindowText), fg);
+    QCOMPARE(find(w, "radio_video")->palette().color(QPalette::WindowText), fg);
+    QCOMPARE(download->palette().color(QPalette::ButtonText), fg);
+    QCOMPARE(download->palette().color(QPalette::Button), bg);
+    QCOMPARE(url_entry->palette().color(QPalette::Base), field);
+    QCOMPARE(url_entry->palette().color(QPalette::Text), fg);
+    QCOMPARE(quality_list->palette().color(QPalette::Button), field);
+    QCOMPARE(quality_list->palette().color(QPalette::ButtonText), fg);
 
     // The log pane.
-    QCOMPARE(app.log->palette().color(QPalette::Base), field);
-    QCOMPARE(app.log->palette().color(QPalette::Text), fg);
+    auto* log = find<QPlainTextEdit>(w, "log");
+    QCOMPARE(log->palette().color(QPalette::Base), field);
+    QCOMPARE(log->palette().color(QPalette::Text), fg);
 
     // The gallery: the canvas, the hosted frame above the first separator, every card.
-    QWidget* viewport = app.gallery_canvas->viewport();
+    QWidget* viewport = find<QScrollArea>(w, "gallery_view")->viewport();
+    QWidget* inner = find(w, "gallery_inner");
     QCOMPARE(viewport->palette().color(viewport->backgroundRole()), QColor(pal.canvas));
-    QCOMPARE(pixel(app.gallery_inner, QPoint(app.gallery_inner->width() / 2, 1)),
-             QColor(pal.row_base));
-    for (int i = 0; i < static_cast<int>(app._rows.size()); ++i) {
-        const GalleryRow& row = app._rows[i];
-        const QColor stripe(expected_stripe(app, pal, i));
-        QWidget* frame = row.frame;
+    QCOMPARE(pixel(inner, QPoint(inner->width() / 2, 1)), QColor(pal.row_base));
+    for (int i = 0; i < h.gallery().count(); ++i) {
+        const QColor stripe(expected_stripe(h, pal, i));
+        QWidget* frame = card(h, i, "frame");
+        QWidget* title = card(h, i, "title");
+        QWidget* sep = card(h, i, "sep");
         QCOMPARE(pixel(frame, QPoint(frame->width() - 4, frame->height() - 3)), stripe);
-        QCOMPARE(row.title->palette().color(QPalette::Window), stripe);
-        QCOMPARE(row.title->palette().color(QPalette::WindowText), fg);
-        QCOMPARE(pixel(row.sep, QPoint(row.sep->width() / 2, row.sep->height() / 2)),
-                 QColor(pal.sep));
+        QCOMPARE(title->palette().color(QPalette::Window), stripe);
+        QCOMPARE(title->palette().color(QPalette::WindowText), fg);
+        QCOMPARE(pixel(sep, QPoint(sep->width() / 2, sep->height() / 2)), QColor(pal.sep));
+        QCOMPARE(sep->styleSheet(), custom_sheet(SEP_STYLE, dark));
     }
 
-    // The custom styles, as stored and as drawn by the gallery's scrollbar.
+    // The custom styles, as carried and as drawn by the gallery's scrollbar.
     const QString trough = dark ? pal.row_alt : QStringLiteral("#e6e6e6");
     const QString slider = dark ? QStringLiteral("#3a3a3a") : QStringLiteral("#c0c0c0");
-    QCOMPARE(app._custom_styles.trough, trough);
-    QCOMPARE(app._custom_styles.slider, slider);
-    QCOMPARE(app._custom_styles.sep, pal.sep);
-    QTRY_VERIFY(app._scrollbar_visible);
-    QScrollBar* bar = app.gallery_scroll;
+    const QString scroll_sheet = custom_sheet(SCROLL_STYLE, dark);
+    QVERIFY(scroll_sheet.contains(QStringLiteral("QScrollBar:vertical { background: ") + trough));
+    QVERIFY(scroll_sheet.contains(QStringLiteral("QScrollBar::handle:vertical { background: ") +
+                                  slider));
+    QVERIFY(custom_sheet(SEP_STYLE, dark).contains(pal.sep));
+    QTRY_VERIFY(h.gallery().scrollbar_shown());
+    auto* bar = find<QScrollBar>(w, "gallery_scroll");
+    QCOMPARE(bar->styleSheet(), scroll_sheet);
     QCOMPARE(bar->value(), 0);  // the thumb sits at the top, the trough shows below it
     QCOMPARE(pixel(bar, QPoint(bar->width() / 2, 2)), QColor(slider));
     QCOMPARE(pixel(bar, QPoint(bar->width() / 2, bar->height() - 3)), QColor(trough));
 
     // The menus.
-    QCOMPARE(pixel(app.menubar, QPoint(app.menubar->width() - 3, app.menubar->height() / 2)),
+    auto* menubar = find<QMenuBar>(w, "menubar");
+    QCOMPARE(pixel(menubar, QPoint(menubar->width() - 3, menubar->height() / 2)),
              QColor(pal.menu_bg));
 }
 
@@ -145,59 +196,60 @@ class ThemeTest : public QObject {
   private Q_SLOTS:
     void light_look_at_start() {
         Harness h;
-        App& app = h.app();
-        show(app);
+        show(h);
+        MainWindow* w = &h.window();
         const QColor window(QStringLiteral("#f0f0f0"));
-        QCOMPARE(app.palette().color(QPalette::Window), window);
-        QCOMPARE(pixel(&app, QPoint(app.width() - 3, app.height() - 3)), window);
-        QCOMPARE(app.log->palette().color(QPalette::Base), QColor(QStringLiteral("#ffffff")));
-        QCOMPARE(app.log->palette().color(QPalette::Text), QColor(QStringLiteral("#000000")));
-        QVERIFY(!app.dark_theme_item->isChecked());
-        QCOMPARE(app._custom_styles.trough, QStringLiteral("#e6e6e6"));
+        QCOMPARE(w->palette().color(QPalette::Window), window);
+        QCOMPARE(pixel(w, QPoint(w->width() - 3, w->height() - 3)), window);
+        auto* log = find<QPlainTextEdit>(w, "log");
+        QCOMPARE(log->palette().color(QPalette::Base), QColor(QStringLiteral("#ffffff")));
+        QCOMPARE(log->palette().color(QPalette::Text), QColor(QStringLiteral("#000000")));
+        QVERIFY(!dark_theme_item(h)->isChecked());
         // The scrollbar was styled before the first theme application: light colours too.
-        QCOMPARE(app.gallery_scroll->property("orbek_style").toString(),
+        auto* bar = find<QScrollBar>(w, "gallery_scroll");
+        QCOMPARE(bar->property("orbek_style").toString(),
                  QStringLiteral("Orbek.Vertical.TScrollbar"));
-        QVERIFY(app.gallery_scroll->styleSheet().contains(QStringLiteral("#c0c0c0")));
+        QVERIFY(bar->styleSheet().contains(QStringLiteral("#e6e6e6")));
+        QVERIFY(bar->styleSheet().contains(QStringLiteral("#c0c0c0")));
     }
 
     // Cards made in either look, a selection that survives every switch, and a scrollbar shown
     // throughout: each switch recolours all of it.
     void dark_and_back_restores_every_colour() {
         Harness h;
-        App& app = h.app();
-        show(app);
-        add_cards_until_scrollable(app);
-        app._select_row(1);
-        check_look(app, false);
+        show(h);
+        add_cards_until_scrollable(h);
+        QTest::mouseClick(card(h, 1, "title"), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(h.gallery().selected(), std::optional<int>(1));
+        check_look(h, false);
         if (QTest::currentTestFailed()) return;
 
-        app.dark_theme_item->trigger();
-        const int first_dark = static_cast<int>(app._rows.size());
-        add_card(app);
-        add_card(app);
-        check_look(app, true);
+        dark_theme_item(h)->trigger();
+        const int first_dark = h.gallery().count();
+        add_card(h);
+        add_card(h);
+        check_look(h, true);
         if (QTest::currentTestFailed()) return;
         const Palette dark = dark_palette();
-        QCOMPARE(app._rows[first_dark + 1].frame->palette().color(QPalette::Window),
+        QCOMPARE(card(h, first_dark + 1, "frame")->palette().color(QPalette::Window),
                  QColor((first_dark + 1) % 2 ? dark.row_alt : dark.row_base));
 
-        app.dark_theme_item->trigger();
-        check_look(app, false);
+        dark_theme_item(h)->trigger();
+        check_look(h, false);
         if (QTest::currentTestFailed()) return;
-        QCOMPARE(*app._selected_row, 1);
+        QCOMPARE(h.gallery().selected(), std::optional<int>(1));
         const Palette light = light_palette();
-        QCOMPARE(app._rows[1].frame->palette().color(QPalette::Window), QColor(light.row_sel));
+        QCOMPARE(card(h, 1, "frame")->palette().color(QPalette::Window), QColor(light.row_sel));
         for (int i : {first_dark, first_dark + 1})
-            QCOMPARE(app._rows[i].frame->palette().color(QPalette::Window),
+            QCOMPARE(card(h, i, "frame")->palette().color(QPalette::Window),
                      QColor(i % 2 ? light.row_alt : light.row_base));
     }
 
     void dark_uses_fusion_and_light_keeps_it_where_the_native_style_is_missing() {
         Harness h;
-        App& app = h.app();
-        app.dark_theme_item->trigger();
+        dark_theme_item(h)->trigger();
         QCOMPARE(style_in_force(), QStringLiteral("fusion"));
-        app.dark_theme_item->trigger();
+        dark_theme_item(h)->trigger();
         if (has_style("windowsvista"))
             QCOMPARE(style_in_force(), QStringLiteral("windowsvista"));
         else
@@ -209,10 +261,12 @@ class ThemeTest : public QObject {
     // message boxes stay readable in both looks.
     void every_text_stays_readable_in_both_looks() {
         Harness h;
-        App& app = h.app();
+        auto* cancel = find<QPushButton>(&h.window(), "btn_cancel");
+        auto* preferences = h.window().findChild<QAction*>(QStringLiteral("item_preferences"));
+        QVERIFY(preferences);
         for (bool dark : {false, true}) {
-            app.dark_mode = dark;
-            app.toggle_theme();
+            choose_look(h, dark);
+            QCOMPARE(h.settings().dark_mode().get(), dark);
             const QPalette p = QApplication::palette();
             const char* look = dark ? "dark" : "light";
             for (auto [text, ground] : {std::pair{QPalette::WindowText, QPalette::Window},
@@ -227,17 +281,15 @@ class ThemeTest : public QObject {
             }
             QVERIFY2(contrast(p.color(QPalette::PlaceholderText), p.color(QPalette::Base)) >= 3.0,
                      look);
-            QVERIFY(!app.btn_cancel->isEnabled());
-            QVERIFY2(
-                contrast(app.btn_cancel->palette().color(QPalette::Disabled, QPalette::ButtonText),
-                         app.btn_cancel->palette().color(QPalette::Disabled, QPalette::Button)) >=
-                    3.0,
-                look);
+            QVERIFY(!cancel->isEnabled());
+            QVERIFY2(contrast(cancel->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                              cancel->palette().color(QPalette::Disabled, QPalette::Button)) >= 3.0,
+                     look);
 
-            app.open_prefs();
-            QDialog* prefs = app._prefs_win;
+            preferences->trigger();
+            QDialog* prefs = shown_prefs(h);
             QVERIFY(prefs);
-            QCOMPARE(prefs->palette().color(QPalette::Window), QColor(dark_mode_bg(dark)));
+            QCOMPARE(prefs->palette().color(QPalette::Window), QColor(palette_for(dark).bg));
             QVERIFY2(contrast(prefs->palette().color(QPalette::WindowText),
                               prefs->palette().color(QPalette::Window)) >= 7.0,
                      look);
@@ -252,24 +304,19 @@ class ThemeTest : public QObject {
 
     void custom_style_is_recorded_on_the_widget() {
         Harness h;
-        App& app = h.app();
         QScrollBar bar(Qt::Vertical);
         QFrame line;
-        app._apply_custom_style(&bar, app.scroll_style);
-        app._apply_custom_style(&line, app.sep_style);
-        QCOMPARE(bar.property("orbek_style").toString(), app.scroll_style);
-        QCOMPARE(line.property("orbek_style").toString(), app.sep_style);
+        apply_custom_style(&bar, SCROLL_STYLE, palette_for(false), false);
+        apply_custom_style(&line, SEP_STYLE, palette_for(false), false);
+        QCOMPARE(bar.property("orbek_style").toString(), QLatin1String(SCROLL_STYLE));
+        QCOMPARE(line.property("orbek_style").toString(), QLatin1String(SEP_STYLE));
         QVERIFY(line.styleSheet().contains(QStringLiteral("#d9d9d9")));
         // Whatever carries a custom style inside the window follows the look.
-        auto* inside = new QFrame(app.gallery_frame);
-        app._apply_custom_style(inside, app.sep_style);
-        app.dark_mode = true;
-        app.toggle_theme();
+        auto* inside = new QFrame(&h.gallery());
+        apply_custom_style(inside, SEP_STYLE, palette_for(false), false);
+        dark_theme_item(h)->trigger();
         QVERIFY(inside->styleSheet().contains(QStringLiteral("#444444")));
     }
-
-  private:
-    static QString dark_mode_bg(bool dark) { return dark ? dark_palette().bg : light_palette().bg; }
 };
 
 QTEST_MAIN(ThemeTest)

@@ -5,8 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "download_engine.h"
+#include "edition.h"
 #include "thumbnails.h"
+#include "tool_locations.h"
 
 using namespace orbek;
 
@@ -123,6 +124,7 @@ class ThumbnailsTest : public QObject {
 
     // Through the edition's own path: nothing for every file that cannot be shown.
     void nothing_for_unusable_paths() {
+        const ImageScaler scaler = make_edition()->image_scaler();
         QImage picture(300, 200, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
         QVERIFY(picture.save(path(QStringLiteral("whole.png"))));
@@ -137,12 +139,12 @@ class ThumbnailsTest : public QObject {
         QVERIFY(
             QFile::link(path(QStringLiteral("nowhere.png")), path(QStringLiteral("dangling.png"))));
 
-        QVERIFY(make_thumb_image(path(QStringLiteral("whole.png"))));
-        QVERIFY(!make_thumb_image(std::nullopt));
-        QVERIFY(!make_thumb_image(QString()));
+        QVERIFY(make_thumb_image(path(QStringLiteral("whole.png")), scaler));
+        QVERIFY(!make_thumb_image(std::nullopt, scaler));
+        QVERIFY(!make_thumb_image(QString(), scaler));
         for (const char* name : {"missing.png", "half.png", "half.webp", "garbage.png", "empty.png",
                                  "folder.png", "dangling.png"}) {
-            QVERIFY2(!make_thumb_image(path(QLatin1String(name))), name);
+            QVERIFY2(!make_thumb_image(path(QLatin1String(name)), scaler), name);
             QVERIFY2(!thumb_with_subsampling(path(QLatin1String(name))), name);
         }
     }

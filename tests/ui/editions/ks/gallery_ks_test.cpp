@@ -6,6 +6,7 @@
 #include "harness.h"
 #include "opening.h"
 #include "thumbnails.h"
+#include "tool_locations.h"
 
 using namespace orbek;
 using orbek::test::Harness;
@@ -22,9 +23,9 @@ QString recording_hook(const QStringList& argv) {
 
 void download(Harness& h, const QString& plan) {
     h.default_attempt(plan);
-    h.app().url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-    h.app().on_download();
-    QVERIFY(QTest::qWaitFor([&] { return h.app().status.get() == QStringLiteral("✅ Done"); }));
+    h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+    h.click("btn_download");
+    QVERIFY(QTest::qWaitFor([&] { return h.status().text() == QStringLiteral("✅ Done"); }));
     QVERIFY(h.wait_idle());
 }
 
@@ -33,7 +34,6 @@ void download(Harness& h, const QString& plan) {
 class GalleryKsTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void initTestCase() { init_tool_locations("", init_imaging()); }
     void init() {
         g_launched.clear();
         g_failure.clear();
@@ -46,7 +46,7 @@ class GalleryKsTest : public QObject {
         const QString final_path = h.out_dir() + QStringLiteral("/Clip [abcDEF12345].mp4");
         download(h, QStringLiteral("echo '[Merger] Merging formats into \"%1\"'\n: > '%1'\n")
                         .arg(final_path));
-        QCOMPARE(h.app()._rows.size(), std::size_t(1));
+        QCOMPARE(h.gallery().count(), 1);
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QCOMPARE(h.boxes()[0].kind, dialogs::Kind::Information);
         QCOMPARE(h.boxes()[0].title, QStringLiteral("Saved"));
@@ -56,15 +56,14 @@ class GalleryKsTest : public QObject {
     void no_file_no_box() {
         Harness h;
         download(h, QStringLiteral("echo '[download] 100% of 1MiB'\n"));
-        QVERIFY(h.app()._rows.empty());
+        QCOMPARE(h.gallery().count(), 0);
         QVERIFY(h.boxes().empty());
     }
 
     void show_in_folder_opens_the_folder() {
         Harness h;
-        App& app = h.app();
-        app.add_download_card(QStringLiteral("/srv/my media/Clip.mp4"), std::nullopt);
-        auto* show = app.findChild<QPushButton*>(QStringLiteral("card_0_show"));
+        h.gallery().add_card(QStringLiteral("/srv/my media/Clip.mp4"), std::nullopt);
+        auto* show = h.window().findChild<QPushButton*>(QStringLiteral("card_0_show"));
         QVERIFY(show);
         show->click();
         QCOMPARE(
@@ -74,19 +73,20 @@ class GalleryKsTest : public QObject {
         show->click();
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QCOMPARE(h.boxes()[0].text, QStringLiteral("Could not open:\nPermission denied"));
-        QVERIFY(!app._selected_row);
+        QVERIFY(!h.gallery().selected());
     }
 
     void thumbnails_are_subsampled() {
-        QVERIFY(!init_imaging());
-        QVERIFY(!IMAGING_OK);
         Harness h;
+        QVERIFY(!h.edition().init_imaging());
+        QVERIFY(!IMAGING_OK);
+        QVERIFY(!h.edition().image_scaler());
         QImage picture(1280, 720, QImage::Format_RGB32);
         picture.fill(Qt::gray);
         const QString file = h.out_dir() + QStringLiteral("/wide.png");
         QVERIFY(picture.save(file));
         QVERIFY(!decode_and_scale_with_image_library(file, THUMB_W, THUMB_H));
-        const std::optional<QPixmap> pixmap = make_thumb_image(file);
+        const std::optional<QPixmap> pixmap = make_thumb_image(file, h.edition().image_scaler());
         QVERIFY(pixmap);
         QCOMPARE(pixmap->size(), QSize(160, 90));
     }

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "harness.h"
+#include "ks_edition.h"
+#include "preferences_dialog.h"
 
 using namespace orbek;
 using orbek::test::Harness;
@@ -50,6 +52,27 @@ QString text_of(QWidget* w) {
     return {};
 }
 
+QAction* item(Harness& h, const char* name) {
+    auto* found = h.window().findChild<QAction*>(QLatin1String(name));
+    if (!found) qFatal("no item %s", name);
+    return found;
+}
+
+// Settings › Preferences…, and the window it put on screen.
+PreferencesDialog* open_prefs(Harness& h) {
+    item(h, "item_preferences")->trigger();
+    for (auto* prefs : h.window().findChildren<PreferencesDialog*>())
+        if (!prefs->isHidden()) return prefs;
+    qFatal("no Preferences window on screen");
+}
+
+// List Formats for the link in the field; the arguments of call n, or none when the run does not
+// end.
+QStringList list_formats(Harness& h, int n) {
+    h.click("btn_list");
+    return h.wait_idle() ? h.call_args(n) : QStringList();
+}
+
 }  // namespace
 
 class PrefsAboutKs : public QObject {
@@ -57,9 +80,7 @@ class PrefsAboutKs : public QObject {
   private Q_SLOTS:
     void preferences_rows() {
         Harness h;
-        App& app = h.app();
-        app.open_prefs();
-        QDialog* win = app._prefs_win;
+        QDialog* win = open_prefs(h);
         auto* grid = qobject_cast<QGridLayout*>(win->layout());
         QVERIFY(grid);
         struct Row {
@@ -91,28 +112,22 @@ class PrefsAboutKs : public QObject {
     // Each change in the open window shows in the very next List Formats run.
     void cookie_choices_reach_the_next_job_at_once() {
         Harness h;
-        App& app = h.app();
-        app.show();
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcdefghijk");
-        app.open_prefs();
-        auto* use = app._prefs_win->findChild<QCheckBox*>(QStringLiteral("prefs_use_firefox"));
-        auto* file = app._prefs_win->findChild<QLineEdit*>(QStringLiteral("prefs_cookies_txt"));
+        h.window().show();
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcdefghijk"));
+        QDialog* win = open_prefs(h);
+        auto* use = win->findChild<QCheckBox*>(QStringLiteral("prefs_use_firefox"));
+        auto* file = win->findChild<QLineEdit*>(QStringLiteral("prefs_cookies_txt"));
         QVERIFY(use && file);
         QTest::keyClicks(file, QStringLiteral("/tmp/c.txt"));
 
-        // A run that does not end leaves no arguments to check.
-        auto run = [&](int n) {
-            app.on_list();
-            return h.wait_idle() ? h.call_args(n) : QStringList();
-        };
-        QStringList args = run(1);
+        QStringList args = list_formats(h, 1);
         QVERIFY(args.contains(QStringLiteral("--cookies-from-browser")));
         QCOMPARE(args[args.indexOf(QStringLiteral("--cookies-from-browser")) + 1],
                  QStringLiteral("firefox"));
 
         QTest::mouseClick(use, Qt::LeftButton);
-        QVERIFY(!app.use_firefox.get());
-        args = run(2);
+        QVERIFY(!dynamic_cast<KsEdition&>(h.edition()).use_firefox().get());
+        args = list_formats(h, 2);
         QVERIFY(!args.contains(QStringLiteral("--cookies-from-browser")));
         QVERIFY(args.contains(QStringLiteral("--cookies")));
         QCOMPARE(args[args.indexOf(QStringLiteral("--cookies")) + 1], QStringLiteral("/tmp/c.txt"));
@@ -121,8 +136,7 @@ class PrefsAboutKs : public QObject {
     // Only the window's own menus are coloured: a menu made later keeps the style's look.
     void later_menus_keep_the_style_colours() {
         Harness h;
-        App& app = h.app();
-        app.dark_theme_item->trigger();
+        item(h, "item_dark_theme")->trigger();
         QMenu later;
         QAction* item = later.addAction(QStringLiteral("Copy"));
         later.addAction(QStringLiteral("Paste"));
@@ -139,8 +153,10 @@ class PrefsAboutKs : public QObject {
 
     void about_box_text() {
         Harness h;
-        App& app = h.app();
-        app.menu_help->actions().first()->trigger();
+        auto* help = h.window().findChild<QMenu*>(QStringLiteral("menu_help"));
+        QVERIFY(help);
+        QCOMPARE(help->actions().first(), item(h, "item_about"));
+        help->actions().first()->trigger();
         QCOMPARE(h.boxes().size(), std::size_t(1));
         const dialogs::ShownBox& box = h.boxes()[0];
         QCOMPARE(box.kind, dialogs::Kind::Information);

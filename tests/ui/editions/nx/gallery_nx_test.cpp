@@ -33,10 +33,9 @@ class GalleryNxTest : public QObject {
 
     void show_in_folder_reveals_the_file() {
         Harness h;
-        App& app = h.app();
         const QString media = QStringLiteral("/srv/my media/Clip [abcDEF12345].mp4");
-        app.add_download_card(media, std::nullopt);
-        auto* show = app.findChild<QPushButton*>(QStringLiteral("card_0_show"));
+        h.gallery().add_card(media, std::nullopt);
+        auto* show = h.window().findChild<QPushButton*>(QStringLiteral("card_0_show"));
         QVERIFY(show);
         show->click();
         QCOMPARE(g_launched, (QList<QStringList>{reveal_command(media)}));
@@ -46,7 +45,7 @@ class GalleryNxTest : public QObject {
         QCOMPARE(h.boxes()[0].title, QStringLiteral("Error"));
         QCOMPARE(h.boxes()[0].text,
                  QStringLiteral("Could not show file in folder:\nPermission denied"));
-        QVERIFY(!app._selected_row);
+        QVERIFY(!h.gallery().selected());
     }
 
     void download_ends_without_a_box() {
@@ -54,12 +53,14 @@ class GalleryNxTest : public QObject {
         const QString final_path = h.out_dir() + QStringLiteral("/Clip [abcDEF12345].mp4");
         h.default_attempt(QStringLiteral("echo '[Merger] Merging formats into \"%1\"'\n: > '%1'\n")
                               .arg(final_path));
-        App& app = h.app();
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-        app.on_download();
-        QTRY_COMPARE(app._rows.size(), std::size_t(1));
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.click("btn_download");
+        QTRY_COMPARE(h.gallery().count(), 1);
         QVERIFY(h.wait_idle());
-        QCOMPARE(app._rows[0].title->text(), QStringLiteral("Clip [abcDEF12345].mp4"));
+        auto* title = h.window().findChild<QLabel*>(QStringLiteral("card_0_title"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Clip [abcDEF12345].mp4"));
+        QCOMPARE(h.status().text(), QStringLiteral("✅ Done"));
         QVERIFY(h.boxes().empty());
     }
 };

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "harness.h"
+#include "nx_edition.h"
+#include "preferences_dialog.h"
 
 using namespace orbek;
 using orbek::test::Harness;
@@ -50,6 +52,31 @@ QString text_of(QWidget* w) {
     return {};
 }
 
+NxEdition& nx(Harness& h) {
+    return dynamic_cast<NxEdition&>(h.edition());
+}
+
+QAction* item(Harness& h, const char* name) {
+    auto* found = h.window().findChild<QAction*>(QLatin1String(name));
+    if (!found) qFatal("no item %s", name);
+    return found;
+}
+
+// Settings › Preferences…, and the window it put on screen.
+PreferencesDialog* open_prefs(Harness& h) {
+    item(h, "item_preferences")->trigger();
+    for (auto* prefs : h.window().findChildren<PreferencesDialog*>())
+        if (!prefs->isHidden()) return prefs;
+    qFatal("no Preferences window on screen");
+}
+
+// List Formats for the link in the field; the arguments of call n, or none when the run does not
+// end.
+QStringList list_formats(Harness& h, int n) {
+    h.click("btn_list");
+    return h.wait_idle() ? h.call_args(n) : QStringList();
+}
+
 }  // namespace
 
 class PrefsAboutNx : public QObject {
@@ -57,9 +84,7 @@ class PrefsAboutNx : public QObject {
   private Q_SLOTS:
     void preferences_rows() {
         Harness h;
-        App& app = h.app();
-        app.open_prefs();
-        QDialog* win = app._prefs_win;
+        QDialog* win = open_prefs(h);
         auto* grid = qobject_cast<QGridLayout*>(win->layout());
         QVERIFY(grid);
         struct Row {
@@ -95,10 +120,9 @@ class PrefsAboutNx : public QObject {
 
     void browser_list_offers_four_values_and_takes_no_typing() {
         Harness h;
-        App& app = h.app();
-        app.show();
-        app.open_prefs();
-        auto* list = app._prefs_win->findChild<QComboBox*>(QStringLiteral("prefs_browser"));
+        h.window().show();
+        QDialog* win = open_prefs(h);
+        auto* list = win->findChild<QComboBox*>(QStringLiteral("prefs_browser"));
         QVERIFY(list);
         const QStringList values{QStringLiteral("firefox"), QStringLiteral("chrome"),
                                  QStringLiteral("edge"), QStringLiteral("safari")};
@@ -110,43 +134,37 @@ class PrefsAboutNx : public QObject {
         QVERIFY(!list->lineEdit());
         list->setFocus();
         QTest::keyClicks(list, QStringLiteral("opera"));
-        QVERIFY2(values.contains(app.browser.get()), qPrintable(app.browser.get()));
-        QCOMPARE(list->currentText(), app.browser.get());
+        QVERIFY2(values.contains(nx(h).browser().get()), qPrintable(nx(h).browser().get()));
+        QCOMPARE(list->currentText(), nx(h).browser().get());
     }
 
     // Each change in the open window shows in the very next List Formats run.
     void cookie_choices_reach_the_next_job_at_once() {
         Harness h;
-        App& app = h.app();
-        app.show();
-        app.url = QStringLiteral("https://www.youtube.com/watch?v=abcdefghijk");
-        app.open_prefs();
-        auto* use = app._prefs_win->findChild<QCheckBox*>(QStringLiteral("prefs_use_browser"));
-        auto* list = app._prefs_win->findChild<QComboBox*>(QStringLiteral("prefs_browser"));
-        auto* file = app._prefs_win->findChild<QLineEdit*>(QStringLiteral("prefs_cookies_txt"));
+        h.window().show();
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcdefghijk"));
+        QDialog* win = open_prefs(h);
+        auto* use = win->findChild<QCheckBox*>(QStringLiteral("prefs_use_browser"));
+        auto* list = win->findChild<QComboBox*>(QStringLiteral("prefs_browser"));
+        auto* file = win->findChild<QLineEdit*>(QStringLiteral("prefs_cookies_txt"));
         QVERIFY(use && list && file);
         QTest::keyClicks(file, QStringLiteral("/tmp/c.txt"));
 
-        // A run that does not end leaves no arguments to check.
-        auto run = [&](int n) {
-            app.on_list();
-            return h.wait_idle() ? h.call_args(n) : QStringList();
-        };
-        QStringList args = run(1);
+        QStringList args = list_formats(h, 1);
         QVERIFY(args.contains(QStringLiteral("--cookies-from-browser")));
         QCOMPARE(args[args.indexOf(QStringLiteral("--cookies-from-browser")) + 1],
                  QStringLiteral("firefox"));
 
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(app.browser.get(), QStringLiteral("chrome"));
-        args = run(2);
+        QCOMPARE(nx(h).browser().get(), QStringLiteral("chrome"));
+        args = list_formats(h, 2);
         QCOMPARE(args[args.indexOf(QStringLiteral("--cookies-from-browser")) + 1],
                  QStringLiteral("chrome"));
 
         QTest::mouseClick(use, Qt::LeftButton);
-        QVERIFY(!app.use_browser.get());
-        args = run(3);
+        QVERIFY(!nx(h).use_browser().get());
+        args = list_formats(h, 3);
         QVERIFY(!args.contains(QStringLiteral("--cookies-from-browser")));
         QVERIFY(args.contains(QStringLiteral("--cookies")));
         QCOMPARE(args[args.indexOf(QStringLiteral("--cookies")) + 1], QStringLiteral("/tmp/c.txt"));
@@ -155,8 +173,7 @@ class PrefsAboutNx : public QObject {
     // Menus made after the theme ran take its colours as well (context menus, for one).
     void later_menus_take_the_menu_colours() {
         Harness h;
-        App& app = h.app();
-        app.dark_theme_item->trigger();
+        item(h, "item_dark_theme")->trigger();
         QMenu later;
         QAction* item = later.addAction(QStringLiteral("Copy"));
         later.addAction(QStringLiteral("Paste"));
@@ -174,8 +191,10 @@ class PrefsAboutNx : public QObject {
 
     void about_box_text() {
         Harness h;
-        App& app = h.app();
-        app.menu_help->actions().first()->trigger();
+        auto* help = h.window().findChild<QMenu*>(QStringLiteral("menu_help"));
+        QVERIFY(help);
+        QCOMPARE(help->actions().first(), item(h, "item_about"));
+        help->actions().first()->trigger();
         QCOMPARE(h.boxes().size(), std::size_t(1));
         const dialogs::ShownBox& box = h.boxes()[0];
         QCOMPARE(box.kind, dialogs::Kind::Information);

@@ -4,8 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "download_engine.h"
+#include "edition.h"
 #include "thumbnails.h"
+#include "tool_locations.h"
 
 using namespace orbek;
 
@@ -14,6 +15,12 @@ namespace {
 bool near(const QColor& c, int r, int g, int b, int tolerance = 10) {
     return qAbs(c.red() - r) <= tolerance && qAbs(c.green() - g) <= tolerance &&
            qAbs(c.blue() - b) <= tolerance;
+}
+
+// This edition's thumbnail scaler: the image library's.
+ImageScaler scaler() {
+    static const ImageScaler edition_scaler = make_edition()->image_scaler();
+    return edition_scaler;
 }
 
 QImage two_halves(int w, int h, QColor left, QColor right, QImage::Format format) {
@@ -35,9 +42,11 @@ class ThumbnailsNxTest : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         QVERIFY(dir_.isValid());
-        QVERIFY(init_imaging());
-        init_tool_locations("", init_imaging());
+        const bool imaging = make_edition()->init_imaging();
+        QVERIFY(imaging);
+        init_tool_locations("", imaging);
         QVERIFY(IMAGING_OK);
+        QVERIFY(scaler() == &decode_and_scale_with_image_library);
     }
 
     void sizes_follow_scale_tuple_data() {
@@ -65,7 +74,7 @@ class ThumbnailsNxTest : public QObject {
                 source.setPixel(x, y, qRgb(x & 0xff, y & 0xff, (x ^ y) & 0xff));
         const QString file = path(QStringLiteral("size_%1x%2.png").arg(w).arg(h));
         QVERIFY(source.save(file));
-        const std::optional<QImage> out = thumb_with_image_library(file);
+        const std::optional<QImage> out = thumb_with_image_library(file, scaler());
         QVERIFY(out);
         QCOMPARE(out->size(), size);
         QCOMPARE(out->format(), QImage::Format_RGBA8888);
@@ -79,7 +88,7 @@ class ThumbnailsNxTest : public QObject {
         for (const char* ext : {"png", "jpg", "webp"}) {
             const QString file = path(QStringLiteral("halves.%1").arg(QLatin1String(ext)));
             QVERIFY(picture.save(file));
-            const std::optional<QImage> out = thumb_with_image_library(file);
+            const std::optional<QImage> out = thumb_with_image_library(file, scaler());
             QVERIFY2(out, ext);
             QCOMPARE(out->size(), QSize(179, 101));
             QVERIFY2(near(out->pixelColor(20, 50), 200, 30, 40), ext);
@@ -95,7 +104,7 @@ class ThumbnailsNxTest : public QObject {
             two_halves(720, 404, QColor(64, 64, 64), QColor(192, 192, 192), QImage::Format_RGB32);
         QVERIFY(step.save(path(QStringLiteral("step.png"))));
         const std::optional<QImage> out =
-            thumb_with_image_library(path(QStringLiteral("step.png")));
+            thumb_with_image_library(path(QStringLiteral("step.png")), scaler());
         QVERIFY(out);
         QCOMPARE(out->size(), QSize(180, 101));
         int low = 255, high = 0;
@@ -112,7 +121,8 @@ class ThumbnailsNxTest : public QObject {
         const QImage half_clear =
             two_halves(720, 404, QColor(0, 0, 0, 0), QColor(10, 200, 20), QImage::Format_ARGB32);
         QVERIFY(half_clear.save(path(QStringLiteral("clear.png"))));
-        std::optional<QImage> out = thumb_with_image_library(path(QStringLiteral("clear.png")));
+        std::optional<QImage> out =
+            thumb_with_image_library(path(QStringLiteral("clear.png")), scaler());
         QVERIFY(out);
         QCOMPARE(out->size(), QSize(180, 101));
         QCOMPARE(out->pixelColor(10, 50).alpha(), 0);
@@ -122,7 +132,7 @@ class ThumbnailsNxTest : public QObject {
         QImage grey(360, 202, QImage::Format_Grayscale8);
         grey.fill(QColor(90, 90, 90));
         QVERIFY(grey.save(path(QStringLiteral("grey.png"))));
-        out = thumb_with_image_library(path(QStringLiteral("grey.png")));
+        out = thumb_with_image_library(path(QStringLiteral("grey.png")), scaler());
         QVERIFY(out);
         QCOMPARE(out->size(), QSize(180, 101));
         QVERIFY(near(out->pixelColor(90, 50), 90, 90, 90, 1));
@@ -135,7 +145,7 @@ class ThumbnailsNxTest : public QObject {
         picture.fill(Qt::blue);
         const QString file = path(QStringLiteral("Clip [abcDEF12345]"));
         QVERIFY(picture.save(file, "PNG"));
-        const std::optional<QImage> out = thumb_with_image_library(file);
+        const std::optional<QImage> out = thumb_with_image_library(file, scaler());
         QVERIFY(out);
         QCOMPARE(out->size(), QSize(168, 101));
     }
@@ -152,9 +162,9 @@ class ThumbnailsNxTest : public QObject {
         QVERIFY(half.open(QIODevice::WriteOnly));
         half.write(bytes.left(bytes.size() / 2));
         half.close();
-        QVERIFY(thumb_with_image_library(path(QStringLiteral("whole.jpg"))));
-        QVERIFY(!thumb_with_image_library(path(QStringLiteral("half.jpg"))));
-        QVERIFY(!make_thumb_image(path(QStringLiteral("half.jpg"))));
+        QVERIFY(thumb_with_image_library(path(QStringLiteral("whole.jpg")), scaler()));
+        QVERIFY(!thumb_with_image_library(path(QStringLiteral("half.jpg")), scaler()));
+        QVERIFY(!make_thumb_image(path(QStringLiteral("half.jpg")), scaler()));
     }
 
     // The edition's thumbnails take the library path.
@@ -162,7 +172,8 @@ class ThumbnailsNxTest : public QObject {
         QImage picture(1280, 720, QImage::Format_RGB32);
         picture.fill(Qt::gray);
         QVERIFY(picture.save(path(QStringLiteral("wide.png"))));
-        const std::optional<QPixmap> pixmap = make_thumb_image(path(QStringLiteral("wide.png")));
+        const std::optional<QPixmap> pixmap =
+            make_thumb_image(path(QStringLiteral("wide.png")), scaler());
         QVERIFY(pixmap);
         QCOMPARE(pixmap->size(), QSize(179, 101));
     }
