@@ -22,9 +22,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadialGradient>
@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_util.h"
 #include "download_form.h"
 #include "edition.h"
 #include "gallery.h"
@@ -51,9 +52,8 @@
 #include "main_window.h"
 #include "process_runner.h"
 #include "status_panel.h"
-#include "tool_locations.h"
-#include "bench_util.h"
 #include "thumbnails.h"
+#include "tool_locations.h"
 #include "vips_decode.h"
 
 extern char** environ;
@@ -105,7 +105,9 @@ struct App {
     App() : window(*the_edition) {}
     MainWindow window;
     template <class Part>
-    Part& part() { return *window.findChild<Part*>(); }
+    Part& part() {
+        return *window.findChild<Part*>();
+    }
     StatusPanel& status() { return part<StatusPanel>(); }
     LogPane& log() { return part<LogPane>(); }
     Gallery& gallery() { return part<Gallery>(); }
@@ -376,7 +378,7 @@ StreamRun bare_runner() {
 StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen = true,
                               double limit_s = 300) {
     std::unique_ptr<App> app = on_screen ? shown_app() : std::make_unique<App>();
-    if (log_shown) app->click("toggle_btn");
+    if (log_shown) app->click("btn_log");
     app->part<DownloadForm>().set_link(LINK);
     settle(0.1);
 

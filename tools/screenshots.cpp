@@ -1,7 +1,7 @@
 // Takes the screenshots in docs/ of one edition under a real X display (Xvfb):
 //   screenshots <output folder>
-// The window is the program's own; the gallery gets three cards (one without a thumbnail, the middle
-// one selected) from pictures made here.
+// The window is the program's own; the gallery gets three cards (one without a thumbnail, the
+// middle one selected) from pictures made here.
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -9,19 +9,18 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
 #include "dialogs.h"
+#include "download_form.h"
 #include "edition.h"
 #include "gallery.h"
-#include "download_form.h"
 #include "main_window.h"
 #include "preferences_dialog.h"
 #include "status_panel.h"
@@ -31,7 +30,9 @@ using namespace orbek;
 
 namespace {
 
-QString edition_tag(const Edition& edition) { return edition.name().section(u' ', 1).toLower(); }
+QString edition_tag(const Edition& edition) {
+    return edition.name().section(u' ', 1).toLower();
+}
 
 void settle() {
     for (int i = 0; i < 20; ++i) {
@@ -45,7 +46,8 @@ void shoot(QWidget& app, const QString& path, QRect extra = {}) {
     settle();
     QRect area = app.frameGeometry();
     if (!extra.isNull()) area = area.united(extra);
-    const QPixmap shot = app.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QPixmap shot =
+        app.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     if (!shot.save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
 }
 
@@ -90,13 +92,15 @@ int main(int argc, char** argv) {
     settle();
     shoot(*app, out + QStringLiteral("/%1-new-window.png").arg(ed));
 
-    app->findChild<DownloadForm*>()->set_link(QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"));
+    app->findChild<DownloadForm*>()->set_link(
+        QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"));
     const QString folder = media.path();
     Gallery* gallery = app->findChild<Gallery*>();
     gallery->add_card(folder + QStringLiteral("/Mountain_Lake_Timelapse [a1B2c3D4e5F].mp4"),
                       make_picture(folder, QStringLiteral("Mountain_Lake [a1B2c3D4e5F].png"),
                                    QColor(0x3b7dd8), 1280, 720));
-    gallery->add_card(folder + QStringLiteral("/Podcast_Episode_12 [Zz9_Yy8-Xx7].m4a"), std::nullopt);
+    gallery->add_card(folder + QStringLiteral("/Podcast_Episode_12 [Zz9_Yy8-Xx7].m4a"),
+                      std::nullopt);
     gallery->add_card(folder + QStringLiteral("/City_Walk_at_Night [Q1w2E3r4T5y].mp4"),
                       make_picture(folder, QStringLiteral("City_Walk [Q1w2E3r4T5y].png"),
                                    QColor(0xd8843b), 1920, 1080));

@@ -12,7 +12,7 @@ CommandBar::CommandBar(QWidget* parent)
       download_(button(QStringLiteral("Download"), "btn_download")),
       list_(button(QStringLiteral("List Formats"), "btn_list")),
       cancel_(button(QStringLiteral("Cancel"), "btn_cancel")),
-      toggle_log_(button(QStringLiteral("Show Log"), "toggle_btn")) {
+      toggle_log_(button(QStringLiteral("Show Log"), "btn_log")) {
     setObjectName(QStringLiteral("command_bar"));
     auto* open = button(QStringLiteral("Open Folder"), "btn_open");
     cancel_->setEnabled(false);

@@ -13,11 +13,11 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "path_rules.h"
-#include "tool_locations.h"
 #include "fs_paths.h"
 #include "opening.h"
+#include "path_rules.h"
 #include "theme.h"
+#include "tool_locations.h"
 #include "widgets.h"
 
 namespace orbek {
@@ -155,7 +155,8 @@ void Gallery::add_card(const QString& media_path, const std::optional<QString>& 
 
     auto* image = new QLabel(frame);
     tag(image, "image", true);
-    const std::optional<QPixmap> thumb = thumb_path ? make_thumb_image(thumb_path, scaler_) : std::nullopt;
+    const std::optional<QPixmap> thumb =
+        thumb_path ? make_thumb_image(thumb_path, scaler_) : std::nullopt;
     if (thumb) {
         image->setPixmap(*thumb);
         image->setCursor(Qt::PointingHandCursor);
@@ -210,7 +211,8 @@ void Gallery::add_card(const QString& media_path, const std::optional<QString>& 
     right_column->addWidget(buttons, 0, Qt::AlignLeft);
     right_column->addStretch(1);
 
-    connect(open, &QPushButton::clicked, this, [this, media_path] { safe_open_path(this, media_path); });
+    connect(open, &QPushButton::clicked, this,
+            [this, media_path] { safe_open_path(this, media_path); });
     connect(reveal, &QPushButton::clicked, this,
             [this, media_path] { Q_EMIT showInFolderRequested(media_path); });
 
@@ -311,7 +313,8 @@ bool Gallery::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Resize:
             if (widget == viewport) {
                 inner_->resize(static_cast<QResizeEvent*>(event)->size().width(),
-                               natural_height(inner_layout_, static_cast<QResizeEvent*>(event)->size().width()));
+                               natural_height(inner_layout_,
+                                              static_cast<QResizeEvent*>(event)->size().width()));
                 sync_scrollbar();
                 update_scrollbar_visibility();
             } else if (widget == inner_) {
@@ -327,7 +330,8 @@ bool Gallery::eventFilter(QObject* watched, QEvent* event) {
             // The separate scrollbar lies outside the view; over it the wheel does nothing.
             if (widget == scrollbar_) return true;
             if (widget != viewport && !viewport->isAncestorOf(widget)) return false;
-            if (content_scrollable_) scroll_units(-(static_cast<QWheelEvent*>(event)->angleDelta().y() / 120));
+            if (content_scrollable_)
+                scroll_units(-(static_cast<QWheelEvent*>(event)->angleDelta().y() / 120));
             return true;
         case QEvent::MouseButtonPress: {
             if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;

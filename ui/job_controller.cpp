@@ -129,7 +129,9 @@ JobController::JobController(QObject* parent)
     shared_->controller = this;
 }
 
-JobController::~JobController() { shared_->close(); }
+JobController::~JobController() {
+    shared_->close();
+}
 
 bool JobController::tool_running() const {
     std::lock_guard lock(shared_->proc_lock);
@@ -226,7 +228,8 @@ void JobController::run_list(std::shared_ptr<JobShared> shared, std::vector<std:
                              std::shared_ptr<CancelMark> mark) {
     const auto channel = std::make_shared<JobChannel>(shared);
     const LineSink on_line = [channel](const std::string& text) {
-        channel->post([line = QString::fromStdString(text)](JobController& c) { c.handle_line(line); });
+        channel->post(
+            [line = QString::fromStdString(text)](JobController& c) { c.handle_line(line); });
     };
     const int code = run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));
     channel->post([code](JobController& c) {

@@ -4,15 +4,15 @@
 #include <system_error>
 
 #include "dialogs.h"
-#include "link_cleaning.h"
-#include "path_rules.h"
-#include "result_lookup.h"
-#include "tool_locations.h"
 #include "download_form.h"
 #include "edition.h"
 #include "fs_paths.h"
 #include "gallery.h"
+#include "link_cleaning.h"
+#include "path_rules.h"
+#include "result_lookup.h"
 #include "settings.h"
+#include "tool_locations.h"
 
 namespace orbek {
 
@@ -112,8 +112,9 @@ void JobRequests::download() {
     try {
         ladder = edition_.build_attempts(settings_, *link, folder);
     } catch (const InvalidLinkError& e) {
-        dialogs::error(window_, ERROR_TITLE,
-                       QStringLiteral("This link is not a valid URL:\n") + QString::fromUtf8(e.what()));
+        dialogs::error(
+            window_, ERROR_TITLE,
+            QStringLiteral("This link is not a valid URL:\n") + QString::fromUtf8(e.what()));
         return;
     }
     jobs_.download(std::move(ladder), folder);

@@ -21,13 +21,15 @@ class LinePatterns {
 
   private:
     QRegularExpression re_pct_{R"re(\[download\]\s+(\d{1,3}(?:\.\d+)?)%)re"};
-    QRegularExpression re_post_{R"re(^\[(?:ffmpeg|Metadata|ExtractAudio|FixupM4a|EmbedThumbnail)\])re"};
+    QRegularExpression re_post_{
+        R"re(^\[(?:ffmpeg|Metadata|ExtractAudio|FixupM4a|EmbedThumbnail)\])re"};
     QRegularExpression re_merg_{R"re(^\[Merger\]\s+Merging formats into\s+"?(.+?)"?$)re"};
     QRegularExpression re_xaud_{R"re(^\[ExtractAudio\]\s+Destination:\s(.+)$)re"};
     QRegularExpression re_move_{R"re(^\[Move\]\s+Moving file .* to\s+"?(.+?)"?$)re"};
     QRegularExpression re_dldes_{R"re(^\[download\]\s+Destination:\s(.+)$)re"};
     // A file that is there already is not downloaded again; this line is all that names it.
-    QRegularExpression re_done_{R"re(^\[download\]\s+(.+) has already been downloaded(?: and merged)?$)re"};
+    QRegularExpression re_done_{
+        R"re(^\[download\]\s+(.+) has already been downloaded(?: and merged)?$)re"};
 };
 
 }  // namespace orbek

@@ -11,6 +11,7 @@
 #include "dialogs.h"
 #include "download_form.h"
 #include "edition.h"
+#include "fs_paths.h"
 #include "gallery.h"
 #include "job_controller.h"
 #include "job_requests.h"
@@ -19,7 +20,6 @@
 #include "status_panel.h"
 #include "theme.h"
 #include "tool_locations.h"
-#include "fs_paths.h"
 
 namespace orbek {
 

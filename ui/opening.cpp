@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "dialogs.h"
+#include "fs_paths.h"
 #include "path_rules.h"
 #include "process_runner.h"
-#include "fs_paths.h"
 
 #ifdef _WIN32
 #include <shellapi.h>
@@ -102,6 +102,5 @@ void show_in_folder(QWidget* parent, const QString& path) {
         dialogs::error(parent, QStringLiteral("Error"),
                        QStringLiteral("Could not show file in folder:\n") + failure);
 }
-
 
 }  // namespace orbek

@@ -14,13 +14,13 @@ namespace orbek {
 
 class SettingBase : public QObject {
     Q_OBJECT
-Q_SIGNALS:
+  Q_SIGNALS:
     void changed();
 };
 
 template <class T>
 class Setting : public SettingBase {
-public:
+  public:
     explicit Setting(T initial = T{}) : value_(std::move(initial)) {}
     const T& get() const { return value_; }
     operator const T&() const { return value_; }
@@ -34,7 +34,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     T value_;
 };
 

@@ -12,7 +12,7 @@ StatusPanel::StatusPanel(QWidget* parent)
     : QWidget(parent), label_(new QLabel(QStringLiteral("Idle"))), bar_(new QProgressBar) {
     setObjectName(QStringLiteral("status_panel"));
     label_->setObjectName(QStringLiteral("status_label"));
-    bar_->setObjectName(QStringLiteral("pb"));
+    bar_->setObjectName(QStringLiteral("progress_bar"));
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
@@ -24,7 +24,9 @@ StatusPanel::StatusPanel(QWidget* parent)
     column->addWidget(bar_);
 }
 
-QString StatusPanel::text() const { return label_->text(); }
+QString StatusPanel::text() const {
+    return label_->text();
+}
 
 void StatusPanel::set_status(const std::optional<QString>& text,
                              const std::optional<QVariant>& percent) {

@@ -87,7 +87,9 @@ void set_custom_style(QWidget* widget, const QString& style_name, const Palette&
 
 }  // namespace
 
-Palette palette_for(bool dark) { return dark ? dark_palette() : light_palette(); }
+Palette palette_for(bool dark) {
+    return dark ? dark_palette() : light_palette();
+}
 
 void apply_custom_style(QWidget* widget, const char* style_name, const Palette& pal, bool dark) {
     set_custom_style(widget, QLatin1String(style_name), pal, dark);

@@ -53,8 +53,9 @@ std::optional<QImage> thumb_with_subsampling(const QString& path) {
 
 std::optional<QPixmap> make_thumb_image(const std::optional<QString>& path, ImageScaler scaler) {
     if (!path || path->isEmpty() || !QFileInfo::exists(*path)) return std::nullopt;
-    const std::optional<QImage> image = IMAGING_OK && scaler ? thumb_with_image_library(*path, scaler)
-                                                             : thumb_with_subsampling(*path);
+    const std::optional<QImage> image = IMAGING_OK && scaler
+                                            ? thumb_with_image_library(*path, scaler)
+                                            : thumb_with_subsampling(*path);
     if (!image) return std::nullopt;
     QPixmap pixmap = QPixmap::fromImage(*image);
     if (pixmap.isNull()) return std::nullopt;

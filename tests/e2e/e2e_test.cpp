@@ -13,18 +13,18 @@
 #include <QTest>
 #include <memory>
 
+#include "dialogs.h"
+#include "download_form.h"
+#include "e2e_support.h"
 #include "edition.h"
 #include "gallery.h"
 #include "job_controller.h"
+#include "local_server.h"
 #include "log_pane.h"
 #include "main_window.h"
 #include "status_panel.h"
-#include "download_form.h"
-#include "tool_locations.h"
-#include "dialogs.h"
-#include "e2e_support.h"
-#include "local_server.h"
 #include "thumbnails.h"
+#include "tool_locations.h"
 
 using namespace orbek;
 using namespace orbek::e2e;
@@ -43,7 +43,9 @@ struct Window {
     explicit Window(Edition& edition) : main(edition) {}
     MainWindow main;
     template <class Part>
-    Part& part() { return *main.findChild<Part*>(); }
+    Part& part() {
+        return *main.findChild<Part*>();
+    }
     StatusPanel& status() { return part<StatusPanel>(); }
     LogPane& log() { return part<LogPane>(); }
     Gallery& gallery() { return part<Gallery>(); }
@@ -53,7 +55,8 @@ struct Window {
     void click(const char* name) { main.findChild<QPushButton*>(QLatin1String(name))->click(); }
     QWidget* child(const QString& name) { return main.findChild<QWidget*>(name); }
     QLabel* card(int index, const char* what) {
-        return gallery().findChild<QLabel*>(QStringLiteral("card_%1_%2").arg(index).arg(QLatin1String(what)));
+        return gallery().findChild<QLabel*>(
+            QStringLiteral("card_%1_%2").arg(index).arg(QLatin1String(what)));
     }
     QString log_text() { return log().text(); }
 };
@@ -75,7 +78,9 @@ struct Ends {
     QMetaObject::Connection c;
     explicit Ends(JobController& jobs) {
         c = QObject::connect(&jobs, &JobController::downloadFinished, &jobs,
-                             [this](const JobController::DownloadEnd& end) { finals.push_back(end.final_output_path); });
+                             [this](const JobController::DownloadEnd& end) {
+                                 finals.push_back(end.final_output_path);
+                             });
     }
     ~Ends() { QObject::disconnect(c); }
 };
@@ -227,13 +232,15 @@ class EndToEndTest : public QObject {
         Window& app = new_app(QStringLiteral("video"));
         StatusTrail trail(app.status());
         Ends ends(app.jobs());
-        app.form().set_link(server_->url(QLatin1String(KS ? "tall" : "clip") + QStringLiteral("/index.html")));
+        app.form().set_link(
+            server_->url(QLatin1String(KS ? "tall" : "clip") + QStringLiteral("/index.html")));
         app.click("btn_download");
         QVERIFY(wait_job_end());
         record(QStringLiteral("video"));
         QVERIFY2(app.status().text() == QStringLiteral("✅ Done"), qPrintable(app.log_text()));
         QCOMPARE(app.status().value(), 100.0);
-        QCOMPARE(static_cast<QProgressBar*>(app.child(QStringLiteral("pb")))->value(), 100);
+        QCOMPARE(static_cast<QProgressBar*>(app.child(QStringLiteral("progress_bar")))->value(),
+                 100);
 
         // The attempts before the first that fits failed in yt-dlp's own format selection, and the
         // ladder went on; the ladder had more attempts than it needed.
@@ -241,11 +248,13 @@ class EndToEndTest : public QObject {
         const QStringList h = headers(app);
         QCOMPARE(h.size(), fits);
         const int n =
-            int(edition_->build_attempts(app.main.settings(), app.form().link(), out_dir()).attempts.size());
+            int(edition_->build_attempts(app.main.settings(), app.form().link(), out_dir())
+                    .attempts.size());
         QVERIFY(n > fits);
         for (int i = 1; i < fits; ++i)
-            QVERIFY2(app.log().lines().contains(QStringLiteral("Attempt %1 failed (exit 1)…").arg(i)),
-                     qPrintable(app.log_text()));
+            QVERIFY2(
+                app.log().lines().contains(QStringLiteral("Attempt %1 failed (exit 1)…").arg(i)),
+                qPrintable(app.log_text()));
         QVERIFY(!log_has_prefix(app, QStringLiteral("Attempt %1 failed").arg(fits)));
         QVERIFY(app.log_text().contains(QStringLiteral("Requested format is not available")));
         QVERIFY(trail.seen.contains(QStringLiteral("Retrying…")));
@@ -301,7 +310,8 @@ class EndToEndTest : public QObject {
         QCOMPARE(app.card(0, "title")->text(), STEM + QStringLiteral(".m4a"));
         const QString thumb = out_dir() + u'/' + STEM + QStringLiteral(".png");
         QVERIFY(is_png(thumb));
-        QCOMPARE(app.card(0, "image")->pixmap().toImage(), make_thumb_image(thumb, edition_->image_scaler())->toImage());
+        QCOMPARE(app.card(0, "image")->pixmap().toImage(),
+                 make_thumb_image(thumb, edition_->image_scaler())->toImage());
         if (KS) {
             QCOMPARE(dialogs::testing::shown().size(), std::size_t(1));
             QCOMPARE(dialogs::testing::shown()[0].text, QStringLiteral("Saved as:\n") + media);
@@ -362,8 +372,9 @@ class EndToEndTest : public QObject {
         QCOMPARE(app.status().text(), QStringLiteral("Canceled"));
         QCOMPARE(headers(app).size(), k);  // the job ended: no later attempt started
         QVERIFY(app.log().lines().contains(QStringLiteral("[User] Cancel requested.")));
-        QVERIFY2(app.log().lines().last().startsWith(QStringLiteral("Attempt %1 failed (exit ").arg(k)),
-                 qPrintable(app.log_text()));
+        QVERIFY2(
+            app.log().lines().last().startsWith(QStringLiteral("Attempt %1 failed (exit ").arg(k)),
+            qPrintable(app.log_text()));
         QTRY_VERIFY2_WITH_TIMEOUT(processes_mentioning(root()).isEmpty(),
                                   qPrintable(processes_mentioning(root()).join(u'\n')), 5000);
         QCOMPARE(app.gallery().count(), 0);

@@ -1,8 +1,8 @@
 // The download job against fake tools: refusals in order, the output folder, the ladder's run,
 // retries, the end reports and Cancel.
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,10 +14,10 @@
 #include "harness.h"
 
 using namespace orbek;
+using orbek::test::DownloadEnds;
 using orbek::test::Harness;
 using orbek::test::HarnessOptions;
 using orbek::test::StatusTrail;
-using orbek::test::DownloadEnds;
 
 namespace {
 
@@ -33,29 +33,30 @@ QStringList headers(Harness& h) {
 }
 
 bool idle_and_ready(Harness& h) {
-    return h.jobs().state() == JobController::State::Idle && h.button("btn_download")->isEnabled() &&
-           h.button("btn_list")->isEnabled() && !h.button("btn_cancel")->isEnabled();
+    return h.jobs().state() == JobController::State::Idle &&
+           h.button("btn_download")->isEnabled() && h.button("btn_list")->isEnabled() &&
+           !h.button("btn_cancel")->isEnabled();
 }
 
 }  // namespace
 
 class DownloadTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void refusals_come_in_their_order() {
         {
             Harness h(HarnessOptions{.with_yt_dlp = false, .with_ffmpeg = false});
-                        QGuiApplication::clipboard()->setText(QStringLiteral("nothing"));
+            QGuiApplication::clipboard()->setText(QStringLiteral("nothing"));
             h.click("btn_download");
             QCOMPARE(h.boxes().back().text, QStringLiteral("Paste a YouTube URL."));
             h.form().set_link(QStringLiteral("https://x/y"));
             h.click("btn_download");
-            QCOMPARE(h.boxes().back().text,
-                     QStringLiteral("yt-dlp.exe not found:\n") + h.base() + QStringLiteral("/yt-dlp.exe"));
+            QCOMPARE(h.boxes().back().text, QStringLiteral("yt-dlp.exe not found:\n") + h.base() +
+                                                QStringLiteral("/yt-dlp.exe"));
         }
         {
             Harness h(HarnessOptions{.with_ffmpeg = false});
-                        h.form().set_link(QStringLiteral("https://x/y"));
+            h.form().set_link(QStringLiteral("https://x/y"));
             h.click("btn_download");
             QCOMPARE(h.boxes().size(), std::size_t(1));
             QCOMPARE(h.boxes()[0].title, QStringLiteral("Error"));
@@ -69,20 +70,21 @@ private Q_SLOTS:
     void first_attempt_succeeds() {
         Harness h;
         h.default_attempt(QStringLiteral("echo '[download]  42.5% of 1MiB'\nexit 0\n"));
-                StatusTrail trail(h.status());
-        h.form().set_link(QStringLiteral(" https://music.youtube.com/watch?v=abcDEF12345&list=RD1 "));
+        StatusTrail trail(h.status());
+        h.form().set_link(
+            QStringLiteral(" https://music.youtube.com/watch?v=abcDEF12345&list=RD1 "));
         h.click("btn_download");
         QVERIFY(h.wait_idle());
-        QCOMPARE(trail.seen, QStringList({QStringLiteral("Starting…"), QStringLiteral("Downloading…"),
-                                          QStringLiteral("✅ Done")}));
+        QCOMPARE(trail.seen,
+                 QStringList({QStringLiteral("Starting…"), QStringLiteral("Downloading…"),
+                              QStringLiteral("✅ Done")}));
         QCOMPARE(h.status().value(), 100.0);
         QVERIFY(idle_and_ready(h));
         QCOMPARE(h.calls(), 1);
         const int n = ladder_size(h, h.form().link().trimmed(), h.out_dir());
         QCOMPARE(h.log().lines().size(), 2);
-        QVERIFY(h.log().lines()[0].startsWith(QStringLiteral("[Attempt 1/%1] %2/yt-dlp.exe ")
-                                               .arg(n)
-                                               .arg(h.base())));
+        QVERIFY(h.log().lines()[0].startsWith(
+            QStringLiteral("[Attempt 1/%1] %2/yt-dlp.exe ").arg(n).arg(h.base())));
         QVERIFY(h.log().lines()[0].endsWith(
             QStringLiteral(" -- https://www.youtube.com/watch?v=abcDEF12345")));
         QVERIFY(!log_has_failure(h));
@@ -91,16 +93,18 @@ private Q_SLOTS:
         QCOMPARE(args.mid(args.size() - 2),
                  QStringList({QStringLiteral("--"),
                               QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345")}));
-        QCOMPARE(QStringLiteral("[Attempt 1/%1] %2/yt-dlp.exe ").arg(n).arg(h.base()) + args.join(u' '),
-                 h.log().lines()[0]);
+        QCOMPARE(
+            QStringLiteral("[Attempt 1/%1] %2/yt-dlp.exe ").arg(n).arg(h.base()) + args.join(u' '),
+            h.log().lines()[0]);
     }
 
     void first_fails_second_succeeds() {
         Harness h;
-        h.attempt(1, QStringLiteral("echo '[download]  10.0% of 1MiB'\necho 'ERROR: nope'\nexit 1\n"));
+        h.attempt(1,
+                  QStringLiteral("echo '[download]  10.0% of 1MiB'\necho 'ERROR: nope'\nexit 1\n"));
         h.attempt(2, QStringLiteral("echo '[download]  55.0% of 1MiB'\n"
                                     "echo '[ffmpeg] Fixing'\nexit 0\n"));
-                StatusTrail trail(h.status());
+        StatusTrail trail(h.status());
         h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
         h.click("btn_download");
         QVERIFY(h.wait_idle());
@@ -121,7 +125,7 @@ private Q_SLOTS:
     void all_attempts_fail() {
         Harness h;
         h.default_attempt(QStringLiteral("echo '[download]   5.0% of 1MiB'\nexit 2\n"));
-                StatusTrail trail(h.status());
+        StatusTrail trail(h.status());
         h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
         h.click("btn_download");
         QVERIFY(h.wait_idle(60000));
@@ -136,7 +140,8 @@ private Q_SLOTS:
         QCOMPARE(h.log().lines().size(), 3 * n);
         // "Retrying…" follows every failure, the last one included.
         QStringList expected{QStringLiteral("Starting…")};
-        for (int i = 0; i < n; ++i) expected << QStringLiteral("Downloading…") << QStringLiteral("Retrying…");
+        for (int i = 0; i < n; ++i)
+            expected << QStringLiteral("Downloading…") << QStringLiteral("Retrying…");
         expected << QStringLiteral("❌ All attempts failed");
         QCOMPARE(trail.seen, expected);
         QCOMPARE(h.status().value(), 0.0);
@@ -147,9 +152,10 @@ private Q_SLOTS:
         Harness h;
         h.attempt(1, QStringLiteral("exit 1\n"));
         h.attempt(2, QStringLiteral("echo '[download]  20.0% of 1MiB'\nsleep 30 &\nwait\n"));
-                h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
         h.click("btn_download");
-        QTRY_VERIFY_WITH_TIMEOUT(h.log().lines().contains(QStringLiteral("[download]  20.0% of 1MiB")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            h.log().lines().contains(QStringLiteral("[download]  20.0% of 1MiB")), 10000);
         h.click("btn_cancel");
         QVERIFY(h.wait_idle());
         QCOMPARE(h.calls(), 2);  // attempt 3 never ran
@@ -164,8 +170,13 @@ private Q_SLOTS:
         Harness h;
         DownloadEnds ends(h.jobs());
         // A first download leaves a final path behind; the next one starts without it.
-        h.attempt(1, QStringLiteral("echo '[Merger] Merging formats into \"/o/First [abcDEF12345].mp4\"'\nexit 0\n"));
-        h.attempt(2, QStringLiteral("echo '[download] Destination: /o/Clip [abcDEF12345].f137.mp4'\nexit 1\n"));
+        h.attempt(
+            1,
+            QStringLiteral(
+                "echo '[Merger] Merging formats into \"/o/First [abcDEF12345].mp4\"'\nexit 0\n"));
+        h.attempt(2,
+                  QStringLiteral(
+                      "echo '[download] Destination: /o/Clip [abcDEF12345].f137.mp4'\nexit 1\n"));
         h.attempt(3, QStringLiteral("echo '[download] 100% of 1MiB'\nexit 0\n"));
         h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
         h.click("btn_download");
@@ -185,14 +196,16 @@ private Q_SLOTS:
     void output_folder_falls_back_trims_and_creates() {
         Harness h;
         h.default_attempt(QStringLiteral("exit 0\n"));
-                h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
 
         h.settings().out_dir() = QStringLiteral("   ");
         h.click("btn_download");
         QVERIFY(h.wait_idle());
         QVERIFY(QDir(h.home() + QStringLiteral("/Downloads")).exists());
-        QCOMPARE(h.window().findChild<QLineEdit*>(QStringLiteral("out_entry"))->text(), QStringLiteral("   "));
-        QVERIFY(h.call_args(1).contains(h.home() + QStringLiteral("/Downloads/%(title)s [%(id)s].%(ext)s")));
+        QCOMPARE(h.window().findChild<QLineEdit*>(QStringLiteral("out_entry"))->text(),
+                 QStringLiteral("   "));
+        QVERIFY(h.call_args(1).contains(h.home() +
+                                        QStringLiteral("/Downloads/%(title)s [%(id)s].%(ext)s")));
 
         const QString nested = h.out_dir() + QStringLiteral("/a b/c");
         h.settings().out_dir() = QStringLiteral("  ") + nested + QStringLiteral(" ");
@@ -204,7 +217,7 @@ private Q_SLOTS:
 
     void folder_that_cannot_be_created() {
         Harness h;
-                const QString file = h.out_dir() + QStringLiteral("/plain-file");
+        const QString file = h.out_dir() + QStringLiteral("/plain-file");
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
@@ -223,7 +236,7 @@ private Q_SLOTS:
 
     void invalid_link_is_refused() {
         Harness h;
-                h.form().set_link(QStringLiteral("https://[::1/watch?v=abcDEF12345"));
+        h.form().set_link(QStringLiteral("https://[::1/watch?v=abcDEF12345"));
         h.click("btn_download");
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QVERIFY(h.boxes()[0].text.startsWith(QStringLiteral("This link is not a valid URL:\n")));
@@ -234,7 +247,7 @@ private Q_SLOTS:
     void link_starting_with_a_dash_stays_a_link() {
         Harness h;
         h.default_attempt(QStringLiteral("exit 0\n"));
-                h.settings().strip_playlist() = false;
+        h.settings().strip_playlist() = false;
         h.form().set_link(QStringLiteral("--exec=touch /tmp/x"));
         h.click("btn_download");
         QVERIFY(h.wait_idle());
@@ -246,18 +259,20 @@ private Q_SLOTS:
     void paste_and_download_replaces_the_field() {
         Harness h;
         h.default_attempt(QStringLiteral("exit 0\n"));
-                h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=old00000000"));
-        QGuiApplication::clipboard()->setText(QStringLiteral("https://www.youtube.com/watch?v=new00000000"));
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=old00000000"));
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("https://www.youtube.com/watch?v=new00000000"));
         h.click("btn_paste_download");
         QCOMPARE(h.form().link(), QStringLiteral("https://www.youtube.com/watch?v=new00000000"));
         QVERIFY(h.wait_idle());
-        QCOMPARE(h.call_args(1).last(), QStringLiteral("https://www.youtube.com/watch?v=new00000000"));
+        QCOMPARE(h.call_args(1).last(),
+                 QStringLiteral("https://www.youtube.com/watch?v=new00000000"));
     }
 
     void second_request_while_a_job_is_active_is_refused() {
         Harness h;
         h.default_attempt(QStringLiteral("sleep 30 &\nwait\n"));
-                h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
         h.click("btn_download");
         h.click("btn_paste_download");  // before the start report: Download is still enabled
         QCOMPARE(h.boxes().size(), std::size_t(1));
@@ -265,10 +280,7 @@ private Q_SLOTS:
         h.click("btn_list");
         QCOMPARE(h.boxes().size(), std::size_t(2));
         QTRY_VERIFY_WITH_TIMEOUT(h.calls() == 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(([&] {
-                                     return h.jobs().tool_running();
-                                 }()),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(([&] { return h.jobs().tool_running(); }()), 10000);
         h.click("btn_cancel");
         QVERIFY(h.wait_idle());
         QCOMPARE(h.calls(), 1);
@@ -282,7 +294,9 @@ private Q_SLOTS:
         QFile f(media);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        h.default_attempt(QStringLiteral("echo '[download] %1 has already been downloaded'\nexit 0\n").arg(media));
+        h.default_attempt(
+            QStringLiteral("echo '[download] %1 has already been downloaded'\nexit 0\n")
+                .arg(media));
         h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
         h.click("btn_download");
         QVERIFY(h.wait_idle());
@@ -319,10 +333,12 @@ private Q_SLOTS:
                                  15000);
         QVERIFY(h.boxes().empty());
         QVERIFY(h.call_args(2).contains(QStringLiteral("-F")));  // the listing, not the download
-        QCOMPARE(trail.seen, QStringList({QStringLiteral("Canceled"), QStringLiteral("Listing formats…"),
-                                          QStringLiteral("Done")}));
+        QCOMPARE(trail.seen,
+                 QStringList({QStringLiteral("Canceled"), QStringLiteral("Listing formats…"),
+                              QStringLiteral("Done")}));
         const QStringList log = h.log().lines();
-        QVERIFY(log.indexOf(QStringLiteral("second")) > log.indexOf(QStringLiteral("[User] Cancel requested.")));
+        QVERIFY(log.indexOf(QStringLiteral("second")) >
+                log.indexOf(QStringLiteral("[User] Cancel requested.")));
         QVERIFY(idle_and_ready(h));
     }
 
@@ -354,10 +370,11 @@ private Q_SLOTS:
         QCOMPARE(h.status().value(), 0.0);
     }
 
-private:
+  private:
     static bool log_has_failure(Harness& h) {
         for (const QString& l : h.log().lines())
-            if (l.startsWith(QStringLiteral("Attempt ")) || l == QStringLiteral("Retrying…")) return true;
+            if (l.startsWith(QStringLiteral("Attempt ")) || l == QStringLiteral("Retrying…"))
+                return true;
         return false;
     }
 };

@@ -64,7 +64,6 @@ QString survivors(const Harness& h) {
     return left.join(u' ');
 }
 
-
 // A cycle's log for a failure message: each line cut short.
 QString short_lines(const QStringList& log) {
     QStringList out;
@@ -87,7 +86,7 @@ class FaultsTest : public QObject {
 
     void blank_links_are_refused() {
         Harness h;
-                QGuiApplication::clipboard()->setText(QStringLiteral(" \t "));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" \t "));
         h.form().set_link(QStringLiteral(" \t\u3000\u00a0 "));
         h.click("btn_download");
         h.click("btn_list");
@@ -119,7 +118,7 @@ class FaultsTest : public QObject {
         for (const Case& c : cases) {
             Harness h;
             h.default_attempt(QStringLiteral("exit 0\n"));
-                        h.form().set_link(c.link);
+            h.form().set_link(c.link);
             h.click("btn_download");
             QVERIFY2(h.wait_idle(), c.what);
             QCOMPARE(h.calls(), 1);
@@ -133,10 +132,11 @@ class FaultsTest : public QObject {
     void megabyte_link_is_kept_whole_and_its_failure_is_told() {
         Harness h;
         h.default_attempt(QStringLiteral("exit 0\n"));
-                const QString link = LINK + QStringLiteral("&t=") + QString(1 << 20, u'a');
+        const QString link = LINK + QStringLiteral("&t=") + QString(1 << 20, u'a');
         QGuiApplication::clipboard()->setText(link);
         h.click("btn_paste");
-        QCOMPARE(h.window().findChild<QLineEdit*>(QStringLiteral("url_entry"))->text().size(), link.size());
+        QCOMPARE(h.window().findChild<QLineEdit*>(QStringLiteral("url_entry"))->text().size(),
+                 link.size());
         QCOMPARE(h.form().link(), link);
         h.click("btn_download");
         QVERIFY(h.wait_idle(60000));
@@ -154,7 +154,7 @@ class FaultsTest : public QObject {
     void link_with_a_nul_character_is_not_cut_short() {
         Harness h;
         h.default_attempt(QStringLiteral("exit 0\n"));
-                h.settings().strip_playlist() = false;
+        h.settings().strip_playlist() = false;
         const QString link = LINK + QChar(u'\0') + QStringLiteral("--exec=touch x");
         h.form().set_link(link);
         QCOMPARE(h.form().link(), link);
@@ -169,7 +169,7 @@ class FaultsTest : public QObject {
 
     void folder_under_a_parent_without_write_permission_is_refused() {
         Harness h;
-                QString parent = h.out_dir() + QStringLiteral("/locked");
+        QString parent = h.out_dir() + QStringLiteral("/locked");
         QDir().mkpath(parent);
         QFile::setPermissions(parent, QFile::ReadOwner | QFile::ExeOwner);
         // Permissions do not hold the superuser back; /proc does.
@@ -197,7 +197,7 @@ class FaultsTest : public QObject {
                            "dir=${out%/*}\n"
                            "touch \"$dir/Clip [abcDEF12345].mp4\" 2>/dev/null || "
                            "{ echo \"ERROR: unable to open for writing: $dir\"; exit 1; }\n"));
-                QString locked = h.out_dir() + QStringLiteral("/locked");
+        QString locked = h.out_dir() + QStringLiteral("/locked");
         QDir().mkpath(locked);
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
         if (::access(locked.toLocal8Bit().constData(), W_OK) == 0) locked = QStringLiteral("/proc");
@@ -209,8 +209,8 @@ class FaultsTest : public QObject {
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(h.boxes().empty());
         QCOMPARE(h.status().text(), QStringLiteral("❌ All attempts failed"));
-        QVERIFY(
-            h.log().text().contains(QStringLiteral("ERROR: unable to open for writing: ") + locked));
+        QVERIFY(h.log().text().contains(QStringLiteral("ERROR: unable to open for writing: ") +
+                                        locked));
         QCOMPARE(h.gallery().count(), 0);
     }
 
@@ -228,7 +228,7 @@ class FaultsTest : public QObject {
                            "f=\"${out%/*}/Clip ü [abcDEF12345].mp4\"\n"
                            "echo \"[download] Destination: $f\"\n"
                            ": > \"$f\"\n"));
-                h.form().set_link(LINK);
+        h.form().set_link(LINK);
         h.settings().out_dir() = folder;
         h.click("btn_download");
         QVERIFY(h.wait_idle());
@@ -247,7 +247,7 @@ class FaultsTest : public QObject {
     void ten_megabytes_without_a_line_break() {
         Harness h;
         h.default_attempt(QStringLiteral("head -c 10485760 /dev/zero | tr '\\0' x\nexit 0\n"));
-                h.click("toggle_btn");
+        h.click("btn_log");
         h.form().set_link(LINK);
         QElapsedTimer took;
         took.start();
@@ -267,7 +267,7 @@ class FaultsTest : public QObject {
             QStringLiteral("printf 'a\\377\\376b \\303\\251 \\342\\202\\n'\n"
                            "head -c 3000000 /dev/urandom\n"
                            "printf '\\nEND\\n'\nexit 2\n"));
-                h.form().set_link(LINK);
+        h.form().set_link(LINK);
         h.click("btn_list");
         QVERIFY(h.wait_idle(60000));
         QCOMPARE(h.status().text(), QStringLiteral("Error (exit 2)"));
@@ -281,7 +281,7 @@ class FaultsTest : public QObject {
         {
             Harness h;
             h.default_attempt(QStringLiteral("echo listing\nkill -KILL $$\n"));
-                        h.form().set_link(LINK);
+            h.form().set_link(LINK);
             h.click("btn_list");
             QVERIFY(h.wait_idle());
             QCOMPARE(h.status().text(), QStringLiteral("Error (exit -9)"));
@@ -290,7 +290,7 @@ class FaultsTest : public QObject {
             Harness h;
             h.attempt(1, QStringLiteral("kill -SEGV $$\n"));
             h.attempt(2, QStringLiteral("exit 0\n"));
-                        h.form().set_link(LINK);
+            h.form().set_link(LINK);
             h.click("btn_download");
             QVERIFY(h.wait_idle());
             QVERIFY(h.log().lines().contains(QStringLiteral("Attempt 1 failed (exit -11)…")));
@@ -331,7 +331,7 @@ class FaultsTest : public QObject {
         for (const Case& c : cases) {
             Harness h;
             h.default_attempt(c.shell);
-                        h.form().set_link(LINK);
+            h.form().set_link(LINK);
             h.click("btn_download");
             QTRY_VERIFY_WITH_TIMEOUT(h.log().lines().contains(QStringLiteral("running")), 10000);
             QTRY_VERIFY_WITH_TIMEOUT(h.jobs().tool_running(), 10000);
@@ -353,7 +353,7 @@ class FaultsTest : public QObject {
                                     "exit 1\n"));
         h.attempt(2, QStringLiteral("sleep 60 & echo $! >> \"$FAKE_YTDLP_PLAN/pids\"\n"
                                     ": > \"$FAKE_YTDLP_PLAN/started_2\"\nwait\n"));
-                h.form().set_link(LINK);
+        h.form().set_link(LINK);
         h.click("btn_download");
         QTRY_VERIFY_WITH_TIMEOUT(h.commands().running() && h.jobs().tool_running(), 10000);
         QFile go(h.plan_dir() + QStringLiteral("/go"));
@@ -396,7 +396,7 @@ class FaultsTest : public QObject {
                            "  1) kill -KILL $$ ;;\n"
                            "  *) sleep 60 & echo $! >> \"$FAKE_YTDLP_PLAN/pids\"; wait ;;\n"
                            "esac\n"));
-                h.form().set_link(LINK);
+        h.form().set_link(LINK);
         // A canceled job's lines that were still queued never bring back "Downloading…".
         const QStringList download_ends = {QStringLiteral("Canceled"),
                                            QStringLiteral("❌ All attempts failed")};
@@ -417,7 +417,8 @@ class FaultsTest : public QObject {
                 h.click("btn_cancel");
                 QTest::qWait(1 + int(rng.bounded(5)));
             }
-            QVERIFY2(h.jobs().state() == JobController::State::Idle, qPrintable(where + QStringLiteral(": the job did not end")));
+            QVERIFY2(h.jobs().state() == JobController::State::Idle,
+                     qPrintable(where + QStringLiteral(": the job did not end")));
 
             const QString status = h.status().text();
             QVERIFY2(idle_buttons(h), qPrintable(where));

@@ -327,7 +327,7 @@ class GalleryTest : public QObject {
         QCOMPARE(inner(h)->y(), -80);
 
         // Elsewhere the wheel leaves the gallery alone, also over its own scrollbar.
-        h.click("toggle_btn");
+        h.click("btn_log");
         for (int i = 0; i < 30; ++i) h.log().append(QStringLiteral("line %1").arg(i));
         MainWindow* w = &h.window();
         for (QWidget* target :

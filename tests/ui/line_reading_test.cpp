@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 class LineReadingTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void interpret_line_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<std::optional<double>>("percent");
@@ -32,10 +32,10 @@ private Q_SLOTS:
             << std::optional(12.5) << false << none << none;
         QTest::newRow("summary") << "[download] 100% of   12.34MiB in 00:00:05 at 2.40MiB/s"
                                  << std::optional(100.0) << false << none << none;
-        QTest::newRow("over a hundred") << "[download] 150% of 1MiB" << std::optional(150.0) << false
-                                        << none << none;
-        QTest::newRow("four digits are no progress") << "[download] 1000.0% of 1MiB" << no_pct
-                                                     << false << none << none;
+        QTest::newRow("over a hundred")
+            << "[download] 150% of 1MiB" << std::optional(150.0) << false << none << none;
+        QTest::newRow("four digits are no progress")
+            << "[download] 1000.0% of 1MiB" << no_pct << false << none << none;
         QTest::newRow("percent after other text")
             << "note: [download]  7.5% of 1MiB" << std::optional(7.5) << false << none << none;
         QTest::newRow("destination of a format")
@@ -59,9 +59,8 @@ private Q_SLOTS:
         QTest::newRow("merger with quotes")
             << "[Merger] Merging formats into \"/out/Clip [abcDEF12345].mp4\"" << no_pct << false
             << s("/out/Clip [abcDEF12345].mp4") << none;
-        QTest::newRow("merger without quotes")
-            << "[Merger] Merging formats into /out/Clip.mkv" << no_pct << false << s("/out/Clip.mkv")
-            << none;
+        QTest::newRow("merger without quotes") << "[Merger] Merging formats into /out/Clip.mkv"
+                                               << no_pct << false << s("/out/Clip.mkv") << none;
         QTest::newRow("extract audio")
             << "[ExtractAudio] Destination: /out/Clip [abcDEF12345].m4a" << no_pct << true
             << s("/out/Clip [abcDEF12345].m4a") << none;
@@ -75,12 +74,14 @@ private Q_SLOTS:
             << none << none;
         QTest::newRow("metadata") << "[Metadata] Adding metadata to \"/out/Clip.mp4\"" << no_pct
                                   << true << none << none;
-        QTest::newRow("ffmpeg") << "[ffmpeg] Correcting container" << no_pct << true << none << none;
-        QTest::newRow("tag in another case") << "[merger] Merging formats into \"/out/x.mp4\""
-                                             << no_pct << false << none << none;
-        QTest::newRow("post tag in another case") << "[FFmpeg] x" << no_pct << false << none << none;
-        QTest::newRow("tag not at the start") << " [Merger] Merging formats into \"/out/x.mp4\""
-                                              << no_pct << false << none << none;
+        QTest::newRow("ffmpeg") << "[ffmpeg] Correcting container" << no_pct << true << none
+                                << none;
+        QTest::newRow("tag in another case")
+            << "[merger] Merging formats into \"/out/x.mp4\"" << no_pct << false << none << none;
+        QTest::newRow("post tag in another case")
+            << "[FFmpeg] x" << no_pct << false << none << none;
+        QTest::newRow("tag not at the start")
+            << " [Merger] Merging formats into \"/out/x.mp4\"" << no_pct << false << none << none;
         QTest::newRow("destination tag in another case")
             << "[Download] Destination: /out/x.mp4" << no_pct << false << none << none;
         QTest::newRow("plain") << "[youtube] abcDEF12345: Downloading webpage" << no_pct << false

@@ -1,10 +1,10 @@
 // List Formats against a fake yt-dlp: link intake, refusals, the command, the run and Cancel.
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QFile>
 #include <QTest>
 #include <QThread>
 
@@ -18,17 +18,18 @@ using orbek::test::HarnessOptions;
 
 class ListFormatsTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void link_intake_uses_the_field_then_an_http_clipboard() {
         Harness h;
-                QGuiApplication::clipboard()->setText(QStringLiteral("  https://from.clip/v  "));
+        QGuiApplication::clipboard()->setText(QStringLiteral("  https://from.clip/v  "));
         h.form().set_link(QStringLiteral("  https://typed/v "));
         QCOMPARE(h.form().take_link(), QStringLiteral("https://typed/v"));
         QCOMPARE(h.form().link(), QStringLiteral("  https://typed/v "));  // not rewritten
 
         h.form().set_link(QStringLiteral("   "));
         QCOMPARE(h.form().take_link(), QStringLiteral("https://from.clip/v"));
-        QCOMPARE(h.window().findChild<QLineEdit*>(QStringLiteral("url_entry"))->text(), QStringLiteral("https://from.clip/v"));
+        QCOMPARE(h.window().findChild<QLineEdit*>(QStringLiteral("url_entry"))->text(),
+                 QStringLiteral("https://from.clip/v"));
 
         h.form().set_link(QString());
         QGuiApplication::clipboard()->setText(QStringLiteral("HTTPS://upper/case"));
@@ -39,7 +40,7 @@ private Q_SLOTS:
     void refusals_show_their_box_and_start_nothing() {
         {
             Harness h;
-                        QGuiApplication::clipboard()->setText(QStringLiteral("not a link"));
+            QGuiApplication::clipboard()->setText(QStringLiteral("not a link"));
             h.click("btn_list");
             QCOMPARE(h.boxes().size(), std::size_t(1));
             QCOMPARE(h.boxes()[0].title, QStringLiteral("Error"));
@@ -49,11 +50,11 @@ private Q_SLOTS:
         }
         {
             Harness h(HarnessOptions{.with_yt_dlp = false});
-                        h.form().set_link(QStringLiteral("https://x/y"));
+            h.form().set_link(QStringLiteral("https://x/y"));
             h.click("btn_list");
             QCOMPARE(h.boxes().size(), std::size_t(1));
-            QCOMPARE(h.boxes()[0].text,
-                     QStringLiteral("yt-dlp.exe not found:\n") + h.base() + QStringLiteral("/yt-dlp.exe"));
+            QCOMPARE(h.boxes()[0].text, QStringLiteral("yt-dlp.exe not found:\n") + h.base() +
+                                            QStringLiteral("/yt-dlp.exe"));
             QCOMPARE(h.jobs().state(), JobController::State::Idle);
             QCOMPARE(h.status().text(), QStringLiteral("Idle"));
         }
@@ -61,7 +62,7 @@ private Q_SLOTS:
 
     void cookies_file_row_of_the_command() {
         Harness h;
-                // Browser cookies (whichever the edition has) are on by default; the file row is tested
+        // Browser cookies (whichever the edition has) are on by default; the file row is tested
         // through a window where they have no say: the command ends the same in every case.
         const std::vector<std::string> cmd =
             list_formats_command(QStringLiteral("-x"), h.edition(), h.settings());
@@ -73,33 +74,36 @@ private Q_SLOTS:
 
     void successful_listing_streams_into_the_log_and_ends_done_at_zero() {
         Harness h;
-        h.default_attempt(QStringLiteral(
-            "echo 'ID  EXT   RESOLUTION'\n"
-            "echo '137 mp4   1920x1080'\n"
-            "echo '[download]  50.0% of 1MiB'\n"
-            "exit 0\n"));
-                h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345&list=PL1"));
+        h.default_attempt(
+            QStringLiteral("echo 'ID  EXT   RESOLUTION'\n"
+                           "echo '137 mp4   1920x1080'\n"
+                           "echo '[download]  50.0% of 1MiB'\n"
+                           "exit 0\n"));
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345&list=PL1"));
         h.click("btn_list");
         QCOMPARE(h.status().text(), QStringLiteral("Listing formats…"));
-        QVERIFY(h.commands().running() && !h.button("btn_list")->isEnabled() && h.button("btn_cancel")->isEnabled());
+        QVERIFY(h.commands().running() && !h.button("btn_list")->isEnabled() &&
+                h.button("btn_cancel")->isEnabled());
         QVERIFY(h.wait_idle());
         QCOMPARE(h.status().text(), QStringLiteral("Done"));
         QCOMPARE(h.status().value(), 0.0);
-        QVERIFY(!h.commands().running() && h.button("btn_list")->isEnabled() && !h.button("btn_cancel")->isEnabled());
+        QVERIFY(!h.commands().running() && h.button("btn_list")->isEnabled() &&
+                !h.button("btn_cancel")->isEnabled());
         QCOMPARE(h.log().lines(), QStringList({QStringLiteral("ID  EXT   RESOLUTION"),
-                                            QStringLiteral("137 mp4   1920x1080"),
-                                            QStringLiteral("[download]  50.0% of 1MiB")}));
+                                               QStringLiteral("137 mp4   1920x1080"),
+                                               QStringLiteral("[download]  50.0% of 1MiB")}));
         // The link goes to yt-dlp trimmed but not cleaned, behind "--".
         const QStringList args = h.call_args(1);
-        QCOMPARE(args.mid(args.size() - 3),
-                 QStringList({QStringLiteral("-F"), QStringLiteral("--"),
-                              QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345&list=PL1")}));
+        QCOMPARE(
+            args.mid(args.size() - 3),
+            QStringList({QStringLiteral("-F"), QStringLiteral("--"),
+                         QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345&list=PL1")}));
     }
 
     void failing_listing_shows_the_exit_code() {
         Harness h;
         h.default_attempt(QStringLiteral("echo 'ERROR: nope' >&2\nexit 3\n"));
-                h.form().set_link(QStringLiteral("https://x/y"));
+        h.form().set_link(QStringLiteral("https://x/y"));
         h.click("btn_list");
         QVERIFY(h.wait_idle());
         QCOMPARE(h.status().text(), QStringLiteral("Error (exit 3)"));
@@ -110,7 +114,7 @@ private Q_SLOTS:
         Harness h;
         // Prints a line, then waits until it is ended.
         h.default_attempt(QStringLiteral("echo started\nsleep 30 &\nwait\nexit 0\n"));
-                h.form().set_link(QStringLiteral("https://x/y"));
+        h.form().set_link(QStringLiteral("https://x/y"));
         h.click("btn_list");
         QTRY_VERIFY_WITH_TIMEOUT(h.log().lines().contains(QStringLiteral("started")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(h.jobs().tool_running(), 10000);
@@ -118,7 +122,8 @@ private Q_SLOTS:
         QCOMPARE(h.status().text(), QStringLiteral("Canceled"));
         QCOMPARE(h.status().value(), 0.0);
         QCOMPARE(h.log().lines().last(), QStringLiteral("[User] Cancel requested."));
-        QVERIFY(!h.commands().running() && h.button("btn_download")->isEnabled() && h.button("btn_list")->isEnabled());
+        QVERIFY(!h.commands().running() && h.button("btn_download")->isEnabled() &&
+                h.button("btn_list")->isEnabled());
         QVERIFY(!h.button("btn_cancel")->isEnabled());
         QVERIFY(h.wait_idle());
         QCOMPARE(h.status().text(), QStringLiteral("Error (exit -15)"));
@@ -130,7 +135,7 @@ private Q_SLOTS:
         Harness h;
         h.default_attempt(QStringLiteral(
             "echo one\necho two\ntouch \"$FAKE_YTDLP_PLAN/printed\"\nsleep 30 &\nwait\n"));
-                h.form().set_link(QStringLiteral("https://x/y"));
+        h.form().set_link(QStringLiteral("https://x/y"));
         h.click("btn_list");
         // Wait without running the event loop, so the tool's lines stay queued for the window.
         const QString printed = h.plan_dir() + QStringLiteral("/printed");
@@ -141,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(h.log().lines().first(), QStringLiteral("[User] Cancel requested."));
         QVERIFY(h.wait_idle());
         QCOMPARE(h.log().lines(), QStringList({QStringLiteral("[User] Cancel requested."),
-                                            QStringLiteral("one"), QStringLiteral("two")}));
+                                               QStringLiteral("one"), QStringLiteral("two")}));
     }
 
     void cancel_with_nothing_running_changes_nothing() {
@@ -156,7 +161,7 @@ private Q_SLOTS:
     void missing_program_reports_the_runner_error() {
         Harness h;
         h.default_attempt(QStringLiteral("exit 0\n"));
-                h.form().set_link(QStringLiteral("https://x/y"));
+        h.form().set_link(QStringLiteral("https://x/y"));
         // yt-dlp.exe exists but cannot be run.
         QFile::setPermissions(h.base() + QStringLiteral("/yt-dlp.exe"), QFile::ReadOwner);
         h.click("btn_list");

@@ -53,9 +53,8 @@ class RecordedOutputTest : public QObject {
             << "cancel.txt" << 7 << 0 << none << s("/e2e/out/cancel/E2E_Clip [master].f300.mp4");
         QTest::newRow("format table") << "list_formats.txt" << 0 << 0 << none << none;
         // A file that is there already: the line that says so is all that names it.
-        QTest::newRow("already downloaded")
-            << "already_downloaded.txt" << 0 << 0 << none
-            << s("/e2e/out/again/Test_Clip [master].mp4");
+        QTest::newRow("already downloaded") << "already_downloaded.txt" << 0 << 0 << none
+                                            << s("/e2e/out/again/Test_Clip [master].mp4");
         QTest::newRow("audio over a video of the same name")
             << "audio_over_video.txt" << 0 << 2 << s("/e2e/out/again/Test_Clip [master].m4a")
             << s("/e2e/out/again/Test_Clip [master].mp4");

@@ -29,15 +29,18 @@ W* child(QWidget& window, const char* name) {
 
 class WindowTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void new_window_defaults() {
         Harness h;
         MainWindow w(h.edition());  // a fresh window, output folder untouched
-        QCOMPARE(w.windowTitle(), h.edition().name() + QStringLiteral(" v") + h.edition().version());
-        QVERIFY(QRegularExpression(QStringLiteral("^ORBEK (NX|KS) v\\d+\\.\\d+$")).match(w.windowTitle()).hasMatch());
+        QCOMPARE(w.windowTitle(),
+                 h.edition().name() + QStringLiteral(" v") + h.edition().version());
+        QVERIFY(QRegularExpression(QStringLiteral("^ORBEK (NX|KS) v\\d+\\.\\d+$"))
+                    .match(w.windowTitle())
+                    .hasMatch());
         QCOMPARE(w.size(), QSize(1000, 760));
         QCOMPARE(child<QLabel>(w, "status_label")->text(), QStringLiteral("Idle"));
-        QCOMPARE(child<QProgressBar>(w, "pb")->value(), 0);
+        QCOMPARE(child<QProgressBar>(w, "progress_bar")->value(), 0);
         QVERIFY(child<QRadioButton>(w, "radio_video")->isChecked());
         QVERIFY(!child<QRadioButton>(w, "radio_audio")->isChecked());
         auto* quality = child<QComboBox>(w, "quality_list");
@@ -49,9 +52,9 @@ private Q_SLOTS:
         QCOMPARE(child<QLineEdit>(w, "url_entry")->text(), QString());
         QCOMPARE(child<QLineEdit>(w, "out_entry")->text(), h.home() + QStringLiteral("/Downloads"));
         QVERIFY(child(w, "log_frame")->isHidden());
-        QCOMPARE(child<QPushButton>(w, "toggle_btn")->text(), QStringLiteral("Show Log"));
+        QCOMPARE(child<QPushButton>(w, "btn_log")->text(), QStringLiteral("Show Log"));
         QVERIFY(!child(w, "btn_cancel")->isEnabled());
-        for (const char* name : {"btn_download", "btn_list", "btn_open", "toggle_btn", "btn_paste",
+        for (const char* name : {"btn_download", "btn_list", "btn_open", "btn_log", "btn_paste",
                                  "btn_paste_download", "btn_browse"})
             QVERIFY2(child(w, name)->isEnabled(), name);
         QCOMPARE(w.findChild<JobController*>()->state(), JobController::State::Idle);
@@ -70,10 +73,10 @@ private Q_SLOTS:
     void every_control_has_an_accessible_name() {
         Harness h;
         MainWindow w(h.edition());
-        for (const char* name : {"url_entry", "btn_paste", "btn_paste_download", "radio_video",
-                                 "radio_audio", "quality_list", "out_entry", "btn_browse", "pb",
-                                 "btn_download", "btn_list", "btn_cancel", "btn_open", "toggle_btn",
-                                 "log"})
+        for (const char* name :
+             {"url_entry", "btn_paste", "btn_paste_download", "radio_video", "radio_audio",
+              "quality_list", "out_entry", "btn_browse", "progress_bar", "btn_download", "btn_list",
+              "btn_cancel", "btn_open", "btn_log", "log"})
             QVERIFY2(!child(w, name)->accessibleName().isEmpty(), name);
         QCOMPARE(child(w, "url_entry")->accessibleName(), QStringLiteral("YouTube URL"));
         QCOMPARE(child(w, "out_entry")->accessibleName(), QStringLiteral("Output folder"));
@@ -82,13 +85,16 @@ private Q_SLOTS:
     void set_status_clamps_and_reads_numbers() {
         Harness h;
         StatusPanel& status = h.status();
-        auto* bar = child<QProgressBar>(h.window(), "pb");
+        auto* bar = child<QProgressBar>(h.window(), "progress_bar");
         struct Case {
             QVariant pct;
             double expected;
         };
-        const Case cases[] = {{45.3, 45.3},   {150, 100}, {-5, 0},
-                              {QStringLiteral("abc"), 0}, {QStringLiteral("12.5"), 12.5},
+        const Case cases[] = {{45.3, 45.3},
+                              {150, 100},
+                              {-5, 0},
+                              {QStringLiteral("abc"), 0},
+                              {QStringLiteral("12.5"), 12.5},
                               {100, 100}};
         for (const Case& c : cases) {
             status.set_status(QStringLiteral("x"), c.pct);
@@ -121,7 +127,7 @@ private Q_SLOTS:
         Harness h;
         LogPane& log = h.log();
         auto* view = child<QPlainTextEdit>(h.window(), "log");
-        auto* toggle = h.button("toggle_btn");
+        auto* toggle = h.button("btn_log");
         toggle->click();
         QCOMPARE(view->toPlainText(), QString());  // empty buffer: no line feed
         QCOMPARE(toggle->text(), QStringLiteral("Hide Log"));

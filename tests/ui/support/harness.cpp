@@ -11,7 +11,8 @@ namespace orbek::test {
 namespace {
 void write_file(const QString& path, const QByteArray& data) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(path));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
     f.write(data);
 }
 }  // namespace
@@ -49,10 +50,18 @@ Harness::~Harness() {
     qputenv("HOME", old_home_);
 }
 
-QString Harness::base() const { return dir_.path() + QStringLiteral("/tools"); }
-QString Harness::home() const { return dir_.path() + QStringLiteral("/home"); }
-QString Harness::out_dir() const { return dir_.path() + QStringLiteral("/out"); }
-QString Harness::plan_dir() const { return dir_.path() + QStringLiteral("/plan"); }
+QString Harness::base() const {
+    return dir_.path() + QStringLiteral("/tools");
+}
+QString Harness::home() const {
+    return dir_.path() + QStringLiteral("/home");
+}
+QString Harness::out_dir() const {
+    return dir_.path() + QStringLiteral("/out");
+}
+QString Harness::plan_dir() const {
+    return dir_.path() + QStringLiteral("/plan");
+}
 
 void Harness::attempt(int n, const QString& shell) {
     write_file(plan_dir() + QStringLiteral("/attempt_%1.sh").arg(n), shell.toUtf8());
@@ -90,7 +99,9 @@ QPushButton* Harness::button(const char* object_name) {
     return found;
 }
 
-void Harness::click(const char* object_name) { button(object_name)->click(); }
+void Harness::click(const char* object_name) {
+    button(object_name)->click();
+}
 
 bool Harness::wait_idle(int timeout_ms) {
     if (!window_) return true;
@@ -103,13 +114,18 @@ StatusTrail::StatusTrail(StatusPanel& status) {
                                    [this](const QString& text) { seen.append(text); });
 }
 
-StatusTrail::~StatusTrail() { QObject::disconnect(connection_); }
-
-DownloadEnds::DownloadEnds(JobController& jobs) {
-    connection_ = QObject::connect(&jobs, &JobController::downloadFinished, &jobs,
-                                   [this](const JobController::DownloadEnd& end) { seen.push_back(end); });
+StatusTrail::~StatusTrail() {
+    QObject::disconnect(connection_);
 }
 
-DownloadEnds::~DownloadEnds() { QObject::disconnect(connection_); }
+DownloadEnds::DownloadEnds(JobController& jobs) {
+    connection_ =
+        QObject::connect(&jobs, &JobController::downloadFinished, &jobs,
+                         [this](const JobController::DownloadEnd& end) { seen.push_back(end); });
+}
+
+DownloadEnds::~DownloadEnds() {
+    QObject::disconnect(connection_);
+}
 
 }  // namespace orbek::test

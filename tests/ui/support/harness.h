@@ -27,7 +27,7 @@ struct HarnessOptions {
 };
 
 class Harness {
-public:
+  public:
     explicit Harness(HarnessOptions options = {});
     ~Harness();
 
@@ -79,7 +79,7 @@ public:
     // Waits until no job of the window is active (bounded).
     bool wait_idle(int timeout_ms = 15000);
 
-private:
+  private:
     QTemporaryDir dir_;
     QByteArray old_home_;
     std::unique_ptr<Edition> edition_;
@@ -88,23 +88,23 @@ private:
 
 // Every status text the window shows, in order, without repeats.
 class StatusTrail {
-public:
+  public:
     explicit StatusTrail(StatusPanel& status);
     ~StatusTrail();
     QStringList seen;
 
-private:
+  private:
     QMetaObject::Connection connection_;
 };
 
 // Every end of a download the controller reports, in order.
 class DownloadEnds {
-public:
+  public:
     explicit DownloadEnds(JobController& jobs);
     ~DownloadEnds();
     std::vector<JobController::DownloadEnd> seen;
 
-private:
+  private:
     QMetaObject::Connection connection_;
 };
 

@@ -14,9 +14,13 @@
 
 namespace orbek {
 
-QString KsEdition::name() const { return QString::fromUtf8(APP_NAME.data(), APP_NAME.size()); }
+QString KsEdition::name() const {
+    return QString::fromUtf8(APP_NAME.data(), APP_NAME.size());
+}
 
-QString KsEdition::version() const { return QString::fromUtf8(VERSION.data(), VERSION.size()); }
+QString KsEdition::version() const {
+    return QString::fromUtf8(VERSION.data(), VERSION.size());
+}
 
 QStringList KsEdition::about_lines() const {
     return {
@@ -60,17 +64,24 @@ void KsEdition::show_in_folder(QWidget* parent, const QString& media_path) const
 }
 
 void KsEdition::after_card_added(QWidget* parent, const QString& final_path) const {
-    dialogs::information(parent, QStringLiteral("Saved"), QStringLiteral("Saved as:\n") + final_path);
+    dialogs::information(parent, QStringLiteral("Saved"),
+                         QStringLiteral("Saved as:\n") + final_path);
 }
 
 void KsEdition::color_menus(const QList<QWidget*>& menus, const Palette& pal) const {
     color_each_menu(menus, pal);
 }
 
-bool KsEdition::init_imaging() { return orbek::init_imaging(); }
+bool KsEdition::init_imaging() {
+    return orbek::init_imaging();
+}
 
-ImageScaler KsEdition::image_scaler() const { return nullptr; }
+ImageScaler KsEdition::image_scaler() const {
+    return nullptr;
+}
 
-std::unique_ptr<Edition> make_edition() { return std::make_unique<KsEdition>(); }
+std::unique_ptr<Edition> make_edition() {
+    return std::make_unique<KsEdition>();
+}
 
 }  // namespace orbek

@@ -14,9 +14,13 @@
 
 namespace orbek {
 
-QString NxEdition::name() const { return QString::fromUtf8(APP_NAME.data(), APP_NAME.size()); }
+QString NxEdition::name() const {
+    return QString::fromUtf8(APP_NAME.data(), APP_NAME.size());
+}
 
-QString NxEdition::version() const { return QString::fromUtf8(VERSION.data(), VERSION.size()); }
+QString NxEdition::version() const {
+    return QString::fromUtf8(VERSION.data(), VERSION.size());
+}
 
 QStringList NxEdition::about_lines() const {
     return {
@@ -86,10 +90,16 @@ void NxEdition::color_menus(const QList<QWidget*>& menus, const Palette& pal) co
     color_each_menu(menus, pal);
 }
 
-bool NxEdition::init_imaging() { return orbek::init_imaging(); }
+bool NxEdition::init_imaging() {
+    return orbek::init_imaging();
+}
 
-ImageScaler NxEdition::image_scaler() const { return &decode_and_scale_with_image_library; }
+ImageScaler NxEdition::image_scaler() const {
+    return &decode_and_scale_with_image_library;
+}
 
-std::unique_ptr<Edition> make_edition() { return std::make_unique<NxEdition>(); }
+std::unique_ptr<Edition> make_edition() {
+    return std::make_unique<NxEdition>();
+}
 
 }  // namespace orbek

@@ -32,7 +32,7 @@ QStringList lines(const AttemptLadder& ladder) {
 
 class CookieSettingsKsTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void list_formats_command_by_cookie_setting() {
         Harness h;
         KsEdition& ed = ks(h);

@@ -32,7 +32,7 @@ QStringList lines(const AttemptLadder& ladder) {
 
 class CookieSettingsNxTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void defaults() {
         Harness h;
         QVERIFY(nx(h).use_browser().get());
