@@ -14,9 +14,8 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 namespace {
 
 QStringList read_lines(const QString& name) {
-    const QString path = QFINDTESTDATA(QStringLiteral("../fixtures/recorded/") + name);
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
+    QFile f(QStringLiteral(ORBEK_RECORDED_DIR "/") + name);
+    if (!f.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(f.readAll());
     if (text.endsWith(u'\n')) text.chop(1);
     return text.split(u'\n');
