@@ -41,8 +41,6 @@ struct JobShared {
     std::shared_ptr<CancelMark> proc_mark;
 };
 
-namespace {
-
 using Call = std::function<void(JobController&)>;
 
 // Everything a job's worker sends, run on the UI thread one call at a time in the order sent.
@@ -74,6 +72,11 @@ class JobChannel : public std::enable_shared_from_this<JobChannel> {
 
     void run_slice(JobController& controller) {
         const auto end = std::chrono::steady_clock::now() + SLICE;
+        run_calls(controller, end);
+        controller.flush_lines();
+    }
+
+    void run_calls(JobController& controller, std::chrono::steady_clock::time_point end) {
         for (;;) {
             Call call;
             {
@@ -98,6 +101,8 @@ class JobChannel : public std::enable_shared_from_this<JobChannel> {
     std::deque<Call> calls_;
     bool scheduled_ = false;
 };
+
+namespace {
 
 // Each tool run gets a sink of its own, made for the job that runs it: the slot holds the
 // process while it runs, and is emptied only of that process.
@@ -190,7 +195,7 @@ bool JobController::cancel() {
     }
     set_state(State::Canceling);
     Q_EMIT statusChanged(QStringLiteral("Canceled"), 0);
-    Q_EMIT line(QStringLiteral("[User] Cancel requested."));
+    add_note(QStringLiteral("[User] Cancel requested."));
     Q_EMIT runningChanged(false);
     return true;
 }
@@ -221,7 +226,19 @@ void JobController::handle_line(const QString& text) {
     }
     if (info.final_output_path) final_output_path_ = info.final_output_path;
     if (info.candidate_path) candidate_path_ = info.candidate_path;
-    Q_EMIT line(text);
+    pending_lines_.append(text);
+}
+
+void JobController::flush_lines() {
+    if (pending_lines_.isEmpty()) return;
+    const QStringList batch = std::move(pending_lines_);
+    pending_lines_.clear();
+    Q_EMIT linesAdded(batch);
+}
+
+void JobController::add_note(const QString& text) {
+    flush_lines();
+    Q_EMIT linesAdded({text});
 }
 
 void JobController::run_list(std::shared_ptr<JobShared> shared, std::vector<std::string> cmd,
@@ -233,6 +250,7 @@ void JobController::run_list(std::shared_ptr<JobShared> shared, std::vector<std:
     };
     const int code = run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));
     channel->post([code](JobController& c) {
+        c.flush_lines();
         Q_EMIT c.runningChanged(false);
         Q_EMIT c.statusChanged(
             code == 0 ? QStringLiteral("Done") : QStringLiteral("Error (exit %1)").arg(code), 0);
@@ -251,6 +269,7 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
     };
     auto finish = [channel, out_dir](Outcome outcome) {
         channel->post([outcome, out_dir](JobController& c) {
+            c.flush_lines();
             DownloadEnd end{outcome, out_dir, c.final_output_path_, c.candidate_path_};
             if (outcome != Outcome::Canceled) {
                 Q_EMIT c.runningChanged(false);

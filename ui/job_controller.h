@@ -17,6 +17,7 @@
 namespace orbek {
 
 struct CancelMark;
+class JobChannel;
 struct JobShared;
 
 class JobController : public QObject {
@@ -48,14 +49,16 @@ class JobController : public QObject {
     bool tool_running() const;
 
   Q_SIGNALS:
-    // Every line of a job's output and its own notes, for the log.
-    void line(const QString& text);
+    // The lines of a job's output and its own notes, for the log: what arrived within one slice
+    // of the channel comes as one batch, in order.
+    void linesAdded(const QStringList& lines);
     void statusChanged(const QString& text, double percent);
     void runningChanged(bool running);
     void stateChanged(JobController::State state);
     void downloadFinished(const JobController::DownloadEnd& end);
 
   private:
+    friend class JobChannel;
     // Worker thread bodies: they reach the controller only through what they share with it.
     static void run_list(std::shared_ptr<JobShared> shared, std::vector<std::string> cmd,
                          std::shared_ptr<CancelMark> mark);
@@ -67,6 +70,10 @@ class JobController : public QObject {
     void set_state(State state);
     void end_job();
     void handle_line(const QString& text);
+    // Hands the lines gathered so far to the log; called at the end of each slice and before
+    // anything else the controller reports.
+    void flush_lines();
+    void add_note(const QString& text);
 
     std::shared_ptr<JobShared> shared_;
     State state_ = State::Idle;
@@ -74,6 +81,7 @@ class JobController : public QObject {
     LinePatterns patterns_;
     std::optional<QString> final_output_path_;
     std::optional<QString> candidate_path_;
+    QStringList pending_lines_;
 };
 
 }  // namespace orbek

@@ -33,12 +33,15 @@ LogPane::LogPane(QWidget* parent) : QWidget(parent), view_(new QPlainTextEdit) {
     hide();
 }
 
-void LogPane::append(const QString& line) {
-    lines_.append(line);
+void LogPane::append_lines(const QStringList& lines) {
+    if (lines.isEmpty()) return;
+    lines_.append(lines);
     if (!shown_) return;
+    QString text = lines.join(u'\n');
+    text += u'\n';
     QTextCursor cursor(view_->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(line + u'\n');
+    cursor.insertText(text);
     scroll_to_end();
 }
 

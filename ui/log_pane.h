@@ -14,8 +14,10 @@ class LogPane : public QWidget {
   public:
     explicit LogPane(QWidget* parent = nullptr);
 
-    // Appends to the buffer, and to the pane when it is shown, scrolled to the end.
-    void append(const QString& line);
+    // Appends to the buffer, and to the pane when it is shown (in one insertion), scrolled to
+    // the end.
+    void append_lines(const QStringList& lines);
+    void append(const QString& line) { append_lines({line}); }
     const QStringList& lines() const { return lines_; }
     QString text() const { return lines_.join(u'\n'); }
 

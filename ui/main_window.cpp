@@ -83,7 +83,7 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     connect(commands_, &CommandBar::toggleLogRequested, log_, &LogPane::toggle);
     connect(log_, &LogPane::shownChanged, commands_, &CommandBar::set_log_shown);
 
-    connect(jobs_, &JobController::line, log_, &LogPane::append);
+    connect(jobs_, &JobController::linesAdded, log_, &LogPane::append_lines);
     connect(jobs_, &JobController::statusChanged, status_,
             [this](const QString& text, double percent) { status_->set_status(text, percent); });
     connect(jobs_, &JobController::runningChanged, commands_, &CommandBar::set_running);

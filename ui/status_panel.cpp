@@ -1,7 +1,9 @@
 #include "status_panel.h"
 
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -9,7 +11,20 @@
 namespace orbek {
 
 StatusPanel::StatusPanel(QWidget* parent)
-    : QWidget(parent), label_(new QLabel(QStringLiteral("Idle"))), bar_(new QProgressBar) {
+    : QWidget(parent),
+      label_(new QLabel(QStringLiteral("Idle"))),
+      bar_(new QProgressBar),
+      frame_end_(new QTimer(this)),
+      text_(QStringLiteral("Idle")) {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    clock_ = [] { return started.elapsed(); };
+    frame_end_->setSingleShot(true);
+    frame_end_->setTimerType(Qt::PreciseTimer);
+    connect(frame_end_, &QTimer::timeout, this, &StatusPanel::show_state);
     setObjectName(QStringLiteral("status_panel"));
     label_->setObjectName(QStringLiteral("status_label"));
     bar_->setObjectName(QStringLiteral("progress_bar"));
@@ -20,31 +35,46 @@ StatusPanel::StatusPanel(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 4);
     column->setSpacing(4);
-    column->addWidget(label_, 0, Qt::AlignLeft);
+    // As wide as the panel, whatever its text: a new text then moves no widget, and costs only
+    // its own repaint.
+    label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    column->addWidget(label_);
     column->addWidget(bar_);
-}
-
-QString StatusPanel::text() const {
-    return label_->text();
 }
 
 void StatusPanel::set_status(const std::optional<QString>& text,
                              const std::optional<QVariant>& percent) {
-    const QString text_before = label_->text();
-    if (text) label_->setText(*text);
+    const QString text_before = text_;
+    if (text) text_ = *text;
     if (percent) {
         bool ok = false;
         double value = percent->toDouble(&ok);
         if (!ok || std::isnan(value)) value = 0;
         value_ = std::clamp(value, 0.0, 100.0);
-        bar_->setValue(static_cast<int>(std::lround(value_)));
     }
-    // Progress must show while the worker streams, not when the queue next runs dry. Only what
-    // changed has a redraw pending, and the bar's setValue already repaints at once whenever the
-    // change shows: a flood of progress lines would otherwise repaint the same pixels over again.
-    if (label_->text() == text_before) return;
+    if (text_ != text_before) Q_EMIT textChanged(text_);
+    if (label_->text() == text_ && bar_->value() == static_cast<int>(std::lround(value_))) {
+        frame_end_->stop();  // a change undone within the frame leaves nothing to paint
+        return;
+    }
+    // Progress must show while the worker streams, not when the queue next runs dry; but not
+    // more often than the screen can show it.
+    const qint64 now = clock_();
+    if (!last_shown_ || now - *last_shown_ >= FRAME_MS) {
+        show_state();
+    } else if (!frame_end_->isActive()) {
+        frame_end_->start(static_cast<int>(FRAME_MS - (now - *last_shown_)));
+    }
+}
+
+void StatusPanel::show_state() {
+    frame_end_->stop();
+    last_shown_ = clock_();
+    // The bar's setValue repaints at once whenever the change shows.
+    bar_->setValue(static_cast<int>(std::lround(value_)));
+    if (label_->text() == text_) return;
+    label_->setText(text_);
     label_->repaint();
-    Q_EMIT textChanged(label_->text());
 }
 
 }  // namespace orbek

@@ -3,10 +3,12 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QLabel;
 class QProgressBar;
+class QTimer;
 
 namespace orbek {
 
@@ -16,20 +18,34 @@ class StatusPanel : public QWidget {
     explicit StatusPanel(QWidget* parent = nullptr);
 
     // Either part may be left as it is. The value is clamped to 0..100; what is no number counts
-    // as 0. The change is on screen before this returns, even while the UI thread stays busy.
+    // as 0. The change is on screen before this returns, even while the UI thread stays busy,
+    // unless the panel was already painted so within the current display frame: then it is
+    // painted when that frame ends, so a flood of changes costs one repaint a frame.
     void set_status(const std::optional<QString>& text, const std::optional<QVariant>& percent);
     void set_status(const QString& text, double percent) { set_status(text, QVariant(percent)); }
 
-    QString text() const;
+    // The state, which the screen shows within a frame.
+    QString text() const { return text_; }
     double value() const { return value_; }  // exact; the bar shows it rounded
+
+    // A monotonic clock in milliseconds; tests put in their own.
+    using Clock = std::function<qint64()>;
+    void set_clock(Clock clock) { clock_ = std::move(clock); }
+    static constexpr int FRAME_MS = 16;
 
   Q_SIGNALS:
     void textChanged(const QString& text);
 
   private:
+    void show_state();
+
     QLabel* label_;
     QProgressBar* bar_;
+    QTimer* frame_end_;
+    QString text_;
     double value_ = 0;
+    Clock clock_;
+    std::optional<qint64> last_shown_;
 };
 
 }  // namespace orbek

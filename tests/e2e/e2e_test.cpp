@@ -239,7 +239,7 @@ class EndToEndTest : public QObject {
         record(QStringLiteral("video"));
         QVERIFY2(app.status().text() == QStringLiteral("✅ Done"), qPrintable(app.log_text()));
         QCOMPARE(app.status().value(), 100.0);
-        QCOMPARE(static_cast<QProgressBar*>(app.child(QStringLiteral("progress_bar")))->value(),
+        QTRY_COMPARE(static_cast<QProgressBar*>(app.child(QStringLiteral("progress_bar")))->value(),
                  100);
 
         // The attempts before the first that fits failed in yt-dlp's own format selection, and the

@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTest>
 #include <QThread>
 
@@ -98,6 +100,35 @@ class ListFormatsTest : public QObject {
             args.mid(args.size() - 3),
             QStringList({QStringLiteral("-F"), QStringLiteral("--"),
                          QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345&list=PL1")}));
+    }
+
+    // A flood reaches the shown log in batches, one insertion per slice of the channel, with
+    // exactly the buffer's text and order.
+    void shown_log_takes_lines_in_batches() {
+        Harness h;
+        h.default_attempt(QStringLiteral(
+            "while [ ! -e \"$FAKE_YTDLP_PLAN/go\" ]; do sleep 0.01; done\n"
+            "i=0; while [ $i -lt 5000 ]; do echo \"line $i\"; i=$((i+1)); done\n"
+            ": > \"$FAKE_YTDLP_PLAN/printed\"\nexit 0\n"));
+        h.form().set_link(QStringLiteral("https://x/y"));
+        h.click("btn_log");
+        auto* view = h.window().findChild<QPlainTextEdit*>(QStringLiteral("log"));
+        int insertions = 0;
+        connect(view->document(), &QTextDocument::contentsChange, this,
+                [&](int, int, int added) { insertions += added > 0; });
+        h.click("btn_list");
+        // The lines pile up while the UI thread is busy, as in a flood.
+        QFile go(h.plan_dir() + QStringLiteral("/go"));
+        QVERIFY(go.open(QIODevice::WriteOnly));
+        go.close();
+        for (int i = 0; i < 1000 && !QFile::exists(h.plan_dir() + QStringLiteral("/printed")); ++i)
+            QThread::msleep(10);
+        QVERIFY(h.wait_idle());
+        QCOMPARE(h.log().lines().size(), 5000);
+        for (int i : {0, 1, 2500, 4999})
+            QCOMPARE(h.log().lines()[i], QStringLiteral("line %1").arg(i));
+        QCOMPARE(view->toPlainText(), h.log().text() + u'\n');
+        QVERIFY2(insertions < 5000 / 4, qPrintable(QString::number(insertions)));
     }
 
     void failing_listing_shows_the_exit_code() {

@@ -25,6 +25,16 @@ W* child(QWidget& window, const char* name) {
     return found;
 }
 
+// Counts the paint events a widget gets.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -85,6 +95,9 @@ class WindowTest : public QObject {
     void set_status_clamps_and_reads_numbers() {
         Harness h;
         StatusPanel& status = h.status();
+        // A frame between the calls: each shows at once.
+        qint64 now = 0;
+        status.set_clock([&now] { return now += StatusPanel::FRAME_MS; });
         auto* bar = child<QProgressBar>(h.window(), "progress_bar");
         struct Case {
             QVariant pct;
@@ -108,6 +121,58 @@ class WindowTest : public QObject {
         status.set_status(QStringLiteral("Other"), std::nullopt);
         QCOMPARE(status.value(), 60.0);
         QCOMPARE(status.text(), QStringLiteral("Other"));
+    }
+
+    // Within a display frame the panel is painted once; what changes after that is shown when
+    // the frame ends, in its last state.
+    void status_is_painted_once_a_frame() {
+        Harness h;
+        h.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window()));
+        StatusPanel& status = h.status();
+        auto* label = child<QLabel>(h.window(), "status_label");
+        auto* bar = child<QProgressBar>(h.window(), "progress_bar");
+        QTest::qWait(50);  // the first paint of the window is not counted
+        qint64 now = 1000;
+        status.set_clock([&now] { return now; });
+        PaintCount label_paints(label), bar_paints(bar);
+
+        status.set_status(QStringLiteral("A"), 10);  // the first change: at once
+        QCOMPARE(label->text(), QStringLiteral("A"));
+        QCOMPARE(bar->value(), 10);
+        QCOMPARE(label_paints.count, 1);
+        QCOMPARE(bar_paints.count, 1);
+
+        QStringList trail;
+        connect(&status, &StatusPanel::textChanged, this, [&](const QString& t) { trail << t; });
+        for (int i = 1; i <= 500; ++i) {  // a burst within the same frame
+            now = 1000 + i * (StatusPanel::FRAME_MS - 1) / 500;
+            status.set_status(QStringLiteral("B%1").arg(i), 10 + i / 10.0);
+        }
+        QCOMPARE(trail.size(), 500);          // the state follows every call at once
+        QCOMPARE(status.text(), QStringLiteral("B500"));
+        QCOMPARE(label->text(), QStringLiteral("A"));  // the screen waits for the frame's end
+        QCOMPARE(bar->value(), 10);
+        QCOMPARE(label_paints.count, 1);
+        QCOMPARE(bar_paints.count, 1);
+
+        QTRY_COMPARE(label->text(), QStringLiteral("B500"));
+        QCOMPARE(bar->value(), 60);
+        QTest::qWait(3 * StatusPanel::FRAME_MS);
+        QCOMPARE(label_paints.count, 2);
+        QCOMPARE(bar_paints.count, 2);
+
+        // A frame after the last paint a change shows at once again; one undone within the
+        // frame paints nothing.
+        now += StatusPanel::FRAME_MS;
+        status.set_status(QStringLiteral("C"), 70);
+        QCOMPARE(label->text(), QStringLiteral("C"));
+        QCOMPARE(bar->value(), 70);
+        status.set_status(QStringLiteral("D"), 80);
+        status.set_status(QStringLiteral("C"), 70);
+        QTest::qWait(3 * StatusPanel::FRAME_MS);
+        QCOMPARE(label_paints.count, 3);
+        QCOMPARE(bar_paints.count, 3);
     }
 
     void running_state_switches_the_buttons() {
