@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "card_column.h"
 #include "fs_paths.h"
 #include "opening.h"
 #include "path_rules.h"
@@ -31,6 +32,7 @@ constexpr const char* OPENS_MEDIA = "orbek_opens_media";
 
 constexpr int VIEW_HEIGHT = 300;
 constexpr int SCROLL_SLACK = 2;
+constexpr int CARD_GAP = 4;  // above and below each separator
 
 class GalleryView : public QScrollArea {
   public:
@@ -66,11 +68,6 @@ QString card_name(int index, const char* part) {
     return QStringLiteral("card_%1_%2").arg(index).arg(QLatin1String(part));
 }
 
-int natural_height(QLayout* layout, int width) {
-    if (layout->hasHeightForWidth()) return layout->totalHeightForWidth(width);
-    return layout->totalSizeHint().height();
-}
-
 }  // namespace
 
 Gallery::Gallery(ImageScaler scaler, QWidget* parent)
@@ -94,11 +91,11 @@ Gallery::Gallery(ImageScaler scaler, QWidget* parent)
 
     inner_ = new QWidget;
     inner_->setObjectName(QStringLiteral("gallery_inner"));
-    inner_layout_ = new QVBoxLayout(inner_);
-    inner_layout_->setContentsMargins(0, 0, 0, 0);
-    inner_layout_->setSpacing(0);
+    inner_layout_ = new CardColumn(inner_);
     view_->setWidget(inner_);
     inner_->setAutoFillBackground(true);
+    // Growing at the bottom repaints only what the growth uncovers, not the cards on view.
+    inner_->setAttribute(Qt::WA_StaticContents);
     // Until the theme first runs, the light look's own colours.
     paint(view_->viewport(), QColor(pal_.canvas));
     paint(inner_, QColor(pal_.row_base));
@@ -216,28 +213,30 @@ void Gallery::add_card(const QString& media_path, const std::optional<QString>& 
     connect(reveal, &QPushButton::clicked, this,
             [this, media_path] { Q_EMIT showInFolderRequested(media_path); });
 
-    inner_layout_->addSpacing(4);
+    // Shown before they join the column, which measures each item once (a hidden one has no
+    // height), and shown below the content, where they cover no card on view. Only the new card
+    // is measured, coloured and placed.
+    for (QWidget* w : {static_cast<QWidget*>(sep), static_cast<QWidget*>(frame)}) {
+        w->move(0, inner_->height());
+        w->show();
+    }
+    inner_layout_->addItem(new QSpacerItem(0, CARD_GAP, QSizePolicy::Minimum, QSizePolicy::Fixed));
     inner_layout_->addWidget(sep);
-    inner_layout_->addSpacing(4);
+    inner_layout_->addItem(new QSpacerItem(0, CARD_GAP, QSizePolicy::Minimum, QSizePolicy::Fixed));
     inner_layout_->addWidget(frame);
-    // Shown now, so that the height below already counts the new card. The cards are placed
-    // once the hosted frame has its new height: placed in the old one, every card would be
-    // squeezed and then put back, at a cost that grows with the number of cards.
-    inner_layout_->setEnabled(false);
-    sep->show();
-    frame->show();
-    inner_layout_->setEnabled(true);
 
     cards_.push_back({frame, image, right, title, buttons});
-    recolour_cards();
+    colour_card(index);
     fit_inner();
     inner_layout_->activate();
     update_scrollbar_visibility();
 }
 
 void Gallery::select(int index) {
+    const std::optional<int> before = selected_;
     selected_ = index;
-    recolour_cards();
+    if (before && *before != index) colour_card(*before);
+    colour_card(index);
 }
 
 void Gallery::paint_backgrounds(const Palette& pal) {
@@ -248,24 +247,26 @@ void Gallery::paint_backgrounds(const Palette& pal) {
 void Gallery::set_colours(const Palette& pal, bool dark) {
     pal_ = pal;
     dark_ = dark;
-    recolour_cards();
+    for (int i = 0; i < count(); ++i) colour_card(i);
+    // A new look may bring another style, and with it other card heights.
+    inner_layout_->remeasure();
+    fit_inner();
 }
 
-void Gallery::recolour_cards() {
-    const QColor row_sel(pal_.row_sel), row_alt(pal_.row_alt), row_base(pal_.row_base);
-    const QColor fg(pal_.fg), bg(pal_.bg);
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        const Card& card = cards_[i];
-        const int index = static_cast<int>(i);
-        const QColor& colour = selected_ == index ? row_sel : index % 2 ? row_alt : row_base;
-        paint_unless_shown(card.frame, colour);
-        // "[no thumb]" follows the look in force, so it stays readable after a switch.
-        paint_unless_shown(card.image, colour, fg);
-        paint_unless_shown(card.right, colour);
-        paint_unless_shown(card.title, colour, fg);
-        // The button row keeps the plain window colour, not the stripe.
-        paint_unless_shown(card.buttons, bg);
-    }
+void Gallery::colour_card(int index) {
+    if (index < 0 || index >= count()) return;
+    const Card& card = cards_[static_cast<std::size_t>(index)];
+    const QColor colour(selected_ == index ? pal_.row_sel
+                        : index % 2        ? pal_.row_alt
+                                           : pal_.row_base);
+    const QColor fg(pal_.fg);
+    paint_unless_shown(card.frame, colour);
+    // "[no thumb]" follows the look in force, so it stays readable after a switch.
+    paint_unless_shown(card.image, colour, fg);
+    paint_unless_shown(card.right, colour);
+    paint_unless_shown(card.title, colour, fg);
+    // The button row keeps the plain window colour, not the stripe.
+    paint_unless_shown(card.buttons, QColor(pal_.bg));
 }
 
 void Gallery::update_scrollbar_visibility() {
@@ -283,7 +284,7 @@ void Gallery::update_scrollbar_visibility() {
 
 void Gallery::fit_inner() {
     const int width = view_->viewport()->width();
-    inner_->resize(width, natural_height(inner_layout_, width));
+    inner_->resize(width, inner_layout_->total_height(width));
 }
 
 // The separate scrollbar follows the part of the content that the view shows.
@@ -312,9 +313,7 @@ bool Gallery::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Resize:
             if (widget == viewport) {
-                inner_->resize(static_cast<QResizeEvent*>(event)->size().width(),
-                               natural_height(inner_layout_,
-                                              static_cast<QResizeEvent*>(event)->size().width()));
+                fit_inner();
                 sync_scrollbar();
                 update_scrollbar_visibility();
             } else if (widget == inner_) {

@@ -14,9 +14,10 @@ class QFrame;
 class QLabel;
 class QScrollArea;
 class QScrollBar;
-class QVBoxLayout;
 
 namespace orbek {
+
+class CardColumn;
 
 class Gallery : public QWidget {
     Q_OBJECT
@@ -55,7 +56,7 @@ class Gallery : public QWidget {
         QWidget* buttons;
     };
 
-    void recolour_cards();
+    void colour_card(int index);
     void fit_inner();
     void sync_scrollbar();
     void scroll_units(int n);
@@ -65,7 +66,7 @@ class Gallery : public QWidget {
     bool dark_ = false;
     QScrollArea* view_;
     QWidget* inner_;  // the hosted frame: as wide as the view, as tall as its content
-    QVBoxLayout* inner_layout_;
+    CardColumn* inner_layout_;
     QScrollBar* scrollbar_;
     std::vector<Card> cards_;
     std::optional<int> selected_;

@@ -166,6 +166,49 @@ class GalleryTest : public QObject {
         QCOMPARE(card<QPushButton>(h, 2, "show")->text(), QStringLiteral("Show in Folder"));
     }
 
+    // A new card at the bottom leaves every card before it alone: none is moved, resized,
+    // re-coloured or repainted; a new selection touches the two cards it concerns.
+    void a_new_card_leaves_the_others_alone() {
+        Harness h;
+        show(h);
+        for (int i = 0; i < 40; ++i)
+            h.gallery().add_card(h.out_dir() + QStringLiteral("/Clip %1.mp4").arg(i), std::nullopt);
+        QTest::qWait(50);
+        struct Watch : QObject {
+            bool eventFilter(QObject* o, QEvent* e) override {
+                switch (e->type()) {
+                    case QEvent::Move:
+                    case QEvent::Resize:
+                    case QEvent::PaletteChange:
+                    case QEvent::Paint:
+                        seen << QStringLiteral("%1 %2").arg(o->objectName()).arg(int(e->type()));
+                        break;
+                    default:
+                        break;
+                }
+                return false;
+            }
+            QStringList seen;
+        } watch;
+        for (int i = 0; i < 40; ++i)
+            for (const char* part : {"sep", "frame", "image", "title", "right", "buttons"})
+                card(h, i, part)->installEventFilter(&watch);
+        h.gallery().add_card(h.out_dir() + QStringLiteral("/Clip 40.mp4"), std::nullopt);
+        QTest::qWait(50);
+        QVERIFY2(watch.seen.isEmpty(), qPrintable(watch.seen.join(QStringLiteral(", "))));
+        QVERIFY(card(h, 40, "sep")->geometry().top() > card(h, 39, "frame")->geometry().bottom());
+        QCOMPARE(card(h, 40, "frame")->width(), viewport(h)->width());
+
+        h.gallery().select(3);
+        h.gallery().select(30);
+        QTest::qWait(50);
+        for (const QString& event : watch.seen)
+            QVERIFY2(event.startsWith(QStringLiteral("card_3_")) ||
+                         event.startsWith(QStringLiteral("card_30_")),
+                     qPrintable(event));
+        QVERIFY(!watch.seen.isEmpty());
+    }
+
     void selection_moves_and_buttons_leave_it() {
         Harness h;
         show(h);
