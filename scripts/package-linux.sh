@@ -38,7 +38,6 @@ for deb in "${debs[@]}"; do
   dpkg-deb --field "$deb" Package Version Depends Recommends | sed 's/^/  /'
 done
 
-# What is left after the fixes is overridden inside the packages, each with its reason
-# (packaging/linux/lintian-overrides); any other error fails the run.
-lintian --fail-on error --display-info --suppress-tags-from-file /dev/null "${debs[@]}"
+# Warnings and notes are shown; an error fails the run.
+lintian --fail-on error --display-info "${debs[@]}"
 echo "package-linux: lintian: no error"
