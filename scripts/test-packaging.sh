@@ -123,7 +123,7 @@ still_going() {
 download() {
   xdotool windowfocus --sync "$window"
   sleep 0.3
-  xdotool type --delay 2 "$2"
+  xdotool type --delay 2 "$1"
   xdotool key Tab Tab space
 }
 # Leaves through File > Exit and expects the program to end with status 0 within seconds.
@@ -170,8 +170,8 @@ for p in orbek-nx orbek-ks; do
 done
 ok "cmake --install of each component matches its package and its manifest"
 
-# The installed NX with the fake tools in place of the links: a download runs the fake yt-dlp
-# from the installed folder and ends in a card, with no box.
+# The installed NX with the fake tools in place of the links: a download finds them in the
+# installed folder, runs the fake yt-dlp with that folder as ffmpeg's and shows no box.
 dest="$work/destdir-nx"
 tools="$dest/usr/lib/orbek-nx"
 rm "$tools"/{yt-dlp.exe,ffmpeg.exe,ffmpeg,ffprobe}
@@ -187,7 +187,7 @@ echo "[download] 100.0% of 1.00MiB at 1.00MiB/s ETA 00:00"
 : >"$dir/Packaged Clip [pkgtest0001].mp4"
 EOF
 FAKE_YTDLP_PLAN="$home/plan" start_window "$(title_of orbek-nx)" "$home" "$tools/orbek_nx"
-download "$home" "https://www.youtube.com/watch?v=pkgtest0001"
+download "https://www.youtube.com/watch?v=pkgtest0001"
 wait_for_file "$home/Downloads/Packaged Clip*.mp4" 30
 grep -qxF -- "--ffmpeg-location=$tools" "$home/plan/call_1" || fail "fake yt-dlp call: $(cat "$home/plan/call_1")"
 grep -qxF -- "https://www.youtube.com/watch?v=pkgtest0001" "$home/plan/call_1" || fail "the link was not passed"
@@ -268,7 +268,7 @@ c.execute("CREATE TABLE moz_cookies (id INTEGER PRIMARY KEY, originAttributes TE
 c.commit()' "$home/.mozilla/firefox/test.default/cookies.sqlite"
 start_window "$(title_of orbek-nx)" "$home" orbek-nx
 expect_no_box
-download "$home" "http://127.0.0.1:$port/clip.m3u8"
+download "http://127.0.0.1:$port/clip.m3u8"
 # Done when the folder holds the merged file alone: the parts yt-dlp fetched are gone.
 merged() {
   local files=("$home"/Downloads/*)
