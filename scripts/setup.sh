@@ -3,6 +3,8 @@
 # Quiet and quick when everything is already there.
 #   scripts/setup.sh          what the build, the program and the tests need
 #   scripts/setup.sh fuzz     that, and clang with its libFuzzer runtime (scripts/fuzz.sh)
+#   scripts/setup.sh packaging  that, and what builds, checks and tries the Linux packages
+#                               (scripts/package-linux.sh, scripts/test-packaging.sh)
 set -euo pipefail
 
 packages=(
@@ -18,8 +20,11 @@ packages=(
 for extra in "$@"; do
   case $extra in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    packaging)
+      packages+=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin man-db xdotool)
+      ;;
     *)
-      echo "setup: unknown group '$extra' (fuzz)" >&2
+      echo "setup: unknown group '$extra' (fuzz, packaging)" >&2
       exit 2
       ;;
   esac

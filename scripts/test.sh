@@ -10,3 +10,4 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 # The engine built for Windows with MinGW-w64, its tests run under Wine.
 "$root/scripts/test-windows.sh" "$root/build-win"
+"$root/scripts/test-packaging.sh"  # the .deb packages: built, installed, tried under Xvfb, removed

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +17,7 @@ void run_program(int argc, char** argv, std::unique_ptr<Edition> edition) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(edition->name());
     QApplication::setApplicationVersion(edition->version());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbek/orbek-256.png")));
     init_tool_locations(start_path, edition->init_imaging());
 
     // Both live until the process ends: nothing is torn down (run_loop_and_end).
