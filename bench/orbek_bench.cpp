@@ -420,8 +420,9 @@ StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen 
     if (app->status().text() != QStringLiteral("Done"))
         fail("the job ended with " + app->status().text().toStdString());
     r.lines = app->log().lines().size();
-    if (log_shown &&
-        app->window.findChild<QPlainTextEdit*>(QStringLiteral("log"))->blockCount() < r.lines)
+    // The pane takes what came in the last frame when that frame ends.
+    const auto* pane = app->window.findChild<QPlainTextEdit*>(QStringLiteral("log"));
+    if (log_shown && !wait_until([&] { return pane->blockCount() > r.lines; }, 1))
         fail("the log pane lost lines");
     return r;
 }

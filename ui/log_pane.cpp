@@ -12,7 +12,10 @@
 
 namespace orbek {
 
-LogPane::LogPane(QWidget* parent) : QWidget(parent), view_(new QPlainTextEdit) {
+LogPane::LogPane(QWidget* parent)
+    : QWidget(parent),
+      view_(new QPlainTextEdit),
+      frames_(new FrameGate([this] { insert_waiting(); }, this)) {
     setObjectName(QStringLiteral("log_frame"));
     auto* pane = new QVBoxLayout(this);
     pane->setContentsMargins(0, 0, 0, 0);
@@ -37,8 +40,16 @@ void LogPane::append_lines(const QStringList& lines) {
     if (lines.isEmpty()) return;
     lines_.append(lines);
     if (!shown_) return;
-    QString text = lines.join(u'\n');
+    // A flood of lines costs one insertion and one repaint a frame.
+    waiting_.append(lines);
+    frames_->request();
+}
+
+void LogPane::insert_waiting() {
+    if (waiting_.isEmpty()) return;
+    QString text = waiting_.join(u'\n');
     text += u'\n';
+    waiting_.clear();
     QTextCursor cursor(view_->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text);
@@ -47,6 +58,8 @@ void LogPane::append_lines(const QStringList& lines) {
 
 void LogPane::toggle() {
     shown_ = !shown_;
+    waiting_.clear();
+    frames_->drop();
     if (shown_) {
         QString text = lines_.join(u'\n');
         if (!lines_.isEmpty()) text += u'\n';

@@ -5,6 +5,8 @@
 
 class QPlainTextEdit;
 
+#include "frame_gate.h"
+
 namespace orbek {
 
 struct Palette;
@@ -27,15 +29,21 @@ class LogPane : public QWidget {
 
     void set_colours(const Palette& pal);
 
+    // How often the pane follows a stream of lines; tests put in a clock of their own.
+    FrameGate& frames() { return *frames_; }
+
   Q_SIGNALS:
     void shownChanged(bool shown);
 
   private:
     void scroll_to_end();
+    void insert_waiting();
 
     QStringList lines_;
     bool shown_ = false;
     QPlainTextEdit* view_;
+    FrameGate* frames_;
+    QStringList waiting_;  // in the buffer, not yet in the pane
 };
 
 }  // namespace orbek

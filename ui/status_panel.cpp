@@ -1,9 +1,7 @@
 #include "status_panel.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -14,17 +12,8 @@ StatusPanel::StatusPanel(QWidget* parent)
     : QWidget(parent),
       label_(new QLabel(QStringLiteral("Idle"))),
       bar_(new QProgressBar),
-      frame_end_(new QTimer(this)),
+      frames_(new FrameGate([this] { show_state(); }, this)),
       text_(QStringLiteral("Idle")) {
-    static const QElapsedTimer started = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    clock_ = [] { return started.elapsed(); };
-    frame_end_->setSingleShot(true);
-    frame_end_->setTimerType(Qt::PreciseTimer);
-    connect(frame_end_, &QTimer::timeout, this, &StatusPanel::show_state);
     setObjectName(QStringLiteral("status_panel"));
     label_->setObjectName(QStringLiteral("status_label"));
     bar_->setObjectName(QStringLiteral("progress_bar"));
@@ -54,22 +43,15 @@ void StatusPanel::set_status(const std::optional<QString>& text,
     }
     if (text_ != text_before) Q_EMIT textChanged(text_);
     if (label_->text() == text_ && bar_->value() == static_cast<int>(std::lround(value_))) {
-        frame_end_->stop();  // a change undone within the frame leaves nothing to paint
+        frames_->drop();  // a change undone within the frame leaves nothing to paint
         return;
     }
     // Progress must show while the worker streams, not when the queue next runs dry; but not
     // more often than the screen can show it.
-    const qint64 now = clock_();
-    if (!last_shown_ || now - *last_shown_ >= FRAME_MS) {
-        show_state();
-    } else if (!frame_end_->isActive()) {
-        frame_end_->start(static_cast<int>(FRAME_MS - (now - *last_shown_)));
-    }
+    frames_->request();
 }
 
 void StatusPanel::show_state() {
-    frame_end_->stop();
-    last_shown_ = clock_();
     // The bar's setValue repaints at once whenever the change shows.
     bar_->setValue(static_cast<int>(std::lround(value_)));
     if (label_->text() == text_) return;

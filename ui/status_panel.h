@@ -3,12 +3,12 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
-#include <functional>
 #include <optional>
+
+#include "frame_gate.h"
 
 class QLabel;
 class QProgressBar;
-class QTimer;
 
 namespace orbek {
 
@@ -28,10 +28,8 @@ class StatusPanel : public QWidget {
     QString text() const { return text_; }
     double value() const { return value_; }  // exact; the bar shows it rounded
 
-    // A monotonic clock in milliseconds; tests put in their own.
-    using Clock = std::function<qint64()>;
-    void set_clock(Clock clock) { clock_ = std::move(clock); }
-    static constexpr int FRAME_MS = 16;
+    // How often the screen follows; tests put in a clock of their own.
+    FrameGate& frames() { return *frames_; }
 
   Q_SIGNALS:
     void textChanged(const QString& text);
@@ -41,11 +39,9 @@ class StatusPanel : public QWidget {
 
     QLabel* label_;
     QProgressBar* bar_;
-    QTimer* frame_end_;
+    FrameGate* frames_;
     QString text_;
     double value_ = 0;
-    Clock clock_;
-    std::optional<qint64> last_shown_;
 };
 
 }  // namespace orbek

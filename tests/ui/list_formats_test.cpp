@@ -127,7 +127,7 @@ class ListFormatsTest : public QObject {
         QCOMPARE(h.log().lines().size(), 5000);
         for (int i : {0, 1, 2500, 4999})
             QCOMPARE(h.log().lines()[i], QStringLiteral("line %1").arg(i));
-        QCOMPARE(view->toPlainText(), h.log().text() + u'\n');
+        QTRY_COMPARE(view->toPlainText(), h.log().text() + u'\n');
         QVERIFY2(insertions < 5000 / 4, qPrintable(QString::number(insertions)));
     }
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 
 #include "harness.h"
 
@@ -97,7 +98,7 @@ class WindowTest : public QObject {
         StatusPanel& status = h.status();
         // A frame between the calls: each shows at once.
         qint64 now = 0;
-        status.set_clock([&now] { return now += StatusPanel::FRAME_MS; });
+        status.frames().set_clock([&now] { return now += FrameGate::FRAME_MS; });
         auto* bar = child<QProgressBar>(h.window(), "progress_bar");
         struct Case {
             QVariant pct;
@@ -134,7 +135,7 @@ class WindowTest : public QObject {
         auto* bar = child<QProgressBar>(h.window(), "progress_bar");
         QTest::qWait(50);  // the first paint of the window is not counted
         qint64 now = 1000;
-        status.set_clock([&now] { return now; });
+        status.frames().set_clock([&now] { return now; });
         PaintCount label_paints(label), bar_paints(bar);
 
         status.set_status(QStringLiteral("A"), 10);  // the first change: at once
@@ -146,7 +147,7 @@ class WindowTest : public QObject {
         QStringList trail;
         connect(&status, &StatusPanel::textChanged, this, [&](const QString& t) { trail << t; });
         for (int i = 1; i <= 500; ++i) {  // a burst within the same frame
-            now = 1000 + i * (StatusPanel::FRAME_MS - 1) / 500;
+            now = 1000 + i * (FrameGate::FRAME_MS - 1) / 500;
             status.set_status(QStringLiteral("B%1").arg(i), 10 + i / 10.0);
         }
         QCOMPARE(trail.size(), 500);          // the state follows every call at once
@@ -158,19 +159,19 @@ class WindowTest : public QObject {
 
         QTRY_COMPARE(label->text(), QStringLiteral("B500"));
         QCOMPARE(bar->value(), 60);
-        QTest::qWait(3 * StatusPanel::FRAME_MS);
+        QTest::qWait(3 * FrameGate::FRAME_MS);
         QCOMPARE(label_paints.count, 2);
         QCOMPARE(bar_paints.count, 2);
 
         // A frame after the last paint a change shows at once again; one undone within the
         // frame paints nothing.
-        now += StatusPanel::FRAME_MS;
+        now += FrameGate::FRAME_MS;
         status.set_status(QStringLiteral("C"), 70);
         QCOMPARE(label->text(), QStringLiteral("C"));
         QCOMPARE(bar->value(), 70);
         status.set_status(QStringLiteral("D"), 80);
         status.set_status(QStringLiteral("C"), 70);
-        QTest::qWait(3 * StatusPanel::FRAME_MS);
+        QTest::qWait(3 * FrameGate::FRAME_MS);
         QCOMPARE(label_paints.count, 3);
         QCOMPARE(bar_paints.count, 3);
     }
@@ -191,6 +192,8 @@ class WindowTest : public QObject {
     void log_pane_shows_every_line_once() {
         Harness h;
         LogPane& log = h.log();
+        qint64 now = 0;
+        log.frames().set_clock([&now] { return now += FrameGate::FRAME_MS; });  // each call at once
         auto* view = child<QPlainTextEdit>(h.window(), "log");
         auto* toggle = h.button("btn_log");
         toggle->click();
@@ -213,6 +216,21 @@ class WindowTest : public QObject {
         toggle->click();
         QCOMPARE(view->toPlainText(), QStringLiteral("a\nb\nc\nd\n"));
         QVERIFY(view->isReadOnly());
+
+        // Within one frame the pane takes the first lines at once and the rest, in one
+        // insertion, when the frame ends; the buffer has every line at once.
+        log.frames().set_clock([&now] { return now; });
+        now += FrameGate::FRAME_MS;
+        int insertions = 0;
+        connect(view->document(), &QTextDocument::contentsChange, this,
+                [&](int, int, int added) { insertions += added > 0; });
+        log.append_lines({QStringLiteral("e")});
+        log.append_lines({QStringLiteral("f"), QStringLiteral("g")});
+        log.append(QStringLiteral("h"));
+        QCOMPARE(log.lines().size(), 8);
+        QCOMPARE(view->toPlainText(), QStringLiteral("a\nb\nc\nd\ne\n"));
+        QTRY_COMPARE(view->toPlainText(), QStringLiteral("a\nb\nc\nd\ne\nf\ng\nh\n"));
+        QCOMPARE(insertions, 2);
     }
 
     void paste_link_takes_any_non_blank_text() {

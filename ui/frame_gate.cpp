@@ -1,0 +1,40 @@
+#include "frame_gate.h"
+
+#include <QElapsedTimer>
+
+namespace orbek {
+
+namespace {
+qint64 steady_ms() {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.elapsed();
+}
+}  // namespace
+
+FrameGate::FrameGate(std::function<void()> show, QObject* parent)
+    : QObject(parent), show_(std::move(show)), clock_(&steady_ms) {
+    frame_end_.setSingleShot(true);
+    frame_end_.setTimerType(Qt::PreciseTimer);
+    connect(&frame_end_, &QTimer::timeout, this, [this] { show_now(); });
+}
+
+void FrameGate::request() {
+    const qint64 now = clock_();
+    if (!last_shown_ || now - *last_shown_ >= FRAME_MS) {
+        show_now();
+    } else if (!frame_end_.isActive()) {
+        frame_end_.start(static_cast<int>(FRAME_MS - (now - *last_shown_)));
+    }
+}
+
+void FrameGate::show_now() {
+    frame_end_.stop();
+    last_shown_ = clock_();
+    show_();
+}
+
+}  // namespace orbek
