@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "thumbnails.h"
@@ -140,6 +141,40 @@ Graph lanczos_graph(const zimg_image_format& from, const zimg_image_format& to) 
     params.resample_filter = ZIMG_RESIZE_LANCZOS;
     params.filter_param_a = LANCZOS_TAPS;
     return Graph(zimg_filter_graph_build(&from, &to, &params));
+}
+
+// A graph with what it asks of its caller. The last one built is kept for the next picture of the
+// same size: building costs about half as much as running it (the filter's weights take thousands
+// of sines), and a gallery's thumbnails mostly share one size.
+struct SizedGraph {
+    int w = 0, h = 0, zw = 0, zh = 0;
+    bool alpha = false;
+    Graph graph;
+    std::size_t tmp_size = 0;
+    unsigned in_lines = 0, out_lines = 0;
+};
+
+const SizedGraph* graph_for(int w, int h, int zw, int zh, bool alpha) {
+    thread_local SizedGraph last;
+    if (last.graph && last.w == w && last.h == h && last.zw == zw && last.zh == zh &&
+        last.alpha == alpha)
+        return &last;
+    last.graph.reset();
+    Graph graph =
+        lanczos_graph(planar_format(w, h, alpha ? ZIMG_PIXEL_FLOAT : ZIMG_PIXEL_BYTE, alpha),
+                      planar_format(zw, zh, ZIMG_PIXEL_FLOAT, alpha));
+    if (!graph ||
+        zimg_filter_graph_get_tmp_size(graph.get(), &last.tmp_size) != ZIMG_ERROR_SUCCESS ||
+        zimg_filter_graph_get_input_buffering(graph.get(), &last.in_lines) != ZIMG_ERROR_SUCCESS ||
+        zimg_filter_graph_get_output_buffering(graph.get(), &last.out_lines) != ZIMG_ERROR_SUCCESS)
+        return nullptr;
+    last.w = w;
+    last.h = h;
+    last.zw = zw;
+    last.zh = zh;
+    last.alpha = alpha;
+    last.graph = std::move(graph);
+    return &last;
 }
 
 // Rows of up to four planes that zimg reads or writes: a ring of as many rows as its filters need
@@ -318,19 +353,12 @@ std::optional<QImage> resample(const QImage& decoded, int tw, int th) {
     const int zw = r.thin_x ? r.w : tw;
     const int zh = r.thin_y ? r.h : th;
 
-    const Graph graph = lanczos_graph(
-        planar_format(r.w, r.h, r.alpha ? ZIMG_PIXEL_FLOAT : ZIMG_PIXEL_BYTE, r.alpha),
-        planar_format(zw, zh, ZIMG_PIXEL_FLOAT, r.alpha));
-    std::size_t tmp_size = 0;
-    unsigned in_lines = 0, out_lines = 0;
-    if (!graph || zimg_filter_graph_get_tmp_size(graph.get(), &tmp_size) != ZIMG_ERROR_SUCCESS ||
-        zimg_filter_graph_get_input_buffering(graph.get(), &in_lines) != ZIMG_ERROR_SUCCESS ||
-        zimg_filter_graph_get_output_buffering(graph.get(), &out_lines) != ZIMG_ERROR_SUCCESS)
-        return std::nullopt;
+    const SizedGraph* graph = graph_for(r.w, r.h, zw, zh, r.alpha);
+    if (!graph) return std::nullopt;
     const int planes = r.alpha ? 4 : 3;
-    r.in.allocate(in_lines, planes, r.w, r.h, r.alpha ? sizeof(float) : 1);
-    r.out.allocate(out_lines, planes, zw, zh, sizeof(float));
-    const AlignedBytes tmp = aligned_bytes(tmp_size);
+    r.in.allocate(graph->in_lines, planes, r.w, r.h, r.alpha ? sizeof(float) : 1);
+    r.out.allocate(graph->out_lines, planes, zw, zh, sizeof(float));
+    const AlignedBytes tmp = aligned_bytes(graph->tmp_size);
     if (r.thin_x) r.wx = lanczos_weights(r.w, tw);
     if (r.thin_y) r.wy = lanczos_weights(r.h, th);
     if (r.thin_x || r.thin_y) r.sums.assign(static_cast<std::size_t>(tw) * th * 4, 0.0);
@@ -348,8 +376,8 @@ std::optional<QImage> resample(const QImage& decoded, int tw, int th) {
         dst.plane[p].stride = r.out.stride;
         dst.plane[p].mask = r.out.mask;
     }
-    if (zimg_filter_graph_process(graph.get(), &src, &dst, tmp.get(), unpack_rows, &r, pack_rows,
-                                  &r) != ZIMG_ERROR_SUCCESS)
+    if (zimg_filter_graph_process(graph->graph.get(), &src, &dst, tmp.get(), unpack_rows, &r,
+                                  pack_rows, &r) != ZIMG_ERROR_SUCCESS)
         return std::nullopt;
 
     if (r.thin_x || r.thin_y) {
