@@ -12,7 +12,8 @@
 #include <memory>
 #include <new>
 #include <numbers>
-#include <utility>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "thumbnails.h"
@@ -143,37 +144,64 @@ Graph lanczos_graph(const zimg_image_format& from, const zimg_image_format& to) 
     return Graph(zimg_filter_graph_build(&from, &to, &params));
 }
 
-// A graph with what it asks of its caller. The last one built is kept for the next picture of the
-// same size: building costs about half as much as running it (the filter's weights take thousands
-// of sines), and a gallery's thumbnails mostly share one size.
-struct SizedGraph {
-    int w = 0, h = 0, zw = 0, zh = 0;
-    bool alpha = false;
+// The output's rows are split into bands, one graph each, that run side by side where the machine
+// has a second core: the filter is most of what a thumbnail costs beyond its decoding.
+constexpr int MAX_BANDS = 2;
+// Below this many source pixels a second thread costs more than it saves.
+constexpr long long BANDED_PIXELS = 512LL * 512;
+
+// The graph of one band, rows [first, first + rows) of zimg's output, and what it asks of its
+// caller.
+struct BandGraph {
+    int first = 0, rows = 0;
     Graph graph;
     std::size_t tmp_size = 0;
     unsigned in_lines = 0, out_lines = 0;
 };
 
-const SizedGraph* graph_for(int w, int h, int zw, int zh, bool alpha) {
-    thread_local SizedGraph last;
-    if (last.graph && last.w == w && last.h == h && last.zw == zw && last.zh == zh &&
+// The graphs of one size. The last ones built are kept for the next picture of the same size:
+// building costs about as much as running (the weights take thousands of sines), and a gallery's
+// thumbnails mostly share one size.
+struct Graphs {
+    int w = 0, h = 0, zw = 0, zh = 0;
+    bool alpha = false;
+    int bands = 0;
+    BandGraph band[MAX_BANDS];
+};
+
+bool build_band(BandGraph& band, int w, int h, int zw, int zh, bool alpha) {
+    zimg_image_format from = planar_format(w, h, alpha ? ZIMG_PIXEL_FLOAT : ZIMG_PIXEL_BYTE, alpha);
+    // The band's share of the source, so that every output row keeps its place on the source;
+    // zimg still reads the rows around the share, and mirrors only at the picture's edges.
+    from.active_region.top = static_cast<double>(h) * band.first / zh;
+    from.active_region.height = static_cast<double>(h) * band.rows / zh;
+    band.graph = lanczos_graph(from, planar_format(zw, band.rows, ZIMG_PIXEL_FLOAT, alpha));
+    return band.graph &&
+           zimg_filter_graph_get_tmp_size(band.graph.get(), &band.tmp_size) == ZIMG_ERROR_SUCCESS &&
+           zimg_filter_graph_get_input_buffering(band.graph.get(), &band.in_lines) ==
+               ZIMG_ERROR_SUCCESS &&
+           zimg_filter_graph_get_output_buffering(band.graph.get(), &band.out_lines) ==
+               ZIMG_ERROR_SUCCESS;
+}
+
+const Graphs* graphs_for(int w, int h, int zw, int zh, bool alpha, int bands) {
+    thread_local Graphs last;
+    if (last.bands == bands && last.w == w && last.h == h && last.zw == zw && last.zh == zh &&
         last.alpha == alpha)
         return &last;
-    last.graph.reset();
-    Graph graph =
-        lanczos_graph(planar_format(w, h, alpha ? ZIMG_PIXEL_FLOAT : ZIMG_PIXEL_BYTE, alpha),
-                      planar_format(zw, zh, ZIMG_PIXEL_FLOAT, alpha));
-    if (!graph ||
-        zimg_filter_graph_get_tmp_size(graph.get(), &last.tmp_size) != ZIMG_ERROR_SUCCESS ||
-        zimg_filter_graph_get_input_buffering(graph.get(), &last.in_lines) != ZIMG_ERROR_SUCCESS ||
-        zimg_filter_graph_get_output_buffering(graph.get(), &last.out_lines) != ZIMG_ERROR_SUCCESS)
-        return nullptr;
+    last.bands = 0;
+    for (int b = 0; b < bands; ++b) {
+        BandGraph& band = last.band[b];
+        band.first = zh * b / bands;
+        band.rows = zh * (b + 1) / bands - band.first;
+        if (!build_band(band, w, h, zw, zh, alpha)) return nullptr;
+    }
     last.w = w;
     last.h = h;
     last.zw = zw;
     last.zh = zh;
     last.alpha = alpha;
-    last.graph = std::move(graph);
+    last.bands = bands;
     return &last;
 }
 
@@ -266,27 +294,37 @@ void put_pixel(unsigned char* px, double r, double g, double b, double a, bool a
 }
 
 struct Resampling {
-    QImage source;  // Format_RGB32, or Format_ARGB32 with transparency
+    const unsigned char* source = nullptr;  // Format_RGB32, or Format_ARGB32 with transparency
+    qsizetype source_stride = 0;
+    unsigned char* result = nullptr;  // Format_RGBA8888
+    qsizetype result_stride = 0;
     bool alpha = false;
     int w = 0, h = 0;                     // the source's size
     int tw = 0, th = 0;                   // the result's size
-    bool thin_x = false, thin_y = false;  // sides resampled here, not by zimg
+    bool thin_x = false, thin_y = false;  // sides resampled here, not by zimg (one band then)
     std::vector<double> wx, wy;           // their weights (lanczos_weights)
     std::vector<double> sums;  // with a thin side: the result's channels, summed row by row
+};
+
+// One graph's run: its own rings of rows, the same source and result (the bands write apart).
+struct Band {
+    const Resampling* r = nullptr;
+    Resampling* thin = nullptr;  // for the sums, with a thin side
+    const BandGraph* graph = nullptr;
     Planes in, out;
-    QImage result;  // Format_RGBA8888
 };
 
 // zimg asks for source rows as its filters reach them: each is split into planes in place, byte
 // planes for an opaque picture and premultiplied float planes for one with transparency.
 int unpack_rows(void* user, unsigned i, unsigned left, unsigned right) {
-    const Resampling& r = *static_cast<const Resampling*>(user);
-    const auto* line = reinterpret_cast<const QRgb*>(r.source.constScanLine(static_cast<int>(i)));
+    const Band& band = *static_cast<const Band*>(user);
+    const Resampling& r = *band.r;
+    const auto* line = reinterpret_cast<const QRgb*>(r.source + r.source_stride * i);
     if (r.alpha) {
-        float* red = r.in.row<float>(0, i);
-        float* green = r.in.row<float>(1, i);
-        float* blue = r.in.row<float>(2, i);
-        float* alpha = r.in.row<float>(3, i);
+        float* red = band.in.row<float>(0, i);
+        float* green = band.in.row<float>(1, i);
+        float* blue = band.in.row<float>(2, i);
+        float* alpha = band.in.row<float>(3, i);
         for (unsigned x = left; x < right; ++x) {
             const QRgb p = line[x];
             const float k = static_cast<float>(qAlpha(p)) * (1.0f / (255.0f * 255.0f));
@@ -296,9 +334,9 @@ int unpack_rows(void* user, unsigned i, unsigned left, unsigned right) {
             alpha[x] = static_cast<float>(qAlpha(p)) * (1.0f / 255.0f);
         }
     } else {
-        unsigned char* red = r.in.row<unsigned char>(0, i);
-        unsigned char* green = r.in.row<unsigned char>(1, i);
-        unsigned char* blue = r.in.row<unsigned char>(2, i);
+        unsigned char* red = band.in.row<unsigned char>(0, i);
+        unsigned char* green = band.in.row<unsigned char>(1, i);
+        unsigned char* blue = band.in.row<unsigned char>(2, i);
         for (unsigned x = left; x < right; ++x) {
             const QRgb p = line[x];
             red[x] = static_cast<unsigned char>(qRed(p));
@@ -312,26 +350,30 @@ int unpack_rows(void* user, unsigned i, unsigned left, unsigned right) {
 // zimg hands over each row it finished (as floats): straight into the result, or with a thin side
 // added into the sums of the result's rows and columns it weighs in.
 int pack_rows(void* user, unsigned i, unsigned left, unsigned right) {
-    Resampling& r = *static_cast<Resampling*>(user);
-    const float* channel[4] = {r.out.row<float>(0, i), r.out.row<float>(1, i),
-                               r.out.row<float>(2, i), r.alpha ? r.out.row<float>(3, i) : nullptr};
+    const Band& band = *static_cast<const Band*>(user);
+    const Resampling& r = *band.r;
+    const float* channel[4] = {band.out.row<float>(0, i), band.out.row<float>(1, i),
+                               band.out.row<float>(2, i),
+                               r.alpha ? band.out.row<float>(3, i) : nullptr};
     auto value = [&](int c, unsigned x) { return channel[c] ? channel[c][x] : 1.0f; };
-    if (!r.thin_x && !r.thin_y) {
-        unsigned char* line = r.result.scanLine(static_cast<int>(i));
+    const unsigned row = static_cast<unsigned>(band.graph->first) + i;  // of zimg's output
+    if (!band.thin) {
+        unsigned char* line = r.result + r.result_stride * row;
         for (unsigned x = left; x < right; ++x)
             put_pixel(line + 4 * x, value(0, x), value(1, x), value(2, x), value(3, x), r.alpha);
         return 0;
     }
-    for (int ky = 0; ky < (r.thin_y ? r.th : 1); ++ky) {
-        const int y = r.thin_y ? ky : static_cast<int>(i);
-        const double wy = r.thin_y ? r.wy[static_cast<std::size_t>(ky) * r.h + i] : 1.0;
+    Resampling& t = *band.thin;
+    for (int ky = 0; ky < (t.thin_y ? t.th : 1); ++ky) {
+        const int y = t.thin_y ? ky : static_cast<int>(row);
+        const double wy = t.thin_y ? t.wy[static_cast<std::size_t>(ky) * t.h + row] : 1.0;
         if (wy == 0.0) continue;
-        double* sums = &r.sums[static_cast<std::size_t>(y) * r.tw * 4];
+        double* sums = &t.sums[static_cast<std::size_t>(y) * t.tw * 4];
         for (unsigned x = left; x < right; ++x) {
-            for (int kx = 0; kx < (r.thin_x ? r.tw : 1); ++kx) {
-                const std::size_t column = r.thin_x ? static_cast<std::size_t>(kx) : x;
+            for (int kx = 0; kx < (t.thin_x ? t.tw : 1); ++kx) {
+                const std::size_t column = t.thin_x ? static_cast<std::size_t>(kx) : x;
                 const double weight =
-                    r.thin_x ? wy * r.wx[static_cast<std::size_t>(kx) * r.w + x] : wy;
+                    t.thin_x ? wy * t.wx[static_cast<std::size_t>(kx) * t.w + x] : wy;
                 for (int c = 0; c < 4; ++c) sums[column * 4 + c] += weight * value(c, x);
             }
         }
@@ -339,56 +381,99 @@ int pack_rows(void* user, unsigned i, unsigned left, unsigned right) {
     return 0;
 }
 
+// Runs one band's graph; false if it failed or memory ran out (never throws: it may run on a
+// thread of its own).
+bool run_band(Band& band) noexcept {
+    try {
+        const Resampling& r = *band.r;
+        const BandGraph& g = *band.graph;
+        const int planes = r.alpha ? 4 : 3;
+        const int zw = r.thin_x ? r.w : r.tw;
+        band.in.allocate(g.in_lines, planes, r.w, r.h, r.alpha ? sizeof(float) : 1);
+        band.out.allocate(g.out_lines, planes, zw, g.rows, sizeof(float));
+        const AlignedBytes tmp = aligned_bytes(g.tmp_size);
+        zimg_image_buffer_const src{};
+        zimg_image_buffer dst{};
+        src.version = dst.version = ZIMG_API_VERSION;
+        for (int p = 0; p < planes; ++p) {
+            src.plane[p].data = band.in.plane[p];
+            src.plane[p].stride = band.in.stride;
+            src.plane[p].mask = band.in.mask;
+            dst.plane[p].data = band.out.plane[p];
+            dst.plane[p].stride = band.out.stride;
+            dst.plane[p].mask = band.out.mask;
+        }
+        return zimg_filter_graph_process(g.graph.get(), &src, &dst, tmp.get(), unpack_rows, &band,
+                                         pack_rows, &band) == ZIMG_ERROR_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 std::optional<QImage> resample(const QImage& decoded, int tw, int th) {
     Resampling r;
     r.alpha = decoded.hasAlphaChannel();
-    r.source = decoded.convertToFormat(r.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (r.source.isNull()) return std::nullopt;
-    r.w = r.source.width();
-    r.h = r.source.height();
+    const QImage source =
+        decoded.convertToFormat(r.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage result(tw, th, QImage::Format_RGBA8888);
+    if (source.isNull() || result.isNull()) return std::nullopt;
+    // Raw rows, taken once: the bands must not call the images' own row accessors side by side.
+    r.source = source.constBits();
+    r.source_stride = source.bytesPerLine();
+    r.result = result.bits();
+    r.result_stride = result.bytesPerLine();
+    r.w = source.width();
+    r.h = source.height();
     r.tw = tw;
     r.th = th;
     r.thin_x = tw < r.w && tw <= LANCZOS_TAPS;
     r.thin_y = th < r.h && th <= LANCZOS_TAPS;
+    const bool thin = r.thin_x || r.thin_y;
     const int zw = r.thin_x ? r.w : tw;
     const int zh = r.thin_y ? r.h : th;
-
-    const SizedGraph* graph = graph_for(r.w, r.h, zw, zh, r.alpha);
-    if (!graph) return std::nullopt;
-    const int planes = r.alpha ? 4 : 3;
-    r.in.allocate(graph->in_lines, planes, r.w, r.h, r.alpha ? sizeof(float) : 1);
-    r.out.allocate(graph->out_lines, planes, zw, zh, sizeof(float));
-    const AlignedBytes tmp = aligned_bytes(graph->tmp_size);
     if (r.thin_x) r.wx = lanczos_weights(r.w, tw);
     if (r.thin_y) r.wy = lanczos_weights(r.h, th);
-    if (r.thin_x || r.thin_y) r.sums.assign(static_cast<std::size_t>(tw) * th * 4, 0.0);
-    r.result = QImage(tw, th, QImage::Format_RGBA8888);
-    if (r.result.isNull()) return std::nullopt;
+    if (thin) r.sums.assign(static_cast<std::size_t>(tw) * th * 4, 0.0);
 
-    zimg_image_buffer_const src{};
-    zimg_image_buffer dst{};
-    src.version = dst.version = ZIMG_API_VERSION;
-    for (int p = 0; p < planes; ++p) {
-        src.plane[p].data = r.in.plane[p];
-        src.plane[p].stride = r.in.stride;
-        src.plane[p].mask = r.in.mask;
-        dst.plane[p].data = r.out.plane[p];
-        dst.plane[p].stride = r.out.stride;
-        dst.plane[p].mask = r.out.mask;
+    // Two bands of at least 4 rows each (zimg's filter must be narrower than a band's share).
+    const int count = !thin && zh >= 8 && static_cast<long long>(r.w) * r.h >= BANDED_PIXELS &&
+                              std::thread::hardware_concurrency() > 1
+                          ? 2
+                          : 1;
+    const Graphs* graphs = graphs_for(r.w, r.h, zw, zh, r.alpha, count);
+    if (!graphs) return std::nullopt;
+    Band bands[MAX_BANDS];
+    bool done[MAX_BANDS] = {};
+    for (int b = 0; b < count; ++b) {
+        bands[b].r = &r;
+        bands[b].thin = thin ? &r : nullptr;
+        bands[b].graph = &graphs->band[b];
     }
-    if (zimg_filter_graph_process(graph->graph.get(), &src, &dst, tmp.get(), unpack_rows, &r,
-                                  pack_rows, &r) != ZIMG_ERROR_SUCCESS)
-        return std::nullopt;
+    std::thread helper;
+    if (count > 1) {
+        try {
+            helper = std::thread([&] { done[1] = run_band(bands[1]); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the second band runs after the first.
+        }
+    }
+    done[0] = run_band(bands[0]);
+    if (helper.joinable())
+        helper.join();
+    else if (count > 1)
+        done[1] = run_band(bands[1]);
+    for (int b = 0; b < count; ++b)
+        if (!done[b]) return std::nullopt;
 
-    if (r.thin_x || r.thin_y) {
+    if (thin) {
         for (int y = 0; y < th; ++y) {
-            unsigned char* line = r.result.scanLine(y);
+            unsigned char* line = r.result + r.result_stride * y;
             const double* sums = &r.sums[static_cast<std::size_t>(y) * tw * 4];
             for (int x = 0; x < tw; ++x, sums += 4)
                 put_pixel(line + 4 * x, sums[0], sums[1], sums[2], sums[3], r.alpha);
         }
     }
-    return r.result;
+    return result;
 }
 
 }  // namespace
