@@ -190,6 +190,7 @@ const Graphs* graphs_for(int w, int h, int zw, int zh, bool alpha, int bands) {
         last.alpha == alpha)
         return &last;
     last.bands = 0;
+    for (BandGraph& band : last.band) band.graph.reset();
     for (int b = 0; b < bands; ++b) {
         BandGraph& band = last.band[b];
         band.first = zh * b / bands;
