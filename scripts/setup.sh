@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-image-formats-plugins libgl-dev
-  libvips-dev libgtest-dev
+  libzimg-dev libgtest-dev
   yt-dlp ffmpeg
   xvfb x11-utils imagemagick fonts-dejavu-core fonts-noto-color-emoji
   python3

@@ -1,6 +1,6 @@
 #!/bin/sh
 # editions_apart_test.sh <orbek_nx> <orbek_ks>
-# Each program carries only its own edition: orbek_ks links no libvips, and neither program holds
+# Each program carries only its own edition: orbek_ks links no libzimg, and neither program holds
 # the other's ladder or its cookie settings.
 set -u
 nx=$1 ks=$2
@@ -13,8 +13,8 @@ check() {  # check <description> <command...>: the command must succeed
 has() { grep -a -q -F -- "$2" "$1"; }
 links() { ldd "$1" | grep -q "$2"; }
 
-check "orbek_nx links libvips" links "$nx" libvips
-check "orbek_ks links no libvips" eval '! links "$ks" libvips'
+check "orbek_nx links libzimg" links "$nx" libzimg
+check "orbek_ks links no libzimg" eval '! links "$ks" libzimg'
 # Texts that only one edition's ladder or settings hold.
 check "orbek_nx holds its own ladder" has "$nx" "youtube:player_client=web_safari"
 check "orbek_nx holds no KS ladder" eval '! has "$nx" "res,br,vcodec:av1:vcodec:vp9,acodec,ext"'
