@@ -335,6 +335,12 @@ class FaultsTest : public QObject {
             h.click("btn_download");
             QTRY_VERIFY_WITH_TIMEOUT(h.log().lines().contains(QStringLiteral("running")), 10000);
             QTRY_VERIFY_WITH_TIMEOUT(h.jobs().tool_running(), 10000);
+            // Where the tool ends by itself, Cancel comes after its end (its pid is the first).
+            if (c.status != QStringLiteral("Canceled")) {
+                QTRY_VERIFY_WITH_TIMEOUT(!recorded_pids(h).isEmpty(), 10000);
+                const long tool = recorded_pids(h).first();
+                QTRY_VERIFY_WITH_TIMEOUT(process_gone(tool), 10000);
+            }
             h.click("btn_cancel");
             QVERIFY2(h.wait_idle(10000), c.what);
             QCOMPARE(h.status().text(), c.status);
