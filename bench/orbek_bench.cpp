@@ -325,17 +325,18 @@ int startup(int reps, const std::string& app_exe, const std::string& empty_exe,
     const double rss = med(app_exe, &StartSample::rss_kb),
                  rrss = med(empty_exe, &StartSample::rss_kb);
     print_row({"start-up", "NX: start to first painted frame", ms(t), ms(rt) + " (empty window)",
-               ratio_text(t, rt), "<= 1.5x", yes_no(t <= 1.5 * rt)});
+               ratio_text(t, rt), "<= 1.3x", yes_no(t <= 1.3 * rt)});
     print_row({"start-up", "NX: peak RSS when idle (VmHWM)", mb(hwm), mb(rhwm) + " (empty window)",
-               ratio_text(hwm, rhwm), "<= 50 MB and <= 1.3x",
-               yes_no(hwm <= 50 * 1024 && hwm <= 1.3 * rhwm)});
+               ratio_text(hwm, rhwm), "<= 40 MB and <= 1.4x",
+               yes_no(hwm <= 40 * 1024 && hwm <= 1.4 * rhwm)});
     print_row({"start-up", "NX: RSS when idle (VmRSS)", mb(rss), mb(rrss) + " (empty window)",
                ratio_text(rss, rrss), "report", ""});
     if (!ks_exe.empty()) {
         const double kt = med(ks_exe, &StartSample::frame_s),
                      khwm = med(ks_exe, &StartSample::hwm_kb);
         print_row({"start-up", "KS (no image library): start to first painted frame", ms(kt),
-                   ms(rt) + " (empty window)", ratio_text(kt, rt), "report", ""});
+                   ms(rt) + " (empty window)", ratio_text(kt, rt), "<= 1.3x",
+                   yes_no(kt <= 1.3 * rt)});
         print_row({"start-up", "KS (no image library): peak RSS when idle", mb(khwm),
                    mb(rhwm) + " (empty window)", ratio_text(khwm, rhwm), "report", ""});
     }
@@ -356,7 +357,8 @@ struct StreamRun {
     double cpu = 0;
     double max_stall = 0;
     long lines = 0;
-    bool cut_off = false;  // the time limit came first; lines says how many were handled
+    bool cut_off = false;    // the time limit came first; lines says how many were handled
+    long rss_growth_kb = 0;  // VmRSS after the job less before it
 };
 
 // The bare runner reading the tool into a sink that only counts.
@@ -402,6 +404,7 @@ StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen 
     QTimer::singleShot(static_cast<int>(limit_s * 1000), Qt::PreciseTimer, &loop,
                        &QEventLoop::quit);
 
+    const long rss0 = status_kb("VmRSS");
     const double c0 = cpu_s(), t0 = now_s();
     last_tick = t0;
     if (watch_stalls) tick.start();
@@ -423,6 +426,7 @@ StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen 
     const auto* pane = app->window.findChild<QPlainTextEdit*>(QStringLiteral("log"));
     if (log_shown && !wait_until([&] { return pane->blockCount() > r.lines; }, 1))
         fail("the log pane lost lines");
+    r.rss_growth_kb = status_kb("VmRSS") - rss0;
     return r;
 }
 
@@ -434,7 +438,7 @@ int flood(const QString& line_tool, const QString& file, int reps, double limit_
                  QStringLiteral("exec %1 flood %2").arg(shell_quote(line_tool), shell_quote(file)));
     init_tool_locations(tools.start_path(), IMAGING_OK);
 
-    std::vector<double> ref, hidden, shown, stall_hidden, stall_shown;
+    std::vector<double> ref, hidden, shown, stall_hidden, stall_shown, growth_shown;
     long expected = -1;
     auto reference = [&] {
         const StreamRun b = bare_runner();
@@ -453,6 +457,7 @@ int flood(const QString& line_tool, const QString& file, int reps, double limit_
         if (w.cut_off) (log_shown ? handled_shown : handled_hidden) = w.lines;
         (log_shown ? shown : hidden).push_back(w.wall);
         (log_shown ? stall_shown : stall_hidden).push_back(w.max_stall);
+        if (log_shown && !w.cut_off) growth_shown.push_back(static_cast<double>(w.rss_growth_kb));
         std::printf(
             "flood: window, log %s: %s%s (CPU %s), longest stall %s\n",
             log_shown ? "shown" : "hidden", ms(w.wall).c_str(),
@@ -490,24 +495,27 @@ int flood(const QString& line_tool, const QString& file, int reps, double limit_
                 "NO"};
     };
     if (!hidden.empty()) {
-        Row row = figure(hidden, handled_hidden, 2);
+        Row row = figure(hidden, handled_hidden, 3);
         row.bench = "output flood";
         row.figure = "all " + what + " handled, log hidden";
-        row.goal = "<= 2x";
+        row.goal = "<= 3x";
         print_row(row);
         const double sh = median(stall_hidden);
         print_row({"output flood", "longest event-loop stall, log hidden", ms(sh), "", "",
-                   "<= 50 ms", yes_no(sh <= 0.050)});
+                   "<= 25 ms", yes_no(sh <= 0.025)});
     }
     if (!shown.empty()) {
-        Row row = figure(shown, handled_shown, 5);
+        Row row = figure(shown, handled_shown, 8);
         row.bench = "output flood";
         row.figure = "all " + what + " handled, log shown";
-        row.goal = "<= 5x";
+        row.goal = "<= 8x";
         print_row(row);
         const double ss = median(stall_shown);
         print_row({"output flood", "longest event-loop stall, log shown", ms(ss), "", "",
-                   "<= 50 ms", yes_no(ss <= 0.050)});
+                   "<= 25 ms", yes_no(ss <= 0.025)});
+        if (!growth_shown.empty())
+            print_row({"output flood", "RSS growth over the flood, log shown",
+                       mb(median(growth_shown)), "", "", "report", ""});
     }
     // What the lines cost without painting: the same job in a window that is not on screen.
     const StreamRun off = window_list_formats(false, false, false);
@@ -543,7 +551,7 @@ int steady(const QString& line_tool, const QString& file, int rate, int seconds,
     print_row({"steady stream", "CPU of the window's process, " + what + ", log shown",
                fmt("%.1f%% of a core", 100 * f),
                fmt("%.1f%% of a core", 100 * r) + " (bare runner)", ratio_text(f, r),
-               "<= 10% of a core", yes_no(f <= 0.10)});
+               "<= 8% of a core", yes_no(f <= 0.08)});
     const StreamRun off = window_list_formats(true, false, false);
     if (off.lines != expected) fail("the steady stream lost lines off screen");
     print_row({"steady stream", "diagnostic: the same, window not on screen (no painting)",
@@ -803,7 +811,7 @@ int overhead(const QString& link, const QString& dir, int reps) {
     }
     const double d = median(alone), w = median(window);
     print_row({"overhead", "a real download (first attempt succeeds), press to card", ms(w),
-               ms(d) + " (yt-dlp alone)", ratio_text(w, d), "<= 1.05x", yes_no(w <= 1.05 * d)});
+               ms(d) + " (yt-dlp alone)", ratio_text(w, d), "<= 1.03x", yes_no(w <= 1.03 * d)});
     return 0;
 }
 

@@ -10,11 +10,73 @@ double read_number(const QString& text) {
         ascii += c == U'.' ? QChar(u'.') : QChar(char16_t(u'0' + QChar::digitValue(c)));
     return ascii.toDouble();
 }
+// The code point at i and its length in UTF-16 units.
+char32_t code_point(QStringView text, qsizetype i, qsizetype* units) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        *units = 2;
+        return QChar::surrogateToUcs4(c, text[i + 1]);
+    }
+    *units = 1;
+    return c.unicode();
+}
+
+// Runs over code points while pred holds; the index after the run.
+template <class Pred>
+qsizetype skip(QStringView text, qsizetype i, Pred pred) {
+    while (i < text.size()) {
+        qsizetype units = 0;
+        if (!pred(code_point(text, i, &units))) break;
+        i += units;
+    }
+    return i;
+}
+
+// A blank as a Unicode regular expression's \s has it: a separator, or a horizontal or vertical
+// space character.
+bool is_blank(char32_t c) {
+    switch (QChar::category(c)) {
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return (c >= 0x09 && c <= 0x0d) || c == 0x85 || c == 0x180e;
+    }
+}
+
+bool is_digit(char32_t c) {
+    return QChar::category(c) == QChar::Number_DecimalDigit;
+}
+
+// "[download]", one or more blanks, one to three digits, a fraction or none, "%": the first
+// place in the line where that stands. Read by hand: nine lines in ten are progress lines.
+std::optional<double> read_percent(QStringView line) {
+    static constexpr QStringView tag = u"[download]";
+    for (qsizetype at = line.indexOf(tag); at >= 0; at = line.indexOf(tag, at + 1)) {
+        const qsizetype after_tag = at + tag.size();
+        const qsizetype digits = skip(line, after_tag, is_blank);
+        if (digits == after_tag) continue;
+        int count = 0;
+        const qsizetype whole_end =
+            skip(line, digits, [&count](char32_t c) { return is_digit(c) && ++count <= 4; });
+        if (count < 1 || count > 3) continue;
+        qsizetype end = whole_end;
+        if (end < line.size() && line[end] == u'.') {
+            const qsizetype fraction_end = skip(line, end + 1, is_digit);
+            if (fraction_end > end + 1) end = fraction_end;
+        }
+        if (end < line.size() && line[end] == u'%')
+            return read_number(line.mid(digits, end - digits).toString());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 LinePatterns::LinePatterns() {
     for (QRegularExpression* re :
-         {&re_pct_, &re_post_, &re_merg_, &re_xaud_, &re_move_, &re_dldes_, &re_done_}) {
+         {&re_post_, &re_merg_, &re_xaud_, &re_move_, &re_dldes_, &re_done_}) {
         re->setPatternOptions(QRegularExpression::UseUnicodePropertiesOption);
         re->optimize();
     }
@@ -24,9 +86,7 @@ LineInfo LinePatterns::interpret_line(const QString& line) const {
     LineInfo info;
     // Each pattern needs a mark a plain search finds first: most lines are passed over without
     // a single match attempt.
-    if (line.contains(u'%') && line.contains(QLatin1String("[download]"))) {
-        if (auto m = re_pct_.match(line); m.hasMatch()) info.percent = read_number(m.captured(1));
-    }
+    if (line.contains(u'%')) info.percent = read_percent(line);
     // The other patterns are anchored at a tag in brackets at the start.
     if (!line.startsWith(u'[')) return info;
     const qsizetype close = line.indexOf(u']');

@@ -20,7 +20,6 @@ class LinePatterns {
     LineInfo interpret_line(const QString& line) const;
 
   private:
-    QRegularExpression re_pct_{R"re(\[download\]\s+(\d{1,3}(?:\.\d+)?)%)re"};
     QRegularExpression re_post_{
         R"re(^\[(?:ffmpeg|Metadata|ExtractAudio|FixupM4a|EmbedThumbnail)\])re"};
     QRegularExpression re_merg_{R"re(^\[Merger\]\s+Merging formats into\s+"?(.+?)"?$)re"};

@@ -1,4 +1,6 @@
 // What yt-dlp's output lines say: progress, post-processing and the paths they name.
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "line_reading.h"
@@ -101,6 +103,47 @@ class LineReadingTest : public QObject {
         QCOMPARE(info.post_processing, post);
         QCOMPARE(info.final_output_path, final_path);
         QCOMPARE(info.candidate_path, candidate);
+    }
+
+    // The percentage is read by hand; a Unicode regular expression of the same rule is the
+    // oracle, over lines put together at random from the pieces that matter.
+    void percent_agrees_with_the_pattern_it_replaces() {
+        QRegularExpression oracle(QStringLiteral("\\[download\\]\\s+(\\d{1,3}(?:\\.\\d+)?)%"),
+                                  QRegularExpression::UseUnicodePropertiesOption);
+        const QStringList pieces{QStringLiteral("[download]"), QStringLiteral("[download] "),
+                                 QStringLiteral(" "),          QStringLiteral("\t"),
+                                 QStringLiteral("\u00a0"),     QStringLiteral("\u0085"),
+                                 QStringLiteral("\u180e"),     QStringLiteral("\u2028"),
+                                 QStringLiteral("\u3000"),     QStringLiteral("\u200b"),
+                                 QStringLiteral("\u001c"),     QStringLiteral("4"),
+                                 QStringLiteral("12"),         QStringLiteral("100"),
+                                 QStringLiteral("1234"),       QStringLiteral("\u0663"),
+                                 QStringLiteral("\U0001D7D3"), QStringLiteral("\u00b2"),
+                                 QStringLiteral("."),          QStringLiteral(".5"),
+                                 QStringLiteral("%"),          QStringLiteral("x"),
+                                 QStringLiteral("[Download]"), QStringLiteral("of ~ 1.2MiB")};
+        QRandomGenerator rng(7);
+        const LinePatterns patterns;
+        for (int n = 0; n < 100000; ++n) {
+            QString line;
+            const int parts = 1 + int(rng.bounded(7));
+            for (int i = 0; i < parts; ++i) line += pieces[int(rng.bounded(pieces.size()))];
+            std::optional<double> expected;
+            if (const auto m = oracle.match(line); m.hasMatch()) {
+                QString ascii;
+                for (char32_t c : m.captured(1).toUcs4())
+                    ascii += c == U'.' ? QChar(u'.') : QChar(char16_t(u'0' + QChar::digitValue(c)));
+                expected = ascii.toDouble();
+            }
+            const std::optional<double> got = patterns.interpret_line(line).percent;
+            QVERIFY2(got == expected,
+                     qPrintable(
+                         QStringLiteral("%1: %2 (%3, expected %4)")
+                             .arg(n)
+                             .arg(QString::fromLatin1(line.toUtf8().toHex(' ')))
+                             .arg(got ? QString::number(*got) : QStringLiteral("none"))
+                             .arg(expected ? QString::number(*expected) : QStringLiteral("none"))));
+        }
     }
 
     void long_line_is_read_quickly_and_safely() {
