@@ -1,6 +1,8 @@
 #include "tool_locations.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "path_rules.h"
 #include "windows_command_line.h"
@@ -19,7 +21,7 @@ namespace orbek {
 
 namespace {
 struct Locations {
-    std::string base, yt_dlp_path, ffmpeg_dir, default_out;
+    std::string base, yt_dlp_path, ffmpeg_dir, default_out, program_dir;
     bool imaging_ok = false;
 };
 Locations g_locations;
@@ -29,6 +31,7 @@ const std::string& BASE = g_locations.base;
 const std::string& YT_DLP_PATH = g_locations.yt_dlp_path;
 const std::string& FFMPEG_DIR = g_locations.ffmpeg_dir;
 const std::string& DEFAULT_OUT = g_locations.default_out;
+const std::string& PROGRAM_DIR = g_locations.program_dir;
 const bool& IMAGING_OK = g_locations.imaging_ok;
 
 #ifdef _WIN32
@@ -65,6 +68,22 @@ std::string home_folder() {
 #endif
 }
 
+namespace {
+// The folder as an absolute path without "." and ".." parts and without a separator at the
+// end (a root keeps its own), in UTF-8. Empty when the working folder cannot be read.
+std::string absolute_folder(std::string_view folder) {
+    namespace fs = std::filesystem;
+    const std::u8string u8(folder.begin(), folder.end());
+    std::error_code error;
+    fs::path path = fs::absolute(fs::path(u8.empty() ? u8"." : u8), error);
+    if (error) return {};
+    path = path.lexically_normal();
+    if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+    const std::u8string out = path.u8string();
+    return std::string(out.begin(), out.end());
+}
+}  // namespace
+
 void init_tool_locations(std::string_view start_path, bool imaging_ok) {
     Locations loc;
     loc.base = split_path(start_path).folder;
@@ -72,6 +91,7 @@ void init_tool_locations(std::string_view start_path, bool imaging_ok) {
     loc.ffmpeg_dir = loc.base;
     loc.default_out = join_path(home_folder(), "Downloads");
     loc.imaging_ok = imaging_ok;
+    loc.program_dir = absolute_folder(loc.base);
     g_locations = std::move(loc);
 }
 
