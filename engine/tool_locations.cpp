@@ -70,17 +70,37 @@ std::string home_folder() {
 
 namespace {
 // The folder as an absolute path without "." and ".." parts and without a separator at the
-// end (a root keeps its own), in UTF-8. Empty when the working folder cannot be read.
-std::string absolute_folder(std::string_view folder) {
+// end (a root keeps its own), in UTF-8, links not followed. Empty when it cannot be made.
+std::string absolute_folder(const std::string& folder) {
+#ifdef _WIN32
+    // The system's own rules: drive-relative "C:x", "\\server\share" and "\\?\" paths too
+    // (the standard library reads "\\server" as a root folder and puts a drive before it).
+    const int size = static_cast<int>(folder.size());
+    std::wstring wide(static_cast<std::size_t>(
+                          MultiByteToWideChar(CP_UTF8, 0, folder.data(), size, nullptr, 0)),
+                      L'\0');
+    if (!wide.empty())
+        MultiByteToWideChar(CP_UTF8, 0, folder.data(), size, wide.data(),
+                            static_cast<int>(wide.size()));
+    if (wide.empty()) wide = L".";
+    const DWORD n = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return {};
+    std::wstring full(n, L'\0');
+    const DWORD written = GetFullPathNameW(wide.c_str(), n, full.data(), nullptr);
+    if (written == 0 || written >= n) return {};
+    full.resize(written);
+    // A separator at the end goes, except after a drive: C:\ and \\?\C:\ keep theirs.
+    if (full.size() > 3 && full.back() == L'\\' && full[full.size() - 2] != L':') full.pop_back();
+    return utf8(full.c_str());
+#else
     namespace fs = std::filesystem;
-    const std::u8string u8(folder.begin(), folder.end());
     std::error_code error;
-    fs::path path = fs::absolute(fs::path(u8.empty() ? u8"." : u8), error);
+    fs::path path = fs::absolute(fs::path(folder.empty() ? std::string(".") : folder), error);
     if (error) return {};
     path = path.lexically_normal();
     if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
-    const std::u8string out = path.u8string();
-    return std::string(out.begin(), out.end());
+    return path.string();
+#endif
 }
 }  // namespace
 

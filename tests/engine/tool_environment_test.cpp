@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <optional>
@@ -152,6 +153,41 @@ Lines child_environment(const Lines& cmd) {
     return out;
 }
 
+bool under_wine() {
+#ifdef _WIN32
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
+// An environment as the child's own start leaves it. Wine's start of a process sets its own
+// WINE… variables anew and sets the variables it keeps in its registry (SystemRoot, ComSpec,
+// TEMP, …) again, which moves them; so under Wine the order is not the runner's to keep, and
+// the entries are compared in sorted order. Windows passes the block on as it is.
+Lines as_the_child_keeps_it(Lines env) {
+    if (!under_wine()) return env;
+    std::erase_if(env, [](const std::string& e) { return e.starts_with("WINE"); });
+    std::sort(env.begin(), env.end());
+    return env;
+}
+
+// Where two environments part, for a failure message that does not print them whole.
+std::string first_difference(const Lines& all_got, const Lines& all_expected) {
+    const Lines got = as_the_child_keeps_it(all_got);
+    const Lines expected = as_the_child_keeps_it(all_expected);
+    std::size_t i = 0;
+    while (i < got.size() && i < expected.size() && got[i] == expected[i]) ++i;
+    if (i == got.size() && i == expected.size()) return "";
+    const auto at = [](const Lines& l, std::size_t k) {
+        return k < l.size() ? "\"" + l[k].substr(0, 300) + "\"" : std::string("(end)");
+    };
+    return "entry " + std::to_string(i) + ": got " + at(got, i) + ", expected " + at(expected, i) +
+           " (" + std::to_string(got.size()) + " and " + std::to_string(expected.size()) +
+           " entries)";
+}
+
 // Sets or removes one variable for a test and puts the old state back.
 class ScopedVariable {
   public:
@@ -211,7 +247,7 @@ TEST(ToolEnvironmentRun, TheToolsPathStartsWithTheProgramsFolderAndTheRestIsKept
         entry = entry.substr(0, 5) + PROGRAM_FOLDER + (old.empty() ? "" : SEPARATOR + old);
     }
     ASSERT_EQ(paths, 1) << "this test expects a PATH to start with";
-    EXPECT_EQ(child, expected);
+    EXPECT_EQ(first_difference(child, expected), "");
 }
 
 TEST(ToolEnvironmentRun, WithoutAPathTheToolGetsOneAndTheOrderHolds) {
@@ -234,7 +270,7 @@ TEST(ToolEnvironmentRun, WithoutAPathTheToolGetsOneAndTheOrderHolds) {
     ASSERT_GT(confstr(_CS_PATH, default_path, sizeof default_path), 0u);
     expected.push_back("PATH=" + PROGRAM_FOLDER + ":" + default_path);
 #endif
-    EXPECT_EQ(child, expected);
+    EXPECT_EQ(first_difference(child, expected), "");
 }
 
 #ifdef _WIN32
