@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,33 @@ TEST(FailureReason, NoiseIsNoReason) {
          "Something else"},
     };
     for (const Case& c : cases) check(c);
+}
+
+// Whole runs of the real tool as the window logged them: its chatter (cookies, the generic
+// extractor's warning, thumbnails, progress, the merge) is no reason; an attempt that missed the
+// format is one only while no later attempt failed otherwise.
+TEST(FailureReason, RecordedRunsOfTheRealTool) {
+    const struct {
+        const char* file;
+        FailureKind kind;
+        std::string reason;
+    } cases[] = {
+        {"list_formats.txt", FailureKind::None, ""},
+        {"audio_m4a.txt", FailureKind::None, ""},
+        {"already_downloaded.txt", FailureKind::None, ""},
+        {"audio_over_video.txt", FailureKind::None, ""},
+        {"video_mp4.txt", FailureKind::FormatUnavailable, "Requested format is not available."},
+        {"video_mkv_after_fallback.txt", FailureKind::FormatUnavailable,
+         "Requested format is not available."},
+    };
+    for (const auto& c : cases) {
+        std::ifstream in(std::string(ORBEK_RECORDED_DIR) + "/" + c.file);
+        ASSERT_TRUE(in) << c.file;
+        Lines lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        ASSERT_GT(lines.size(), 5u) << c.file;
+        check({c.file, lines, c.kind, c.reason});
+    }
 }
 
 TEST(FailureReason, HugeOutputAndHugeLines) {
