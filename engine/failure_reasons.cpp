@@ -162,9 +162,9 @@ std::string_view failure_kind_name(FailureKind kind) {
         case FailureKind::NoNetwork: return "NoNetwork";
         case FailureKind::FfmpegMissing: return "FfmpegMissing";
         case FailureKind::RateLimited: return "RateLimited";
-        case FailureKind::VideoUnavailable: return "VideoUnavailable";
         case FailureKind::PrivateVideo: return "PrivateVideo";
         case FailureKind::AgeCheck: return "AgeCheck";
+        case FailureKind::VideoUnavailable: return "VideoUnavailable";
         case FailureKind::BotCheck: return "BotCheck";
         case FailureKind::NoJsRuntime: return "NoJsRuntime";
         case FailureKind::Http403: return "Http403";
@@ -242,8 +242,8 @@ FailureReason find_failure_reason(std::span<const std::string> lines) {
     std::optional<FailureReason> result = found(FailureKind::CookieStoreUnreadable);
     if (!result && network_everywhere) result = found(FailureKind::NoNetwork);
     for (const FailureKind kind :
-         {FailureKind::FfmpegMissing, FailureKind::RateLimited, FailureKind::VideoUnavailable,
-          FailureKind::PrivateVideo, FailureKind::AgeCheck, FailureKind::BotCheck,
+         {FailureKind::FfmpegMissing, FailureKind::RateLimited, FailureKind::PrivateVideo,
+          FailureKind::AgeCheck, FailureKind::VideoUnavailable, FailureKind::BotCheck,
           FailureKind::NoJsRuntime, FailureKind::Http403}) {
         if (result) break;
         result = found(kind);

@@ -13,9 +13,9 @@ enum class FailureKind {
     NoNetwork,              // the site could not be reached (name lookup, refused, timed out)
     FfmpegMissing,          // ffmpeg or ffprobe was not found
     RateLimited,            // HTTP 429, "rate-limited", "… isn't available, try again later"
-    VideoUnavailable,       // unavailable, removed, terminated, not in your country
     PrivateVideo,           // "Private video"
     AgeCheck,               // "Sign in to confirm your age"
+    VideoUnavailable,       // unavailable, removed, terminated, not in your country
     BotCheck,               // "Sign in to confirm you're not a bot", "Please sign in"
     NoJsRuntime,            // no JavaScript runtime, n challenge failed, only images
     Http403,                // HTTP Error 403
@@ -52,8 +52,9 @@ inline constexpr std::size_t REASON_LIMIT = 240;
 //     missing tool is what broke it.
 //  4. RateLimited: the site refuses this connection for now, and answers it with "Video
 //     unavailable … try again later" and bot checks; those follow from it.
-//  5. VideoUnavailable, 6. PrivateVideo, 7. AgeCheck: what the video itself is; the same
-//     whichever client asks.
+//  5. PrivateVideo, 6. AgeCheck, 7. VideoUnavailable: what the video itself is; the same
+//     whichever client asks. Private and age come first, as YouTube also gives them as the
+//     reason after "Video unavailable.".
 //  8. BotCheck: a refusal of this client and connection; the other clients' missing formats
 //     follow from it.
 //  9. NoJsRuntime: without the player's challenge solved, formats go missing and downloads get

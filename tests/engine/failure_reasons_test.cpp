@@ -252,6 +252,9 @@ TEST(FailureReason, PrecedenceBetweenAttempts) {
          FailureKind::FfmpegMissing,
          "You have requested merging of multiple formats but ffmpeg is not installed. The "
          "formats won't be merged"},
+        {"private, given as the reason of an unavailable video",
+         job({{"ERROR: [youtube] a1B2c3D4e5F: Video unavailable. This video is private"}}),
+         FailureKind::PrivateVideo, "Video unavailable. This video is private"},
         {"the video itself before a bot check",
          job({{BOT}, {"ERROR: [youtube] a1B2c3D4e5F: Video unavailable"}}),
          FailureKind::VideoUnavailable, "Video unavailable"},
