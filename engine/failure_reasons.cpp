@@ -16,6 +16,15 @@ constexpr std::size_t SEARCH_LIMIT = 8192;
 
 enum class LineClass { Noise, Fragment, Warning, Error };
 
+// The length of the longest start of text that ends on a UTF-8 character boundary and is at
+// most limit bytes long.
+std::size_t utf8_boundary(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text.size();
+    std::size_t n = limit;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return n;
+}
+
 // The last line of a Python traceback: "FileNotFoundError: …", "sqlite3.OperationalError: …".
 // Returns the length of the name and its ": ", or 0.
 std::size_t exception_prefix(std::string_view line) {
@@ -344,20 +353,11 @@ std::size_t message_end(std::string_view text) {
     return end;
 }
 
-// The length of the longest start of text that ends on a UTF-8 character boundary and is at
-// most limit bytes long.
-std::size_t utf8_boundary(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) return text.size();
-    std::size_t n = limit;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    return n;
-}
-
 }  // namespace
 
 std::string tool_message_text(std::string_view line) {
     // A few kilobytes are enough to find the message; what lies past them is cut anyway.
-    std::string_view text = strip_prefixes(line.substr(0, SEARCH_LIMIT));
+    std::string_view text = strip_prefixes(line.substr(0, utf8_boundary(line, SEARCH_LIMIT)));
     const std::size_t end = message_end(text);
     // A message that runs past the searched part and was not cut before it is incomplete.
     const bool cut_short = line.size() > SEARCH_LIMIT && end == text.size();

@@ -358,6 +358,11 @@ TEST(FailureReason, MessageTextIsOneShortLineOfWholeCharacters) {
         EXPECT_TRUE(out.ends_with("\u2026")) << out;
         EXPECT_EQ(to_valid_utf8(out), out) << "cut inside a character";
     }
+    // Only the first kilobytes of a line are read; a character across their end is left out
+    // whole. (Control characters before it collapse to nothing.)
+    const std::string across = "ERROR: " + std::string(8192 - 8, '\x01') + "\u00e9x";
+    ASSERT_EQ(across.substr(8191, 2), "\u00e9");
+    EXPECT_EQ(to_valid_utf8(tool_message_text(across)), tool_message_text(across));
     EXPECT_EQ(tool_message_text("ERROR: [youtube] x: a\tb\r\nc  d\x7f"), "a b c d");
     EXPECT_EQ(tool_message_text("   "), "");
     // A message that is nothing but an address stays, rather than becoming nothing.
