@@ -15,11 +15,12 @@ std::string_view trim_line(std::string_view line) {
     return line;
 }
 
-// Calls visit(line) for each line of text until it returns true.
+// Calls visit(line) for each line of text until it returns true. As the runner does, a CR
+// ends a line as well as an LF.
 template <class Visit>
 void each_line(std::string_view text, Visit&& visit) {
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
+        const std::size_t end = text.find_first_of("\r\n");
         const std::string_view line = text.substr(0, end);
         if (visit(trim_line(line))) return;
         if (end == std::string_view::npos) return;
@@ -145,7 +146,12 @@ std::optional<std::string> parse_ffmpeg_version(std::string_view output) {
     each_line(output, [&](std::string_view line) {
         if (!line.starts_with(PREFIX)) return false;
         line.remove_prefix(PREFIX.size());
-        const std::string_view word = line.substr(0, line.find_first_of(" \t"));
+        // The word ends at a blank or a control character.
+        std::size_t end = 0;
+        while (end < line.size() && static_cast<unsigned char>(line[end]) > 0x20 &&
+               line[end] != 0x7F)
+            ++end;
+        const std::string_view word = line.substr(0, end);
         if (!word.empty() && word.size() <= 80) found = std::string(word);
         return true;
     });

@@ -19,8 +19,8 @@ struct YtDlpVersion {
 // yt-dlp is called old when its release lies more than this many days before today.
 inline constexpr int YT_DLP_OLD_AFTER_DAYS = 90;
 
-// The version in the output of `yt-dlp --version` (lines split at LF; blanks and a CR around a
-// line are ignored): the first line that is a version and nothing else. Absent when no line
+// The version in the output of `yt-dlp --version` (lines end at LF or CR; blanks around a line
+// are ignored): the first line that is a version and nothing else. Absent when no line
 // is, or when its date does not exist ("2023.02.30").
 std::optional<YtDlpVersion> parse_yt_dlp_version(std::string_view output);
 
@@ -33,8 +33,8 @@ std::chrono::year_month_day local_today();
 
 // The version word of `ffmpeg -version`, from the first line that starts with
 // "ffmpeg version ": "5.1.2-3" of "ffmpeg version 5.1.2-3 Copyright (c) 2000-2022 …", also
-// "n6.1", "N-112345-gabcdef", "2023-01-01-git-…". Absent when no line starts so or the word
-// is empty or longer than 80 bytes.
+// "n6.1", "N-112345-gabcdef", "2023-01-01-git-…"; the word ends at a blank or a control
+// character. Absent when no line starts so or the word is empty or longer than 80 bytes.
 std::optional<std::string> parse_ffmpeg_version(std::string_view output);
 
 // A whole number with a comma between groups of three digits: 1383 → "1,383".

@@ -75,6 +75,8 @@ TEST(FfmpegVersion, TheWordAfterFfmpegVersion) {
          "2023-01-01-git-abc123-full_build-www.gyan.dev"},
         {"ffmpeg version 7.1\n", "7.1"},
         {"\nffmpeg version 6.0\tCopyright", "6.0"},
+        {"ffmpeg version 13\r\x88\n", "13"},  // a lone CR ends the line, as in the runner
+        {"ffmpeg version 6.1\x0b\x01", "6.1"},
         {"", std::nullopt},
         {"ffmpeg version \n", std::nullopt},
         {"ffmpeg version", std::nullopt},
