@@ -14,6 +14,8 @@
 #include "line_splitter.h"
 #include "process_runner.h"
 #include "run_reporting.h"
+#include "tool_environment.h"
+#include "tool_locations.h"
 
 extern char** environ;
 
@@ -127,6 +129,23 @@ std::vector<char*> c_argv(const std::vector<std::string>& args) {
     return out;
 }
 
+// The system's default search path, for a PATH that was not set.
+std::string default_search_path() {
+    const std::size_t n = ::confstr(_CS_PATH, nullptr, 0);
+    if (n == 0) return "/bin:/usr/bin";
+    std::string out(n, '\0');
+    ::confstr(_CS_PATH, out.data(), n);
+    out.resize(n - 1);
+    return out;
+}
+
+// This program's environment with the program's folder first on PATH.
+std::vector<std::string> tool_environment() {
+    std::vector<std::string> env;
+    for (char** entry = environ; entry && *entry; ++entry) env.emplace_back(*entry);
+    return posix_environment_with_path_first(std::move(env), PROGRAM_DIR, default_search_path());
+}
+
 // Moves a descriptor above the standard ones, so that dup2 onto 1 and 2 never meets itself.
 int above_standard(int fd) {
     if (fd > 2) return fd;
@@ -159,6 +178,10 @@ Started start(const std::vector<std::string>& cmd) {
         }
     }
 
+    std::vector<char*> argv = c_argv(cmd);
+    const std::vector<std::string> env = tool_environment();
+    std::vector<char*> envp = c_argv(env);
+
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) == -1) return fail(errno);
     Fd read_end(above_standard(fds[0]));
@@ -173,11 +196,10 @@ Started start(const std::vector<std::string>& cmd) {
     posix_spawn_file_actions_adddup2(&actions, write_end.get(), STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, write_end.get(), STDERR_FILENO);
     SpawnAttributes attributes(true);
-    std::vector<char*> argv = c_argv(cmd);
     pid_t pid = -1;
     // The path is taken as it is: a bare name means the working folder, not a PATH search.
     const int rc =
-        ::posix_spawn(&pid, path.c_str(), &actions, &attributes.attr, argv.data(), environ);
+        ::posix_spawn(&pid, path.c_str(), &actions, &attributes.attr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return fail(rc);
 

@@ -11,15 +11,19 @@
 #endif
 #include <windows.h>
 
+#include <cwchar>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "line_splitter.h"
 #include "process_runner.h"
 #include "run_reporting.h"
+#include "tool_environment.h"
+#include "tool_locations.h"
 #include "windows_command_line.h"
 
 namespace orbek {
@@ -79,6 +83,30 @@ std::string decode_line(const std::string& raw, UINT code_page) {
     std::wstring wide(static_cast<size_t>(n), L'\0');
     MultiByteToWideChar(code_page, 0, raw.data(), size, wide.data(), n);
     return narrow(wide);
+}
+
+// This program's environment block with the program's folder first on PATH, ready for
+// CREATE_UNICODE_ENVIRONMENT: each entry ends with a NUL, and one more ends the block. Empty
+// when the tool is to inherit the environment as it is (no folder known, or the block
+// unreadable).
+std::wstring tool_environment_block() {
+    const std::wstring folder = widen(PROGRAM_DIR);
+    if (folder.empty()) return {};
+    wchar_t* block = GetEnvironmentStringsW();
+    if (!block) return {};
+    std::vector<std::wstring> entries;
+    for (const wchar_t* entry = block; *entry; entry += wcslen(entry) + 1)
+        entries.emplace_back(entry);
+    FreeEnvironmentStringsW(block);
+
+    entries = windows_environment_with_path_first(std::move(entries), folder);
+    std::wstring out;
+    for (const std::wstring& entry : entries) {
+        out += entry;
+        out += L'\0';
+    }
+    out += L'\0';
+    return out;
 }
 
 class Handle {
@@ -241,9 +269,12 @@ Started start(const std::vector<std::string>& cmd) {
     // repeats it as the child's first argument.
     const std::wstring application = widen(path);
     std::wstring command_line = widen(windows_command_line(cmd));
+    std::wstring environment = tool_environment_block();
+    if (!environment.empty()) flags |= CREATE_UNICODE_ENVIRONMENT;
     PROCESS_INFORMATION pi{};
     if (!CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, TRUE, flags,
-                        nullptr, nullptr, &info.StartupInfo, &pi))
+                        environment.empty() ? nullptr : environment.data(), nullptr,
+                        &info.StartupInfo, &pi))
         return fail(GetLastError());
     Handle process(pi.hProcess), thread(pi.hThread);
     write_end.reset();

@@ -1,6 +1,8 @@
 #include "tool_locations.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "path_rules.h"
 #include "windows_command_line.h"
@@ -19,7 +21,7 @@ namespace orbek {
 
 namespace {
 struct Locations {
-    std::string base, yt_dlp_path, ffmpeg_dir, default_out;
+    std::string base, yt_dlp_path, ffmpeg_dir, default_out, program_dir;
     bool imaging_ok = false;
 };
 Locations g_locations;
@@ -29,6 +31,7 @@ const std::string& BASE = g_locations.base;
 const std::string& YT_DLP_PATH = g_locations.yt_dlp_path;
 const std::string& FFMPEG_DIR = g_locations.ffmpeg_dir;
 const std::string& DEFAULT_OUT = g_locations.default_out;
+const std::string& PROGRAM_DIR = g_locations.program_dir;
 const bool& IMAGING_OK = g_locations.imaging_ok;
 
 #ifdef _WIN32
@@ -65,6 +68,42 @@ std::string home_folder() {
 #endif
 }
 
+namespace {
+// The folder as an absolute path without "." and ".." parts and without a separator at the
+// end (a root keeps its own), in UTF-8, links not followed. Empty when it cannot be made.
+std::string absolute_folder(const std::string& folder) {
+#ifdef _WIN32
+    // The system's own rules: drive-relative "C:x", "\\server\share" and "\\?\" paths too
+    // (the standard library reads "\\server" as a root folder and puts a drive before it).
+    const int size = static_cast<int>(folder.size());
+    std::wstring wide(static_cast<std::size_t>(
+                          MultiByteToWideChar(CP_UTF8, 0, folder.data(), size, nullptr, 0)),
+                      L'\0');
+    if (!wide.empty())
+        MultiByteToWideChar(CP_UTF8, 0, folder.data(), size, wide.data(),
+                            static_cast<int>(wide.size()));
+    if (wide.empty()) wide = L".";
+    const DWORD n = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return {};
+    std::wstring full(n, L'\0');
+    const DWORD written = GetFullPathNameW(wide.c_str(), n, full.data(), nullptr);
+    if (written == 0 || written >= n) return {};
+    full.resize(written);
+    // A separator at the end goes, except after a drive: C:\ and \\?\C:\ keep theirs.
+    if (full.size() > 3 && full.back() == L'\\' && full[full.size() - 2] != L':') full.pop_back();
+    return utf8(full.c_str());
+#else
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path path = fs::absolute(fs::path(folder.empty() ? std::string(".") : folder), error);
+    if (error) return {};
+    path = path.lexically_normal();
+    if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+    return path.string();
+#endif
+}
+}  // namespace
+
 void init_tool_locations(std::string_view start_path, bool imaging_ok) {
     Locations loc;
     loc.base = split_path(start_path).folder;
@@ -72,6 +111,7 @@ void init_tool_locations(std::string_view start_path, bool imaging_ok) {
     loc.ffmpeg_dir = loc.base;
     loc.default_out = join_path(home_folder(), "Downloads");
     loc.imaging_ok = imaging_ok;
+    loc.program_dir = absolute_folder(loc.base);
     g_locations = std::move(loc);
 }
 

@@ -19,6 +19,9 @@ extern const std::string& BASE;         // folder part of the start path, as sta
 extern const std::string& YT_DLP_PATH;  // BASE joined with "yt-dlp.exe"
 extern const std::string& FFMPEG_DIR;   // BASE itself
 extern const std::string& DEFAULT_OUT;  // home folder joined with "Downloads"
+// BASE made absolute against the working folder at start (the working folder itself for a
+// bare-name start), links not followed. Every tool run gets it first on its PATH.
+extern const std::string& PROGRAM_DIR;
 extern const bool& IMAGING_OK;          // the image library initialised
 
 // start_path: the program's start path exactly as given (argv[0]), neither made absolute nor

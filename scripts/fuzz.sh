@@ -26,7 +26,8 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=De
   -DCMAKE_CXX_FLAGS="-O1" -DORBEK_BUILD_FUZZ=ON -DORBEK_SANITIZE=address,undefined \
   -DORBEK_BUILD_UI=OFF -DORBEK_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target link_cleaning_fuzz build_attempts_nx_fuzz \
-  build_attempts_ks_fuzz interpret_line_fuzz result_names_fuzz link_cleaning_oracle_driver
+  build_attempts_ks_fuzz interpret_line_fuzz result_names_fuzz tool_output_fuzz \
+  link_cleaning_oracle_driver
 
 # target:corpus:longest input
 targets=(
@@ -35,6 +36,7 @@ targets=(
   build_attempts_ks_fuzz:build_attempts:4096
   interpret_line_fuzz:interpret_line:65536
   result_names_fuzz:result_names:4096
+  tool_output_fuzz:tool_output:65536
 )
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

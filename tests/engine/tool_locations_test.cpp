@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,39 @@ TEST(ToolLocations, ToolsAreLookedForBesideTheStartPathAsGiven) {
         EXPECT_EQ(BASE, c.base) << c.start;
         EXPECT_EQ(YT_DLP_PATH, c.yt_dlp) << c.start;
         EXPECT_EQ(FFMPEG_DIR, c.base) << c.start;
+    }
+}
+
+// The folder put first on the tools' PATH: the start path's folder made absolute, so that the
+// tools find what lies beside the program whatever folder they work in.
+TEST(ToolLocations, ProgramFolderIsTheStartFolderMadeAbsolute) {
+    const auto u8 = [](const std::filesystem::path& p) {
+        const std::u8string s = p.u8string();
+        return std::string(s.begin(), s.end());
+    };
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    const struct {
+        std::string start, program_dir;
+    } cases[] = {
+#ifdef _WIN32
+        {"C:\\Program Files\\ORBEK\\orbek_nx.exe", "C:\\Program Files\\ORBEK"},
+        {"D:/apps/orbek/orbek_nx.exe", "D:\\apps\\orbek"},
+        {"C:\\orbek_nx.exe", "C:\\"},
+        {"\\\\server\\share\\tools\\orbek_nx.exe", "\\\\server\\share\\tools"},
+        {"..\\bin\\orbek_nx.exe", u8(cwd.parent_path() / "bin")},
+        {".\\orbek_nx.exe", u8(cwd)},
+#else
+        {"/opt/orbek/orbek_nx", "/opt/orbek"},
+        {"/opt//orbek/./x/../orbek_nx", "/opt/orbek"},
+        {"/orbek_nx", "/"},
+        {"../bin/orbek_nx", u8(cwd.parent_path() / "bin")},
+        {"./orbek_nx", u8(cwd)},
+#endif
+        {"orbek_nx.exe", u8(cwd)},
+    };
+    for (const auto& c : cases) {
+        init_tool_locations(c.start, false);
+        EXPECT_EQ(PROGRAM_DIR, c.program_dir) << c.start;
     }
 }
 

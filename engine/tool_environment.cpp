@@ -1,0 +1,89 @@
+#include "tool_environment.h"
+
+namespace orbek {
+
+namespace {
+
+// The name of an entry: up to the first '=' after its first character, so that the Windows
+// entries "=C:=C:\x" are named "=C:". An entry without '=' is all name.
+template <class Char>
+std::basic_string_view<Char> entry_name(std::basic_string_view<Char> entry) {
+    const std::size_t eq = entry.size() > 1 ? entry.find(Char('='), 1) : std::size_t(-1);
+    return eq == std::basic_string_view<Char>::npos ? entry : entry.substr(0, eq);
+}
+
+template <class Char>
+Char upper_ascii(Char c) {
+    return (c >= Char('a') && c <= Char('z')) ? Char(c - Char('a') + Char('A')) : c;
+}
+
+// Compares two names as the system orders the block: code unit by code unit, in upper case.
+int compare_upper(std::wstring_view a, std::wstring_view b) {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned>(upper_ascii(a[i]));
+        const auto y = static_cast<unsigned>(upper_ascii(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// The new value of a PATH entry: the folder, then the old value when there is one.
+template <class Char>
+std::basic_string<Char> prefixed(std::basic_string_view<Char> entry, std::size_t name_size,
+                                 std::basic_string_view<Char> folder, Char separator) {
+    std::basic_string<Char> out(entry.substr(0, name_size + 1));
+    out += folder;
+    const std::basic_string_view<Char> old = entry.substr(name_size + 1);
+    if (!old.empty()) {
+        out += separator;
+        out += old;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> posix_environment_with_path_first(std::vector<std::string> env,
+                                                           std::string_view folder,
+                                                           std::string_view default_path) {
+    if (folder.empty() || folder.find(':') != std::string_view::npos) return env;
+    bool found = false;
+    for (std::string& entry : env) {
+        const std::string_view name = entry_name<char>(entry);
+        if (name != "PATH" || name.size() == entry.size()) continue;
+        entry = prefixed<char>(entry, name.size(), folder, ':');
+        found = true;
+    }
+    if (!found) {
+        std::string entry = "PATH=";
+        entry += folder;
+        if (!default_path.empty()) {
+            entry += ':';
+            entry += default_path;
+        }
+        env.push_back(std::move(entry));
+    }
+    return env;
+}
+
+std::vector<std::wstring> windows_environment_with_path_first(std::vector<std::wstring> env,
+                                                              std::wstring_view folder) {
+    if (folder.empty() || folder.find(L';') != std::wstring_view::npos) return env;
+    static constexpr std::wstring_view PATH = L"PATH";
+    bool found = false;
+    for (std::wstring& entry : env) {
+        const std::wstring_view name = entry_name<wchar_t>(entry);
+        if (name.size() == entry.size() || compare_upper(name, PATH) != 0) continue;
+        entry = prefixed<wchar_t>(entry, name.size(), folder, L';');
+        found = true;
+    }
+    if (!found) {
+        auto at = env.begin();
+        while (at != env.end() && compare_upper(entry_name<wchar_t>(*at), PATH) < 0) ++at;
+        env.insert(at, std::wstring(PATH) + L"=" + std::wstring(folder));
+    }
+    return env;
+}
+
+}  // namespace orbek
