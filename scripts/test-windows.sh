@@ -24,7 +24,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || status=$?
+# Now and then a test that has passed does not end under a busy Wine: its process waits on past
+# the test's time limit after "PASSED". Such a test runs once more; a failure counts at once.
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --repeat after-timeout:2 || status=$?
 # Stop this prefix's Wine server and whatever a test left behind in it.
 "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
 exit $status
