@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     init_tool_locations(start_path, imaging);
 
     auto* window = new MainWindow(*edition);
+    window->check_tools_after_first_paint();
     step("MainWindow");
     bench::FirstFrameProbe probe(window);
     window->show();

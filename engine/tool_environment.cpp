@@ -81,7 +81,12 @@ std::vector<std::wstring> windows_environment_with_path_first(std::vector<std::w
     if (!found) {
         auto at = env.begin();
         while (at != env.end() && compare_upper(entry_name<wchar_t>(*at), PATH) < 0) ++at;
-        env.insert(at, std::wstring(PATH) + L"=" + std::wstring(folder));
+        // Appended piece by piece: GCC 12 wrongly flags the temporaries of "a + b + c" in
+        // optimised builds with fortified string functions.
+        std::wstring entry;
+        entry.reserve(PATH.size() + 1 + folder.size());
+        entry.append(PATH).append(1, L'=').append(folder);
+        env.insert(at, std::move(entry));
     }
     return env;
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,6 +70,14 @@ QString make_picture(const QString& folder, const QString& name, QColor colour, 
     return path;
 }
 
+void write_tool(const QString& path, const QString& body) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,7 +91,15 @@ int main(int argc, char** argv) {
     QTemporaryDir media;
     qputenv("HOME", "/home/user");
     Edition* edition = make_edition().release();
-    init_tool_locations("/opt/orbek/orbek", edition->init_imaging());
+    // Stand-ins for the tools, so that Preferences shows their versions: a fixed folder, as its
+    // name shows in the pictures.
+    const QString tools = QDir::tempPath() + QStringLiteral("/orbek");
+    QDir().mkpath(tools);
+    write_tool(tools + QStringLiteral("/yt-dlp.exe"), QStringLiteral("echo 2026.12.08"));
+    write_tool(tools + QStringLiteral("/ffmpeg.exe"),
+               QStringLiteral("echo 'ffmpeg version 5.1.2-3 Copyright (c) 2000-2022 the FFmpeg "
+                              "developers'"));
+    init_tool_locations((tools + QStringLiteral("/orbek")).toStdString(), edition->init_imaging());
     dialogs::testing::enable();  // no box may block the run
 
     const QString ed = edition_tag(*edition);
@@ -108,6 +125,20 @@ int main(int argc, char** argv) {
     app->findChild<StatusPanel*>()->set_status(QStringLiteral("✅ Done"), 100);
     shoot(*app, out + QStringLiteral("/%1-light.png").arg(ed));
 
+    // The hint line: a failed download with its reason, and an old yt-dlp at start.
+    StatusPanel* status = app->findChild<StatusPanel*>();
+    status->set_status(QStringLiteral("❌ All attempts failed"), 0);
+    status->set_hint(QStringLiteral("YouTube wants a sign-in to confirm you are not a bot. ") +
+                     edition->sign_in_advice());
+    shoot(*app, out + QStringLiteral("/%1-hint-failed.png").arg(ed));
+    status->set_status(QStringLiteral("Idle"), 0);
+    status->set_hint(
+        QStringLiteral("yt-dlp 2023.03.04 is 1,383 days old; YouTube downloads often "
+                       "fail with an old yt-dlp. Settings › Update yt-dlp…"));
+    shoot(*app, out + QStringLiteral("/%1-hint-old.png").arg(ed));
+    status->set_hint(QString());
+    status->set_status(QStringLiteral("✅ Done"), 100);
+
     QAction* dark = app->findChild<QAction*>(QStringLiteral("item_dark_theme"));
     dark->trigger();
     shoot(*app, out + QStringLiteral("/%1-dark.png").arg(ed));
@@ -120,6 +151,9 @@ int main(int argc, char** argv) {
     view->hide();
 
     app->open_preferences();
+    settle();
+    settle();                     // the tools have answered
+    status->set_hint(QString());  // what the stand-ins' age may say some day is not the subject
     settle();
     PreferencesDialog* prefs = app->findChild<PreferencesDialog*>();
     if (prefs) {
@@ -137,5 +171,6 @@ int main(int argc, char** argv) {
     file->popup(app->mapToGlobal(QPoint(8, app->menuBar()->height())));
     settle();
     shoot(*app, out + QStringLiteral("/%1-menu-light.png").arg(ed), file->geometry());
+    QDir(tools).removeRecursively();
     return 0;
 }

@@ -41,6 +41,11 @@ class Edition {
     // The cookie rows at the top of the Preferences window; row counts the grid rows used.
     virtual void add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) = 0;
 
+    // What to do when YouTube wants a sign-in, and when the browser's cookies cannot be read:
+    // the edition's own cookie settings.
+    virtual QString sign_in_advice() const = 0;
+    virtual QString cookie_store_advice() const = 0;
+
     // A card's "Show in Folder".
     virtual void show_in_folder(QWidget* parent, const QString& media_path) const = 0;
     // After the result presentation has added a card for final_path.

@@ -161,6 +161,10 @@ bool JobController::list_formats(std::vector<std::string> cmd) {
     return accept([this, cmd = std::move(cmd)]() mutable { start_list(std::move(cmd)); });
 }
 
+bool JobController::update_tool(std::vector<std::string> cmd) {
+    return accept([this, cmd = std::move(cmd)]() mutable { start_update(std::move(cmd)); });
+}
+
 bool JobController::download(AttemptLadder ladder, const QString& out_dir) {
     return accept([this, ladder = std::move(ladder), out_dir]() mutable {
         start_download(std::move(ladder), out_dir);
@@ -172,6 +176,14 @@ void JobController::start_list(std::vector<std::string> cmd) {
     Q_EMIT runningChanged(true);
     set_state(State::Running);
     std::thread(&JobController::run_list, shared_, std::move(cmd), std::make_shared<CancelMark>())
+        .detach();
+}
+
+void JobController::start_update(std::vector<std::string> cmd) {
+    Q_EMIT statusChanged(QStringLiteral("Updating yt-dlp…"), 0);
+    Q_EMIT runningChanged(true);
+    set_state(State::Running);
+    std::thread(&JobController::run_update, shared_, std::move(cmd), std::make_shared<CancelMark>())
         .detach();
 }
 
@@ -258,19 +270,62 @@ void JobController::run_list(std::shared_ptr<JobShared> shared, std::vector<std:
     });
 }
 
+void JobController::run_update(std::shared_ptr<JobShared> shared, std::vector<std::string> cmd,
+                               std::shared_ptr<CancelMark> mark) {
+    const auto channel = std::make_shared<JobChannel>(shared);
+    std::vector<std::string> lines;
+    const LineSink on_line = [channel, &lines](const std::string& text) {
+        if (lines.size() < 10000) lines.push_back(text);
+        channel->post(
+            [line = QString::fromStdString(text)](JobController& c) { c.handle_line(line); });
+    };
+    run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));
+    const UpdateOutcome outcome = read_update_outcome(lines);
+    const bool canceled = marked(shared, mark);
+    channel->post([outcome, canceled](JobController& c) {
+        c.flush_lines();
+        if (!canceled) Q_EMIT c.runningChanged(false);
+        c.set_state(State::Idle);
+        Q_EMIT c.updateFinished(outcome, canceled);
+        c.end_job();
+    });
+}
+
+// What the failure reason reads of a download's output: everything but the progress lines,
+// which are nine in ten and never a reason; the newest lines when there are very many.
+class KeptLines {
+  public:
+    void add(const std::string& line) {
+        if (line.starts_with("[download]") && line.find('%') != std::string::npos &&
+            line.find(" of ") != std::string::npos)
+            return;
+        if (lines_.size() >= LIMIT) lines_.erase(lines_.begin(), lines_.begin() + LIMIT / 2);
+        lines_.push_back(line);
+    }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+  private:
+    static constexpr std::size_t LIMIT = 20000;
+    std::vector<std::string> lines_;
+};
+
 void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadder ladder,
                                  QString out_dir, std::shared_ptr<CancelMark> mark) {
     const auto channel = std::make_shared<JobChannel>(shared);
+    auto kept = std::make_shared<KeptLines>();
     auto post_line = [channel](const QString& line) {
         channel->post([line](JobController& c) { c.handle_line(line); });
     };
-    const LineSink on_line = [post_line](const std::string& text) {
+    const LineSink on_line = [post_line, kept](const std::string& text) {
+        kept->add(text);
         post_line(QString::fromStdString(text));
     };
-    auto finish = [channel, out_dir](Outcome outcome) {
-        channel->post([outcome, out_dir](JobController& c) {
+    auto finish = [channel, out_dir, kept](Outcome outcome) {
+        FailureReason reason;
+        if (outcome == Outcome::Failed) reason = find_failure_reason(kept->lines());
+        channel->post([outcome, out_dir, reason](JobController& c) {
             c.flush_lines();
-            DownloadEnd end{outcome, out_dir, c.final_output_path_, c.candidate_path_};
+            DownloadEnd end{outcome, out_dir, c.final_output_path_, c.candidate_path_, reason};
             if (outcome != Outcome::Canceled) {
                 Q_EMIT c.runningChanged(false);
                 if (outcome == Outcome::Succeeded)
@@ -297,6 +352,7 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
 
         QString header = QStringLiteral("[Attempt %1/%2]").arg(i).arg(n);
         for (const std::string& arg : cmd) header += u' ' + QString::fromStdString(arg);
+        kept->add(header.toStdString());
         post_line(header);
 
         const int code = run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));

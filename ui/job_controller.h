@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "failure_reasons.h"
 #include "ladder_common.h"
 #include "line_reading.h"
+#include "tool_versions.h"
 
 namespace orbek {
 
@@ -32,6 +34,7 @@ class JobController : public QObject {
         QString out_dir;
         std::optional<QString> final_output_path;
         std::optional<QString> candidate_path;
+        FailureReason reason;  // Failed: the most telling reason in the attempts' output
     };
 
     explicit JobController(QObject* parent = nullptr);
@@ -43,6 +46,8 @@ class JobController : public QObject {
     // for that end and then starts (a later request replaces a waiting one). False: refused.
     bool list_formats(std::vector<std::string> cmd);
     bool download(AttemptLadder ladder, const QString& out_dir);
+    // yt-dlp's self-update (cmd: the tool and "-U"), a job like a listing.
+    bool update_tool(std::vector<std::string> cmd);
     // Ends the running tool and every process it started. False when no tool is running.
     bool cancel();
     // Whether a tool process of a job is running now.
@@ -56,6 +61,8 @@ class JobController : public QObject {
     void runningChanged(bool running);
     void stateChanged(JobController::State state);
     void downloadFinished(const JobController::DownloadEnd& end);
+    // The end of an update: what its output said, and whether it was canceled.
+    void updateFinished(const orbek::UpdateOutcome& outcome, bool canceled);
 
   private:
     friend class JobChannel;
@@ -64,8 +71,11 @@ class JobController : public QObject {
                          std::shared_ptr<CancelMark> mark);
     static void run_download(std::shared_ptr<JobShared> shared, AttemptLadder ladder,
                              QString out_dir, std::shared_ptr<CancelMark> mark);
+    static void run_update(std::shared_ptr<JobShared> shared, std::vector<std::string> cmd,
+                           std::shared_ptr<CancelMark> mark);
     void start_list(std::vector<std::string> cmd);
     void start_download(AttemptLadder ladder, QString out_dir);
+    void start_update(std::vector<std::string> cmd);
     bool accept(std::function<void()> start);
     void set_state(State state);
     void end_job();

@@ -61,14 +61,17 @@ JobRequests::JobRequests(DownloadForm& form, Settings& settings, Edition& editio
             });
 }
 
-std::optional<QString> JobRequests::checked_link(const QString& missing_link_text) {
+bool JobRequests::refused_as_busy() {
     // A canceled job that is still ending does not count: the new one waits for it.
-    if (jobs_.state() == JobController::State::Running) {
-        dialogs::error(
-            window_, ERROR_TITLE,
-            QStringLiteral("Another job is still running. Wait for it to end, or press Cancel."));
-        return std::nullopt;
-    }
+    if (jobs_.state() != JobController::State::Running) return false;
+    dialogs::error(
+        window_, ERROR_TITLE,
+        QStringLiteral("Another job is still running. Wait for it to end, or press Cancel."));
+    return true;
+}
+
+std::optional<QString> JobRequests::checked_link(const QString& missing_link_text) {
+    if (refused_as_busy()) return std::nullopt;
     const QString link = form_.take_link();
     if (link.isEmpty()) {
         dialogs::error(window_, ERROR_TITLE, missing_link_text);
@@ -86,6 +89,16 @@ void JobRequests::list_formats() {
     const std::optional<QString> link = checked_link(QStringLiteral("Paste a YouTube URL first."));
     if (!link) return;
     jobs_.list_formats(list_formats_command(*link, edition_, settings_));
+}
+
+void JobRequests::update_yt_dlp() {
+    if (refused_as_busy()) return;
+    if (!exists_at(YT_DLP_PATH)) {
+        dialogs::error(window_, ERROR_TITLE,
+                       QStringLiteral("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
+        return;
+    }
+    jobs_.update_tool({YT_DLP_PATH, "-U"});
 }
 
 void JobRequests::download() {

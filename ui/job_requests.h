@@ -28,10 +28,14 @@ class JobRequests : public QObject {
 
     void download();
     void list_formats();
+    // Settings › Update yt-dlp…: yt-dlp's self-update, refused like any job while one runs.
+    void update_yt_dlp();
 
   private:
     // The link of a request after the checks every job has, or nothing (a box has told why).
     std::optional<QString> checked_link(const QString& missing_link_text);
+    // Shows the box and says true while another job runs.
+    bool refused_as_busy();
     void present_result(const JobController::DownloadEnd& end);
 
     DownloadForm& form_;

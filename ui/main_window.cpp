@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "advice.h"
 #include "command_bar.h"
 #include "dialogs.h"
 #include "download_form.h"
@@ -19,6 +22,7 @@
 #include "preferences_dialog.h"
 #include "status_panel.h"
 #include "theme.h"
+#include "tool_check.h"
 #include "tool_locations.h"
 
 namespace orbek {
@@ -88,6 +92,34 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
             [this](const QString& text, double percent) { status_->set_status(text, percent); });
     connect(jobs_, &JobController::runningChanged, commands_, &CommandBar::set_running);
 
+    tools_ = new ToolCheck(this);
+    tools_->setObjectName(QStringLiteral("tool_check"));
+    connect(tools_, &ToolCheck::checked, this, [this](const ToolReport& report) {
+        // A job started meanwhile has its own hint to give.
+        if (jobs_->state() != JobController::State::Idle) return;
+        status_->set_hint(
+            tool_report_hint(report, BASE.empty() ? QString() : qstr(PROGRAM_DIR), local_today()));
+    });
+    // A job starts with a clean hint; its end may leave one.
+    connect(jobs_, &JobController::stateChanged, this, [this](JobController::State state) {
+        if (state == JobController::State::Running) status_->set_hint({});
+    });
+    connect(jobs_, &JobController::downloadFinished, this,
+            [this](const JobController::DownloadEnd& end) {
+                if (end.outcome != JobController::Outcome::Failed) return;
+                std::optional<YtDlpVersion> yt;
+                if (tools_->last()) yt = tools_->last()->yt_dlp;
+                status_->set_hint(failure_hint(end.reason, edition_, yt, local_today()));
+            });
+    connect(jobs_, &JobController::updateFinished, this,
+            [this](const UpdateOutcome& outcome, bool canceled) {
+                if (canceled) return;
+                status_->set_status(update_status(outcome), 0);
+                status_->set_hint(update_hint(outcome));
+                // The version as it is now, for Preferences and the next failure's hint.
+                tools_->start();
+            });
+
     connect(gallery_, &Gallery::showInFolderRequested, this,
             [this](const QString& media_path) { edition_.show_in_folder(this, media_path); });
 
@@ -122,6 +154,8 @@ void MainWindow::build_menu_bar() {
 
     connect(add_item(settings, QStringLiteral("Preferences…"), "item_preferences"),
             &QAction::triggered, this, [this] { open_preferences(); });
+    connect(add_item(settings, QStringLiteral("Update yt-dlp…"), "item_update_yt_dlp"),
+            &QAction::triggered, this, [this] { requests_->update_yt_dlp(); });
     connect(add_item(help, QStringLiteral("About"), "item_about"), &QAction::triggered, this,
             [this] { show_about(); });
 }
@@ -145,8 +179,23 @@ void MainWindow::open_preferences() {
         prefs_->activateWindow();
         return;
     }
-    prefs_ = new PreferencesDialog(settings_, edition_, this);
+    prefs_ = new PreferencesDialog(settings_, edition_, tools_, this);
+    connect(prefs_, &PreferencesDialog::updateRequested, requests_, &JobRequests::update_yt_dlp);
     prefs_->show();
+}
+
+void MainWindow::check_tools() {
+    if (jobs_->state() == JobController::State::Idle) tools_->start();
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The backing store's flush is the first paint; the check is started behind it.
+    if (check_after_paint_ && event->type() == QEvent::UpdateRequest) {
+        check_after_paint_ = false;
+        QTimer::singleShot(0, this, [this] { check_tools(); });
+    }
+    return handled;
 }
 
 void MainWindow::show_about() {

@@ -19,6 +19,7 @@ class JobRequests;
 class LogPane;
 class PreferencesDialog;
 class StatusPanel;
+class ToolCheck;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -33,6 +34,14 @@ class MainWindow : public QMainWindow {
     void show_about();
     // The look of the current dark-mode setting.
     void apply_look();
+    // Asks the tools for their versions in the background (not while a job runs); the hint
+    // says what is missing or old.
+    void check_tools();
+    // The same, once the window has been painted for the first time.
+    void check_tools_after_first_paint() { check_after_paint_ = true; }
+
+  protected:
+    bool event(QEvent* event) override;
 
   private:
     void build_menu_bar();
@@ -46,6 +55,8 @@ class MainWindow : public QMainWindow {
     Gallery* gallery_;
     JobController* jobs_;
     JobRequests* requests_;
+    ToolCheck* tools_;
+    bool check_after_paint_ = false;
     QList<QMenu*> menus_;
     QPointer<PreferencesDialog> prefs_;
 };

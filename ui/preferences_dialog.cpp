@@ -10,12 +10,25 @@
 
 #include "dialogs.h"
 #include "edition.h"
+#include "fs_paths.h"
+#include "path_rules.h"
 #include "settings.h"
+#include "tool_check.h"
+#include "tool_locations.h"
 #include "widgets.h"
 
 namespace orbek {
 
 namespace {
+
+// "yt-dlp 2023.03.04 — /opt/orbek/yt-dlp.exe", or what is known of the tool so far.
+QString tool_line(const QString& tool, const QString& path, const std::optional<ToolReport>& report,
+                  bool found, const QString& version) {
+    if (!report) return QStringLiteral("%1 — checking…").arg(tool);
+    if (!found) return QStringLiteral("%1 — not found: %2").arg(tool, path);
+    if (version.isEmpty()) return QStringLiteral("%1 (version unknown) — %2").arg(tool, path);
+    return QStringLiteral("%1 %2 — %3").arg(tool, version, path);
+}
 
 void add_check(QWidget* win, QGridLayout* grid, int row, const QString& text,
                const char* object_name, Setting<bool>& setting) {
@@ -30,7 +43,8 @@ void add_check(QWidget* win, QGridLayout* grid, int row, const QString& text,
 
 }  // namespace
 
-PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, QWidget* parent)
+PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolCheck* tools,
+                                     QWidget* parent)
     : QDialog(parent), settings_(settings) {
     setObjectName(QStringLiteral("prefs_win"));
     setWindowTitle(QStringLiteral("Preferences"));
@@ -68,6 +82,8 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, QWidg
     add_check(this, grid, row++, QStringLiteral("Force MP4 container (even for 4K)"),
               "prefs_force_mp4", settings_.force_mp4());
 
+    if (tools) row = add_tools_section(grid, row, tools);
+
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("prefs_close"));
     close->setAccessibleName(close->text());
@@ -80,6 +96,43 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, QWidg
     for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, 1);
     // Not resizable: the window keeps the size its content asks for.
     grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* tools) {
+    auto* heading = new QLabel(QStringLiteral("Tools"), this);
+    heading->setObjectName(QStringLiteral("prefs_tools"));
+    add_pref_cell(grid, heading, row++, 0, 3);
+    auto* yt = new QLabel(this);
+    auto* ffmpeg = new QLabel(this);
+    yt->setObjectName(QStringLiteral("prefs_yt_dlp"));
+    ffmpeg->setObjectName(QStringLiteral("prefs_ffmpeg"));
+    for (QLabel* line : {yt, ffmpeg}) {
+        line->setTextFormat(Qt::PlainText);
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        add_pref_cell(grid, line, row++, 0, 3);
+    }
+    auto* update = new QPushButton(QStringLiteral("Update yt-dlp…"), this);
+    update->setObjectName(QStringLiteral("prefs_update_yt_dlp"));
+    update->setAccessibleName(update->text());
+    update->setAutoDefault(false);
+    connect(update, &QPushButton::clicked, this, &PreferencesDialog::updateRequested);
+    add_pref_cell(grid, update, row++, 0, 1, {});
+
+    auto show = [yt, ffmpeg](const std::optional<ToolReport>& report) {
+        yt->setText(tool_line(QStringLiteral("yt-dlp"), qstr(YT_DLP_PATH), report,
+                              report && report->yt_dlp_found,
+                              report && report->yt_dlp ? qstr(report->yt_dlp->text) : QString()));
+        ffmpeg->setText(tool_line(QStringLiteral("ffmpeg"),
+                                  qstr(join_path(FFMPEG_DIR, "ffmpeg.exe")), report,
+                                  report && report->ffmpeg_found,
+                                  report && report->ffmpeg ? qstr(*report->ffmpeg) : QString()));
+        yt->setAccessibleName(yt->text());
+        ffmpeg->setAccessibleName(ffmpeg->text());
+    };
+    show(tools->last());
+    connect(tools, &ToolCheck::checked, this, [show](const ToolReport& report) { show(report); });
+    if (!tools->last() && !tools->running()) tools->start();
+    return row;
 }
 
 void PreferencesDialog::pick_cookies() {

@@ -3,20 +3,30 @@
 // shape every download. Not modal; its controls are bound to the settings both ways.
 #include <QDialog>
 
+class QGridLayout;
+
 namespace orbek {
 
 class Edition;
 class Settings;
+class ToolCheck;
 
 class PreferencesDialog : public QDialog {
     Q_OBJECT
   public:
-    PreferencesDialog(Settings& settings, Edition& edition, QWidget* parent = nullptr);
+    // tools: the tool check whose findings the Tools section shows; none leaves the section out.
+    PreferencesDialog(Settings& settings, Edition& edition, ToolCheck* tools = nullptr,
+                      QWidget* parent = nullptr);
 
     // Pick…: the chosen file, in the platform's notation, becomes the cookies file.
     void pick_cookies();
 
+  Q_SIGNALS:
+    void updateRequested();
+
   private:
+    int add_tools_section(QGridLayout* grid, int row, ToolCheck* tools);
+
     Settings& settings_;
 };
 

@@ -22,6 +22,7 @@ void run_program(int argc, char** argv, std::unique_ptr<Edition> edition) {
 
     // Both live until the process ends: nothing is torn down (run_loop_and_end).
     auto* window = new MainWindow(*edition.release());
+    window->check_tools_after_first_paint();
     window->show();
     run_loop_and_end();
 }

@@ -11,6 +11,7 @@ namespace orbek {
 StatusPanel::StatusPanel(QWidget* parent)
     : QWidget(parent),
       label_(new QLabel(QStringLiteral("Idle"))),
+      hint_(new QLabel),
       bar_(new QProgressBar),
       frames_(new FrameGate([this] { show_state(); }, this)),
       text_(QStringLiteral("Idle")) {
@@ -28,7 +29,24 @@ StatusPanel::StatusPanel(QWidget* parent)
     // its own repaint.
     label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(label_);
+    hint_->setObjectName(QStringLiteral("hint_label"));
+    hint_->setAccessibleName(QStringLiteral("Hint"));
+    hint_->setTextFormat(Qt::PlainText);
+    hint_->setWordWrap(true);
+    hint_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    hint_->hide();
+    column->addWidget(hint_);
     column->addWidget(bar_);
+}
+
+void StatusPanel::set_hint(const QString& hint) {
+    hint_->setText(hint);
+    hint_->setAccessibleDescription(hint);
+    hint_->setVisible(!hint.isEmpty());
+}
+
+QString StatusPanel::hint() const {
+    return hint_->text();
 }
 
 void StatusPanel::set_status(const std::optional<QString>& text,

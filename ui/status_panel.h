@@ -24,6 +24,10 @@ class StatusPanel : public QWidget {
     void set_status(const std::optional<QString>& text, const std::optional<QVariant>& percent);
     void set_status(const QString& text, double percent) { set_status(text, QVariant(percent)); }
 
+    // The hint under the status: what went wrong and what to do. Hidden while empty.
+    void set_hint(const QString& hint);
+    QString hint() const;
+
     // The state, which the screen shows within a frame.
     QString text() const { return text_; }
     double value() const { return value_; }  // exact; the bar shows it rounded
@@ -38,6 +42,7 @@ class StatusPanel : public QWidget {
     void show_state();
 
     QLabel* label_;
+    QLabel* hint_;
     QProgressBar* bar_;
     FrameGate* frames_;
     QString text_;

@@ -2,6 +2,7 @@
 // on 127.0.0.1: the real ladder, merging, audio extraction, the format table, Cancel and the
 // missing-tool refusal. The fake tools prove our side of the contract; these runs prove the
 // contract itself.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -24,7 +26,9 @@
 #include "main_window.h"
 #include "status_panel.h"
 #include "thumbnails.h"
+#include "tool_check.h"
 #include "tool_locations.h"
+#include "tool_versions.h"
 
 using namespace orbek;
 using namespace orbek::e2e;
@@ -240,7 +244,7 @@ class EndToEndTest : public QObject {
         QVERIFY2(app.status().text() == QStringLiteral("✅ Done"), qPrintable(app.log_text()));
         QCOMPARE(app.status().value(), 100.0);
         QTRY_COMPARE(static_cast<QProgressBar*>(app.child(QStringLiteral("progress_bar")))->value(),
-                 100);
+                     100);
 
         // The attempts before the first that fits failed in yt-dlp's own format selection, and the
         // ladder went on; the ladder had more attempts than it needed.
@@ -378,6 +382,37 @@ class EndToEndTest : public QObject {
         QTRY_VERIFY2_WITH_TIMEOUT(processes_mentioning(root()).isEmpty(),
                                   qPrintable(processes_mentioning(root()).join(u'\n')), 5000);
         QCOMPARE(app.gallery().count(), 0);
+    }
+
+    // The real yt-dlp's version is read at the check, and its age told; its self-update from
+    // here (no network beyond 127.0.0.1) fails with a reason in the hint.
+    void real_tools_are_checked_and_update_fails_with_a_reason() {
+        Window& app = new_app(QStringLiteral("tools"));
+        ToolCheck* tools = app.main.findChild<ToolCheck*>();
+        QSignalSpy checked(tools, &ToolCheck::checked);
+        app.main.check_tools();
+        QVERIFY(checked.wait(30000));
+        const ToolReport report = *tools->last();
+        QVERIFY(report.yt_dlp_found && report.ffmpeg_found && !report.timed_out);
+        QVERIFY(report.yt_dlp);
+        QVERIFY(report.ffmpeg);
+        const int age = yt_dlp_age_days(*report.yt_dlp, local_today());
+        const QString hint = app.status().hint();
+        if (age > YT_DLP_OLD_AFTER_DAYS)
+            QVERIFY2(hint.startsWith(QStringLiteral("yt-dlp %1 is ")
+                                         .arg(QString::fromStdString(report.yt_dlp->text))),
+                     qPrintable(hint));
+        else
+            QCOMPARE(hint, QString());
+
+        app.main.findChild<QAction*>(QStringLiteral("item_update_yt_dlp"))->trigger();
+        QVERIFY(wait_job_end(60000));
+        QCOMPARE(app.status().text(), QStringLiteral("❌ yt-dlp update failed"));
+        QVERIFY2(!app.status().hint().isEmpty(), qPrintable(app.log_text()));
+        QVERIFY(dialogs::testing::shown().empty());
+        // The version is read again after the update.
+        QVERIFY(checked.wait(30000));
+        QCOMPARE(checked.count(), 2);
     }
 
     void missing_ffmpeg_exe_is_refused() {

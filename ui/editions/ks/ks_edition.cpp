@@ -59,6 +59,18 @@ void KsEdition::add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) {
     add_pref_cell(grid, use, row++, 0, 3);
 }
 
+QString KsEdition::sign_in_advice() const {
+    return QStringLiteral(
+        "Sign in to YouTube in Firefox and tick “Use Firefox cookies automatically” in Settings › "
+        "Preferences…, or give a cookies.txt file there.");
+}
+
+QString KsEdition::cookie_store_advice() const {
+    return QStringLiteral(
+        "Untick “Use Firefox cookies automatically” in Settings › Preferences…, or open Firefox "
+        "once so that it makes its cookie store.");
+}
+
 void KsEdition::show_in_folder(QWidget* parent, const QString& media_path) const {
     safe_open_path(parent, qstr(split_path(media_path.toStdString()).folder));
 }

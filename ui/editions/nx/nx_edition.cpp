@@ -77,6 +77,18 @@ void NxEdition::add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) {
     ++row;
 }
 
+QString NxEdition::sign_in_advice() const {
+    return QStringLiteral(
+        "Sign in to YouTube in your browser and choose that browser under Settings › Preferences… "
+        "(Use browser cookies automatically), or give a cookies.txt file there.");
+}
+
+QString NxEdition::cookie_store_advice() const {
+    return QStringLiteral(
+        "Untick “Use browser cookies automatically” in Settings › Preferences…, or choose the "
+        "browser you use; a browser never opened has no cookies yet.");
+}
+
 void NxEdition::show_in_folder(QWidget* parent, const QString& media_path) const {
     orbek::show_in_folder(parent, media_path);
 }

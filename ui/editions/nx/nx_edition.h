@@ -18,6 +18,8 @@ class NxEdition final : public Edition {
     std::vector<std::string> list_browser_cookie_args() const override;
     void add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) override;
 
+    QString sign_in_advice() const override;
+    QString cookie_store_advice() const override;
     void show_in_folder(QWidget* parent, const QString& media_path) const override;
     void after_card_added(QWidget* parent, const QString& final_path) const override;
     void color_menus(const QList<QWidget*>& menus, const Palette& pal) const override;
