@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
     shoot(*app, out + QStringLiteral("/%1-menu-dark.png").arg(ed), view->geometry());
     view->hide();
 
+    app->check_tools();
     app->open_preferences();
     settle();
     settle();                     // the tools have answered

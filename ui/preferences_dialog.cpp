@@ -131,7 +131,6 @@ int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* 
     };
     show(tools->last());
     connect(tools, &ToolCheck::checked, this, [show](const ToolReport& report) { show(report); });
-    if (!tools->last() && !tools->running()) tools->start();
     return row;
 }
 

@@ -132,7 +132,7 @@ class MenusTest : public QObject {
             {"menu_file",
              {QStringLiteral("Open Output Folder"), QStringLiteral("-"), QStringLiteral("Exit")}},
             {"menu_view", {QStringLiteral("Dark Theme")}},
-            {"menu_settings", {QStringLiteral("Preferences…")}},
+            {"menu_settings", {QStringLiteral("Preferences…"), QStringLiteral("Update yt-dlp…")}},
             {"menu_help", {QStringLiteral("About")}},
         };
         const QList<QAction*> titles = w.menuBar()->actions();

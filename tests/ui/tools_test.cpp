@@ -264,7 +264,9 @@ class ToolsTest : public QObject {
         QVERIFY(prefs);
         auto* yt = prefs->findChild<QLabel*>(QStringLiteral("prefs_yt_dlp"));
         auto* ffmpeg = prefs->findChild<QLabel*>(QStringLiteral("prefs_ffmpeg"));
-        // Opening Preferences asks the tools when nobody has yet.
+        QCOMPARE(yt->text(), QStringLiteral("yt-dlp — checking…"));
+        // The check's report reaches the open window.
+        QVERIFY(check(h));
         QTRY_COMPARE(yt->text(),
                      QStringLiteral("yt-dlp %1 — %2/yt-dlp.exe").arg(version, h.base()));
         QCOMPARE(ffmpeg->text(),

@@ -102,7 +102,11 @@ class PrefsAboutNx : public QObject {
             {"prefs_strip_playlist", {3, 0, 3}, "Strip playlist parameters (&&list=…)"},
             {"prefs_force_ipv4", {4, 0, 3}, "Force IPv4"},
             {"prefs_force_mp4", {5, 0, 3}, "Force MP4 container (even for 4K)"},
-            {"prefs_close", {6, 0, 3}, "Close"},
+            {"prefs_tools", {6, 0, 3}, "Tools"},
+            {"prefs_yt_dlp", {7, 0, 3}, "yt-dlp — checking…"},
+            {"prefs_ffmpeg", {8, 0, 3}, "ffmpeg — checking…"},
+            {"prefs_update_yt_dlp", {9, 0, 1}, "Update yt-dlp…"},
+            {"prefs_close", {10, 0, 3}, "Close"},
         };
         for (const Row& r : rows) {
             QWidget* w = control(win, r.key);
@@ -110,7 +114,7 @@ class PrefsAboutNx : public QObject {
             QVERIFY2(cell_of(grid, w) == r.cell, r.key);
             QCOMPARE(text_of(w), QString::fromUtf8(r.text));
         }
-        QCOMPARE(grid->rowCount(), 7);
+        QCOMPARE(grid->rowCount(), 11);
         for (int column = 0; column < 3; ++column) QCOMPARE(grid->columnStretch(column), 1);
         auto* browser = control(win, "prefs_browser");
         QCOMPARE(browser->accessibleName(), QStringLiteral("Browser"));
