@@ -127,31 +127,17 @@ Gallery::Gallery(ImageScaler scaler, QWidget* parent)
     fit_inner();
 }
 
-void Gallery::add_card(const QString& media_path, const std::optional<QString>& thumb_path) {
-    const int index = count();
-    const QString file_name = qstr(split_path(media_path.toStdString()).name);
+void Gallery::tag(QWidget* widget, int index, const char* part, bool selects) {
+    widget->setObjectName(card_name(index, part));
+    if (selects) widget->setProperty(CARD_INDEX, index);
+    widget->installEventFilter(this);
+}
 
-    auto tag = [this, index](QWidget* widget, const char* part, bool selects) {
-        widget->setObjectName(card_name(index, part));
-        if (selects) widget->setProperty(CARD_INDEX, index);
-        widget->installEventFilter(this);
-    };
-
-    auto* sep = new QFrame(inner_);
-    sep->setFrameShape(QFrame::HLine);
-    tag(sep, "sep", false);
-    apply_custom_style(sep, SEP_STYLE, pal_, dark_);
-
-    auto* frame = new QFrame(inner_);
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setAccessibleName(file_name);
-    tag(frame, "frame", true);
-    auto* card = new QHBoxLayout(frame);
-    card->setContentsMargins(8, 6, 0, 6);
-    card->setSpacing(12);
-
+// The thumbnail, which opens the file, or "[no thumb]" in its place.
+QLabel* Gallery::make_image(QWidget* frame, int index, const QString& media_path,
+                            const std::optional<QString>& thumb_path) {
     auto* image = new QLabel(frame);
-    tag(image, "image", true);
+    tag(image, index, "image", true);
     const std::optional<QPixmap> thumb =
         thumb_path ? make_thumb_image(thumb_path, scaler_) : std::nullopt;
     if (thumb) {
@@ -168,28 +154,14 @@ void Gallery::add_card(const QString& media_path, const std::optional<QString>& 
     // As wide as the thumbnail box, so that every card's title starts at the same place.
     image->setMinimumWidth(THUMB_W);
     image->setAlignment(Qt::AlignCenter);
-    card->addWidget(image, 0, Qt::AlignVCenter);
+    return image;
+}
 
-    auto* right = new QWidget(frame);
-    tag(right, "right", true);
-    auto* right_column = new QVBoxLayout(right);
-    right_column->setContentsMargins(0, 0, 0, 0);
-    right_column->setSpacing(0);
-    card->addWidget(right, 1);
-
-    auto* title = new QLabel(right);
-    tag(title, "title", true);
-    title->setTextFormat(Qt::PlainText);
-    title->setText(file_name);
-    title->setAccessibleName(file_name);
-    title->setToolTip(media_path);
-    // A long name is cut at the card's edge instead of widening the gallery.
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    right_column->addWidget(title);
-    right_column->addSpacing(4);
-
-    auto* buttons = new QWidget(right);
-    tag(buttons, "buttons", true);
+// Open and Show in Folder, in a row of their own.
+QWidget* Gallery::make_buttons(QWidget* parent, int index, const QString& media_path,
+                               const QString& file_name) {
+    auto* buttons = new QWidget(parent);
+    tag(buttons, index, "buttons", true);
     auto* button_row = new QHBoxLayout(buttons);
     button_row->setContentsMargins(0, 0, 0, 0);
     button_row->setSpacing(0);
@@ -199,19 +171,58 @@ void Gallery::add_card(const QString& media_path, const std::optional<QString>& 
         b->setAccessibleName(b->text());
         b->setAccessibleDescription(file_name);
     }
-    tag(open, "open", false);
-    tag(reveal, "show", false);
+    tag(open, index, "open", false);
+    tag(reveal, index, "show", false);
     button_row->addWidget(open);
     button_row->addSpacing(6);
     button_row->addWidget(reveal);
     button_row->addSpacing(6);
-    right_column->addWidget(buttons, 0, Qt::AlignLeft);
-    right_column->addStretch(1);
-
     connect(open, &QPushButton::clicked, this,
             [this, media_path] { safe_open_path(this, media_path); });
     connect(reveal, &QPushButton::clicked, this,
             [this, media_path] { Q_EMIT showInFolderRequested(media_path); });
+    return buttons;
+}
+
+void Gallery::add_card(const QString& media_path, const std::optional<QString>& thumb_path) {
+    const int index = count();
+    const QString file_name = qstr(split_path(media_path.toStdString()).name);
+
+    auto* sep = new QFrame(inner_);
+    sep->setFrameShape(QFrame::HLine);
+    tag(sep, index, "sep", false);
+    apply_custom_style(sep, SEP_STYLE, pal_, dark_);
+
+    auto* frame = new QFrame(inner_);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setAccessibleName(file_name);
+    tag(frame, index, "frame", true);
+    auto* card = new QHBoxLayout(frame);
+    card->setContentsMargins(8, 6, 0, 6);
+    card->setSpacing(12);
+    QLabel* image = make_image(frame, index, media_path, thumb_path);
+    card->addWidget(image, 0, Qt::AlignVCenter);
+
+    auto* right = new QWidget(frame);
+    tag(right, index, "right", true);
+    auto* right_column = new QVBoxLayout(right);
+    right_column->setContentsMargins(0, 0, 0, 0);
+    right_column->setSpacing(0);
+    card->addWidget(right, 1);
+
+    auto* title = new QLabel(right);
+    tag(title, index, "title", true);
+    title->setTextFormat(Qt::PlainText);
+    title->setText(file_name);
+    title->setAccessibleName(file_name);
+    title->setToolTip(media_path);
+    // A long name is cut at the card's edge instead of widening the gallery.
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    right_column->addWidget(title);
+    right_column->addSpacing(4);
+    QWidget* buttons = make_buttons(right, index, media_path, file_name);
+    right_column->addWidget(buttons, 0, Qt::AlignLeft);
+    right_column->addStretch(1);
 
     // Shown before they join the column, which measures each item once (a hidden one has no
     // height), and shown below the content, where they cover no card on view. Only the new card

@@ -57,6 +57,11 @@ class Gallery : public QWidget {
     };
 
     void colour_card(int index);
+    void tag(QWidget* widget, int index, const char* part, bool selects);
+    QLabel* make_image(QWidget* frame, int index, const QString& media_path,
+                       const std::optional<QString>& thumb_path);
+    QWidget* make_buttons(QWidget* parent, int index, const QString& media_path,
+                          const QString& file_name);
     void fit_inner();
     void sync_scrollbar();
     void scroll_units(int n);
