@@ -23,10 +23,17 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   }
 fi
 
+# One Wine server for the whole run, started here with its output going nowhere. Otherwise a
+# test that happens to start the server hands it that test's output pipe, and ctest waits for
+# the pipe to close, past the test's end, until its time limit.
+server="$(dirname "$wine")/wineserver"
+"$server" -k 2>/dev/null || true
+"$server" -w 2>/dev/null || true
+"$server" -p </dev/null >/dev/null 2>&1
+"$wine" wineboot </dev/null >/dev/null 2>&1 || true
+
 status=0
-# Now and then a test that has passed does not end under a busy Wine: its process waits on past
-# the test's time limit after "PASSED". Such a test runs once more; a failure counts at once.
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --repeat after-timeout:2 || status=$?
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || status=$?
 # Stop this prefix's Wine server and whatever a test left behind in it.
-"$(dirname "$wine")/wineserver" -k 2>/dev/null || true
+"$server" -k 2>/dev/null || true
 exit $status
