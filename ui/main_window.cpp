@@ -90,7 +90,10 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     connect(jobs_, &JobController::linesAdded, log_, &LogPane::append_lines);
     connect(jobs_, &JobController::statusChanged, status_,
             [this](const QString& text, double percent) { status_->set_status(text, percent); });
+    connect(jobs_, &JobController::progressDetails, status_,
+            [this](const ProgressDetails& d) { status_->set_details(describe_progress(d)); });
     connect(jobs_, &JobController::runningChanged, commands_, &CommandBar::set_running);
+
 
     tools_ = new ToolCheck(this);
     tools_->setObjectName(QStringLiteral("tool_check"));
