@@ -70,7 +70,10 @@ class KeysTest : public QObject {
                             QUrl(QStringLiteral("https://youtu.be/abcDEF12345"))});
              },
              QStringLiteral("https://youtu.be/abcDEF12345")},
-            {"btn_download", [](QMimeData& d) { d.setText(QStringLiteral("\n  ") + LINK + QStringLiteral("  \nmore")); },
+            {"btn_download",
+             [](QMimeData& d) {
+                 d.setText(QStringLiteral("\n  ") + LINK + QStringLiteral("  \nmore"));
+             },
              LINK},
             {"status_label", [](QMimeData& d) { d.setText(QStringLiteral("https://x/y")); },
              QStringLiteral("https://x/y")},
@@ -109,8 +112,9 @@ class KeysTest : public QObject {
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QCOMPARE(h.boxes().back().text, QStringLiteral("Paste a YouTube URL."));
 
-        h.default_attempt(QStringLiteral("while [ ! -e \"$FAKE_YTDLP_PLAN/go\" ]; do sleep 0.01; "
-                                         "done\nexit 0\n"));
+        h.default_attempt(
+            QStringLiteral("while [ ! -e \"$FAKE_YTDLP_PLAN/go\" ]; do sleep 0.01; "
+                           "done\nexit 0\n"));
         h.form().set_link(LINK);
         QTest::keyClick(entry, Qt::Key_Enter);  // the keypad's Enter
         QTRY_VERIFY_WITH_TIMEOUT(h.jobs().tool_running(), 10000);

@@ -60,28 +60,28 @@ class ProgressDetailsTest : public QObject {
                                         << make(none, false, none, no_time) << "";
         QTest::newRow("older wording") << "[download]  10.0% of 512B at Unknown speed ETA Unknown"
                                        << make(512, false, none, no_time) << "512 B";
-        QTest::newRow("a hundred hours or more") << "[download]   0.1% of 9.00GiB at 1.00B/s ETA --:--:--"
-                                                 << make(9 * GiB, false, 1, no_time)
-                                                 << "9.0 GiB · 1 B/s";
-        QTest::newRow("no size, speed and time") << "[download]  50.0% at 2.00MiB/s ETA 00:05"
-                                                 << make(none, false, 2 * MiB, 5)
-                                                 << "2.0 MiB/s · 0:05 left";
+        QTest::newRow("a hundred hours or more")
+            << "[download]   0.1% of 9.00GiB at 1.00B/s ETA --:--:--"
+            << make(9 * GiB, false, 1, no_time) << "9.0 GiB · 1 B/s";
+        QTest::newRow("no size, speed and time")
+            << "[download]  50.0% at 2.00MiB/s ETA 00:05" << make(none, false, 2 * MiB, 5)
+            << "2.0 MiB/s · 0:05 left";
         QTest::newRow("rounding up to the next unit")
             << "[download]  50.0% of 1023.99KiB at 1023.96KiB/s ETA 00:00"
             << make(1023.99 * KiB, false, 1023.96 * KiB, 0) << "1.0 MiB · 1.0 MiB/s · 0:00 left";
         QTest::newRow("fraction-less percentage, bytes/s")
-            << "[download]   7% of 300B at 20.00B/s ETA 00:14"
-            << make(300, false, 20, 14) << "300 B · 20 B/s · 0:14 left";
+            << "[download]   7% of 300B at 20.00B/s ETA 00:14" << make(300, false, 20, 14)
+            << "300 B · 20 B/s · 0:14 left";
         // Not progress lines, or broken ones.
         QTest::newRow("destination") << "[download] Destination: /out/of 2MiB at 1MiB/s.mp4"
                                      << make(none, false, none, no_time) << "";
         QTest::newRow("bytes only, no percentage") << "[download]  12.34MiB at 1.00MiB/s (00:05)"
                                                    << make(none, false, none, no_time) << "";
         QTest::newRow("unknown unit and a bad clock")
-            << "[download]  10.0% of 12.3MB at 1.0MiB ETA 1:99"
-            << make(none, false, none, no_time) << "";
-        QTest::newRow("cut short after a keyword") << "[download]  10.0% of"
-                                                   << make(none, false, none, no_time) << "";
+            << "[download]  10.0% of 12.3MB at 1.0MiB ETA 1:99" << make(none, false, none, no_time)
+            << "";
+        QTest::newRow("cut short after a keyword")
+            << "[download]  10.0% of" << make(none, false, none, no_time) << "";
         QTest::newRow("nothing after the fragment note is read")
             << "[download]  10.0% of 1.00MiB (frag 1/2 at 9.00MiB/s ETA 00:01)"
             << make(1 * MiB, false, none, no_time) << "1.0 MiB";
@@ -117,8 +117,7 @@ class ProgressDetailsTest : public QObject {
                 const ProgressDetails d = orbek::read_progress_details(line);
                 QVERIFY2(d.size, qPrintable(line));
                 QVERIFY2(d.seconds_left || line.contains(QStringLiteral(" in ")), qPrintable(line));
-                QVERIFY2(d.speed || line.contains(QStringLiteral("Unknown B/s")),
-                         qPrintable(line));
+                QVERIFY2(d.speed || line.contains(QStringLiteral("Unknown B/s")), qPrintable(line));
                 ++read;
             }
         }

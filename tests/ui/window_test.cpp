@@ -150,7 +150,7 @@ class WindowTest : public QObject {
             now = 1000 + i * (FrameGate::FRAME_MS - 1) / 500;
             status.set_status(QStringLiteral("B%1").arg(i), 10 + i / 10.0);
         }
-        QCOMPARE(trail.size(), 500);          // the state follows every call at once
+        QCOMPARE(trail.size(), 500);  // the state follows every call at once
         QCOMPARE(status.text(), QStringLiteral("B500"));
         QCOMPARE(label->text(), QStringLiteral("A"));  // the screen waits for the frame's end
         QCOMPARE(bar->value(), 10);
