@@ -117,7 +117,7 @@ class KeysTest : public QObject {
                            "done\nexit 0\n"));
         h.form().set_link(LINK);
         QTest::keyClick(entry, Qt::Key_Enter);  // the keypad's Enter
-        QTRY_VERIFY_WITH_TIMEOUT(h.jobs().tool_running(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(h.jobs().tool_running() && h.commands().running(), 10000);
         QTest::keyClick(entry, Qt::Key_Return);  // Download is off: nothing
         QFile go(h.plan_dir() + QStringLiteral("/go"));
         QVERIFY(go.open(QIODevice::WriteOnly));
