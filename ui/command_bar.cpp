@@ -16,6 +16,8 @@ CommandBar::CommandBar(QWidget* parent)
     setObjectName(QStringLiteral("command_bar"));
     auto* open = button(QStringLiteral("Open Folder"), "btn_open");
     cancel_->setEnabled(false);
+    download_->setToolTip(QStringLiteral("Download (Enter in the link field)"));
+    cancel_->setToolTip(QStringLiteral("Cancel (Esc)"));
     connect(download_, &QPushButton::clicked, this, &CommandBar::downloadRequested);
     connect(list_, &QPushButton::clicked, this, &CommandBar::listFormatsRequested);
     connect(cancel_, &QPushButton::clicked, this, &CommandBar::cancelRequested);
@@ -39,6 +41,14 @@ void CommandBar::set_running(bool running) {
     download_->setEnabled(!running);
     list_->setEnabled(!running);
     cancel_->setEnabled(running);
+}
+
+void CommandBar::press_download() {
+    download_->click();
+}
+
+void CommandBar::press_cancel() {
+    cancel_->click();
 }
 
 void CommandBar::set_log_shown(bool shown) {

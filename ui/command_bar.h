@@ -16,6 +16,9 @@ class CommandBar : public QWidget {
     // when none runs.
     void set_running(bool running);
     bool running() const { return running_; }
+    // Download and Cancel as their keys press them: nothing happens while the button is off.
+    void press_download();
+    void press_cancel();
     // The log button names what it will do next.
     void set_log_shown(bool shown);
 

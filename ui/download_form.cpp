@@ -30,9 +30,16 @@ DownloadForm::DownloadForm(Settings& settings, QWidget* parent)
 
     // Link caption and link row.
     auto* url_entry = named(new QLineEdit, "url_entry");
+    url_entry_ = url_entry;
     // A pasted link is taken whole; the default limit would cut it short without a word.
     url_entry->setMaxLength(std::numeric_limits<int>::max());
     bind(url_entry, link_);
+    url_entry->setToolTip(
+        QStringLiteral("The link to download; Enter downloads it, a link dropped on the window "
+                       "lands here (Ctrl+L)"));
+    // A link dropped here replaces the text, as anywhere else on the window: the window takes it.
+    url_entry->setAcceptDrops(false);
+    connect(url_entry, &QLineEdit::returnPressed, this, &DownloadForm::linkEntered);
     auto* caption_row = new QHBoxLayout;
     caption_row->setContentsMargins(10, 10, 10, 2);
     caption_row->addWidget(caption(QStringLiteral("YouTube URL:"), url_entry));
@@ -110,6 +117,11 @@ QString DownloadForm::take_link() {
         return clip;
     }
     return {};
+}
+
+void DownloadForm::focus_link() {
+    url_entry_->setFocus(Qt::ShortcutFocusReason);
+    url_entry_->selectAll();
 }
 
 void DownloadForm::paste_link() {

@@ -5,6 +5,8 @@
 
 #include "settings.h"
 
+class QLineEdit;
+
 namespace orbek {
 
 class DownloadForm : public QWidget {
@@ -14,6 +16,8 @@ class DownloadForm : public QWidget {
 
     QString link() const { return link_.get(); }
     void set_link(const QString& link) { link_ = link; }
+    // Ctrl+L: the link field takes the focus, its text selected.
+    void focus_link();
 
     // The link of a request: the field's text trimmed, or else a clipboard text that begins with
     // "http", which then fills the field. Empty when there is neither.
@@ -28,10 +32,13 @@ class DownloadForm : public QWidget {
   Q_SIGNALS:
     // Paste & Download, after the paste.
     void downloadRequested();
+    // Enter in the link field.
+    void linkEntered();
 
   private:
     Settings& settings_;
     Setting<QString> link_;
+    QLineEdit* url_entry_;
 };
 
 }  // namespace orbek

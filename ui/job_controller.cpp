@@ -206,6 +206,7 @@ bool JobController::cancel() {
         shared_->proc->terminate();
     }
     set_state(State::Canceling);
+    clear_details();
     Q_EMIT statusChanged(QStringLiteral("Canceled"), 0);
     add_note(QStringLiteral("[User] Cancel requested."));
     Q_EMIT runningChanged(false);
@@ -220,6 +221,7 @@ void JobController::set_state(State state) {
 
 // The job's last call: the controller is free again, and a job that waited for it starts.
 void JobController::end_job() {
+    clear_details();
     set_state(State::Idle);
     if (!waiting_) return;
     std::function<void()> start = std::move(waiting_);
@@ -231,14 +233,25 @@ void JobController::handle_line(const QString& text) {
     const LineInfo info = patterns_.interpret_line(text);
     // A canceled job's last lines are still logged, but the status stays as Cancel left it.
     if (state_ != State::Canceling) {
-        if (info.percent)
+        if (info.percent) {
             Q_EMIT statusChanged(QStringLiteral("Downloading…"), *info.percent);
-        else if (info.post_processing)
+            const ProgressDetails details = read_progress_details(text);
+            if (!details.empty() || details_shown_) {
+                details_shown_ = !details.empty();
+                Q_EMIT progressDetails(details);
+            }
+        } else if (info.post_processing)
             Q_EMIT statusChanged(QStringLiteral("Finalizing…"), 100);
     }
     if (info.final_output_path) final_output_path_ = info.final_output_path;
     if (info.candidate_path) candidate_path_ = info.candidate_path;
     pending_lines_.append(text);
+}
+
+void JobController::clear_details() {
+    if (!details_shown_) return;
+    details_shown_ = false;
+    Q_EMIT progressDetails({});
 }
 
 void JobController::flush_lines() {
@@ -356,6 +369,7 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
         post_line(header);
 
         const int code = run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));
+        channel->post([](JobController& c) { c.clear_details(); });
         if (code == 0) {
             finish(Outcome::Succeeded);
             return;

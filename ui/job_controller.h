@@ -14,6 +14,7 @@
 #include "failure_reasons.h"
 #include "ladder_common.h"
 #include "line_reading.h"
+#include "progress_details.h"
 #include "tool_versions.h"
 
 namespace orbek {
@@ -58,6 +59,9 @@ class JobController : public QObject {
     // of the channel comes as one batch, in order.
     void linesAdded(const QStringList& lines);
     void statusChanged(const QString& text, double percent);
+    // Size, speed and time left from a download's progress line; empty ones when the attempt
+    // that gave them ends (its process ends, Cancel, the job's end).
+    void progressDetails(const orbek::ProgressDetails& details);
     void runningChanged(bool running);
     void stateChanged(JobController::State state);
     void downloadFinished(const JobController::DownloadEnd& end);
@@ -80,6 +84,8 @@ class JobController : public QObject {
     void set_state(State state);
     void end_job();
     void handle_line(const QString& text);
+    // The attempt's details no longer hold.
+    void clear_details();
     // Hands the lines gathered so far to the log; called at the end of each slice and before
     // anything else the controller reports.
     void flush_lines();
@@ -92,6 +98,7 @@ class JobController : public QObject {
     std::optional<QString> final_output_path_;
     std::optional<QString> candidate_path_;
     QStringList pending_lines_;
+    bool details_shown_ = false;
 };
 
 }  // namespace orbek

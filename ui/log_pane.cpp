@@ -22,6 +22,9 @@ LogPane::LogPane(QWidget* parent)
     pane->setSpacing(0);
     view_->setObjectName(QStringLiteral("log"));
     view_->setReadOnly(true);
+    // A read-only log takes no drop; a link dropped on it goes to the window.
+    view_->setAcceptDrops(false);
+    view_->viewport()->setAcceptDrops(false);
     view_->setUndoRedoEnabled(false);
     view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     view_->setMinimumHeight(view_->fontMetrics().lineSpacing() * 6);

@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QShortcut>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -90,7 +93,20 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     connect(jobs_, &JobController::linesAdded, log_, &LogPane::append_lines);
     connect(jobs_, &JobController::statusChanged, status_,
             [this](const QString& text, double percent) { status_->set_status(text, percent); });
+    connect(jobs_, &JobController::progressDetails, status_,
+            [this](const ProgressDetails& d) { status_->set_details(describe_progress(d)); });
     connect(jobs_, &JobController::runningChanged, commands_, &CommandBar::set_running);
+
+    // Keys: Enter in the link field and Esc press Download and Cancel (each only while its
+    // button is on); Ctrl+L goes to the link field.
+    connect(form_, &DownloadForm::linkEntered, commands_, &CommandBar::press_download);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("key_cancel"));
+    connect(escape, &QShortcut::activated, commands_, &CommandBar::press_cancel);
+    auto* to_link = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    to_link->setObjectName(QStringLiteral("key_link"));
+    connect(to_link, &QShortcut::activated, form_, &DownloadForm::focus_link);
+    setAcceptDrops(true);
 
     tools_ = new ToolCheck(this);
     tools_->setObjectName(QStringLiteral("tool_check"));
@@ -196,6 +212,44 @@ bool MainWindow::event(QEvent* event) {
         QTimer::singleShot(0, this, [this] { check_tools(); });
     }
     return handled;
+}
+
+QString MainWindow::dropped_link(const QMimeData* data) {
+    if (!data) return {};
+    // A list of links is read alone: its text is the same list, local files included.
+    if (data->hasUrls()) {
+        for (const QUrl& url : data->urls())
+            if (url.isValid() && !url.isLocalFile() && !url.scheme().isEmpty())
+                return url.toString();
+        return {};
+    }
+    if (data->hasText()) {
+        for (const QString& line : data->text().split(u'\n')) {
+            const QString link = line.trimmed();
+            if (!link.isEmpty()) return link;
+        }
+    }
+    return {};
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (dropped_link(event->mimeData()).isEmpty()) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (dropped_link(event->mimeData()).isEmpty()) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString link = dropped_link(event->mimeData());
+    if (link.isEmpty()) return event->ignore();
+    form_->set_link(link);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 void MainWindow::show_about() {

@@ -6,7 +6,11 @@
 #include "settings.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QMenu;
+class QMimeData;
 
 namespace orbek {
 
@@ -40,8 +44,16 @@ class MainWindow : public QMainWindow {
     // The same, once the window has been painted for the first time.
     void check_tools_after_first_paint() { check_after_paint_ = true; }
 
+    // The link a drag carries: the first link of its text/uri-list that is no local file, or,
+    // when it has no such list, the first line of its text, trimmed. Empty when there is none.
+    static QString dropped_link(const QMimeData* data);
+
   protected:
     bool event(QEvent* event) override;
+    // A link dropped anywhere on the window goes into the link field; nothing starts.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void build_menu_bar();

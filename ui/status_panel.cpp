@@ -1,5 +1,6 @@
 #include "status_panel.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@ StatusPanel::StatusPanel(QWidget* parent)
       label_(new QLabel(QStringLiteral("Idle"))),
       hint_(new QLabel),
       bar_(new QProgressBar),
+      details_(new QLabel),
       frames_(new FrameGate([this] { show_state(); }, this)),
       text_(QStringLiteral("Idle")) {
     setObjectName(QStringLiteral("status_panel"));
@@ -36,7 +38,25 @@ StatusPanel::StatusPanel(QWidget* parent)
     hint_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     hint_->hide();
     column->addWidget(hint_);
-    column->addWidget(bar_);
+    // The details sit right of the bar, hidden while empty: the row is then the bar alone.
+    details_->setObjectName(QStringLiteral("progress_details"));
+    details_->setAccessibleName(QStringLiteral("Download details"));
+    details_->setTextFormat(Qt::PlainText);
+    details_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The row keeps the bar's height: showing the details moves nothing below the panel.
+    details_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    details_->hide();
+    auto* bar_row = new QHBoxLayout;
+    bar_row->setContentsMargins(0, 0, 0, 0);
+    bar_row->setSpacing(8);
+    bar_row->addWidget(bar_, 1);
+    bar_row->addWidget(details_);
+    column->addLayout(bar_row);
+}
+
+void StatusPanel::set_details(const QString& details) {
+    details_text_ = details;
+    follow();
 }
 
 void StatusPanel::set_hint(const QString& hint) {
@@ -60,7 +80,12 @@ void StatusPanel::set_status(const std::optional<QString>& text,
         value_ = std::clamp(value, 0.0, 100.0);
     }
     if (text_ != text_before) Q_EMIT textChanged(text_);
-    if (label_->text() == text_ && bar_->value() == static_cast<int>(std::lround(value_))) {
+    follow();
+}
+
+void StatusPanel::follow() {
+    if (label_->text() == text_ && bar_->value() == static_cast<int>(std::lround(value_)) &&
+        details_->text() == details_text_) {
         frames_->drop();  // a change undone within the frame leaves nothing to paint
         return;
     }
@@ -72,6 +97,22 @@ void StatusPanel::set_status(const std::optional<QString>& text,
 void StatusPanel::show_state() {
     // The bar's setValue repaints at once whenever the change shows.
     bar_->setValue(static_cast<int>(std::lround(value_)));
+    if (details_->text() != details_text_) {
+        if (details_text_.isEmpty()) {
+            details_->hide();
+            details_->clear();
+        } else {
+            if (details_->isHidden()) {
+                // Wide enough for the longest wording, so that new figures never move the bar.
+                details_->setFixedWidth(details_->fontMetrics().horizontalAdvance(
+                    QStringLiteral("~8888.8 MiB · 8888.8 KiB/s · 88:88:88 left")));
+                details_->show();
+                layout()->activate();  // its place now, not at the next turn of the event loop
+            }
+            details_->setText(details_text_);
+            details_->repaint();
+        }
+    }
     if (label_->text() == text_) return;
     label_->setText(text_);
     label_->repaint();

@@ -1,5 +1,6 @@
 #pragma once
-// The status line and the progress bar.
+// The status line, the progress bar and, right of the bar, the download's size, speed and time
+// left.
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -24,6 +25,11 @@ class StatusPanel : public QWidget {
     void set_status(const std::optional<QString>& text, const std::optional<QVariant>& percent);
     void set_status(const QString& text, double percent) { set_status(text, QVariant(percent)); }
 
+    // Size, speed and time left ("12.3 MiB · 1.2 MiB/s · 0:10 left"), shown with the status in
+    // the same frames; empty hides it, and the bar has the whole row again.
+    void set_details(const QString& details);
+    QString details() const { return details_text_; }
+
     // The hint under the status: what went wrong and what to do. Hidden while empty.
     void set_hint(const QString& hint);
     QString hint() const;
@@ -40,12 +46,16 @@ class StatusPanel : public QWidget {
 
   private:
     void show_state();
+    // Shows the state within the frame, or forgets a pending showing when the screen has it.
+    void follow();
 
     QLabel* label_;
     QLabel* hint_;
     QProgressBar* bar_;
+    QLabel* details_;
     FrameGate* frames_;
     QString text_;
+    QString details_text_;
     double value_ = 0;
 };
 

@@ -343,7 +343,7 @@ class DownloadTest : public QObject {
     }
 
     // Progress lines that were still waiting for the UI thread when Cancel came are logged, but
-    // the status and the bar stay as Cancel left them.
+    // the status, the bar and the details stay as Cancel left them.
     void progress_waiting_behind_cancel_keeps_canceled() {
         Harness h;
         h.default_attempt(QStringLiteral(
@@ -363,11 +363,78 @@ class DownloadTest : public QObject {
             QThread::msleep(5);
         QVERIFY(!h.log().lines().contains(QStringLiteral("[download]  199.0% of 1MiB")));
         StatusTrail trail(h.status());
+        int late_details = 0;  // the lines name a size: none of it may show after Cancel
+        connect(&h.jobs(), &JobController::progressDetails, this,
+                [&late_details](const ProgressDetails& d) { late_details += !d.empty(); });
         h.click("btn_cancel");
         QVERIFY(h.wait_idle());
         QVERIFY(h.log().lines().contains(QStringLiteral("[download]  199.0% of 1MiB")));
         QCOMPARE(trail.seen, QStringList({QStringLiteral("Canceled")}));
         QCOMPARE(h.status().value(), 0.0);
+        QCOMPARE(late_details, 0);
+        QCOMPARE(h.status().details(), QString());
+    }
+
+    // Size, speed and time left show right of the bar while an attempt runs; the attempt's end
+    // (a failure before the next one, the last end, Cancel) clears them. The status is as ever.
+    void details_show_during_an_attempt_only() {
+        Harness h;
+        auto wait_for = [&h](const char* name) {
+            return QStringLiteral("while [ ! -e \"$FAKE_YTDLP_PLAN/%1\" ]; do sleep 0.01; done\n")
+                .arg(QLatin1String(name));
+        };
+        auto let_go = [&h](const char* name) {
+            QFile f(h.plan_dir() + u'/' + QLatin1String(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        };
+        h.attempt(1, QStringLiteral("echo '[download]  45.2% of ~ 12.34MiB at  1.23MiB/s ETA "
+                                    "00:10 (frag 3/10)'\n") +
+                         wait_for("one") + QStringLiteral("exit 1\n"));
+        h.attempt(2, wait_for("two") +
+                         QStringLiteral("echo '[download]  10.0% of 1.00GiB at Unknown B/s ETA "
+                                        "Unknown'\n") +
+                         wait_for("three") +
+                         QStringLiteral("echo '[download] 100% of 1.00GiB in 00:00:03 at "
+                                        "3.20MiB/s'\nexit 0\n"));
+        StatusTrail trail(h.status());
+        auto* label = h.window().findChild<QLabel*>(QStringLiteral("progress_details"));
+        QVERIFY(label);
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.click("btn_download");
+
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(),
+                                  QStringLiteral("~12.3 MiB · 1.2 MiB/s · 0:10 left"), 10000);
+        QVERIFY(!label->isHidden());
+        let_go("one");  // attempt 1 fails; attempt 2 waits before its first line
+        QTRY_VERIFY_WITH_TIMEOUT(h.calls() == 2 && h.status().text() == QStringLiteral("Retrying…"),
+                                 10000);
+        QTRY_COMPARE(label->text(), QString());
+        QVERIFY(label->isHidden());
+        let_go("two");
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("1.0 GiB"), 10000);
+        let_go("three");
+        QVERIFY(h.wait_idle());
+        QTRY_COMPARE(label->text(), QString());
+        QVERIFY(label->isHidden());
+        QCOMPARE(h.status().details(), QString());
+        QCOMPARE(trail.seen,
+                 QStringList({QStringLiteral("Starting…"), QStringLiteral("Downloading…"),
+                              QStringLiteral("Retrying…"), QStringLiteral("Downloading…"),
+                              QStringLiteral("✅ Done")}));
+        QCOMPARE(h.status().value(), 100.0);
+
+        // Cancel clears them at once.
+        h.default_attempt(QStringLiteral(
+            "echo '[download]  20.0% of 2.00MiB at 1.00MiB/s ETA 00:02'\nsleep 30 &\nwait\n"));
+        h.click("btn_download");
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("2.0 MiB · 1.0 MiB/s · 0:02 left"),
+                                  10000);
+        h.click("btn_cancel");
+        QCOMPARE(h.status().details(), QString());
+        QVERIFY(h.wait_idle());
+        QTRY_COMPARE(label->text(), QString());
+        QCOMPARE(h.status().details(), QString());
+        QCOMPARE(h.status().text(), QStringLiteral("Canceled"));
     }
 
   private:

@@ -150,7 +150,7 @@ class WindowTest : public QObject {
             now = 1000 + i * (FrameGate::FRAME_MS - 1) / 500;
             status.set_status(QStringLiteral("B%1").arg(i), 10 + i / 10.0);
         }
-        QCOMPARE(trail.size(), 500);          // the state follows every call at once
+        QCOMPARE(trail.size(), 500);  // the state follows every call at once
         QCOMPARE(status.text(), QStringLiteral("B500"));
         QCOMPARE(label->text(), QStringLiteral("A"));  // the screen waits for the frame's end
         QCOMPARE(bar->value(), 10);
@@ -174,6 +174,57 @@ class WindowTest : public QObject {
         QTest::qWait(3 * FrameGate::FRAME_MS);
         QCOMPARE(label_paints.count, 3);
         QCOMPARE(bar_paints.count, 3);
+    }
+
+    // The details right of the bar keep to the same frames; they never move the bar while
+    // shown, and once cleared the bar has the row to itself again.
+    void details_follow_the_status_frames() {
+        Harness h;
+        h.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window()));
+        StatusPanel& status = h.status();
+        auto* details = child<QLabel>(h.window(), "progress_details");
+        auto* bar = child<QProgressBar>(h.window(), "progress_bar");
+        QVERIFY(details->isHidden());
+        QCOMPARE(details->accessibleName(), QStringLiteral("Download details"));
+        const int full_width = bar->width();
+        const QRect panel = status.geometry();
+        QTest::qWait(50);
+        qint64 now = 1000;
+        status.frames().set_clock([&now] { return now; });
+
+        status.set_details(QStringLiteral("~1.0 MiB · 1 B/s"));  // at once
+        QVERIFY(details->isVisible());
+        QCOMPARE(details->text(), QStringLiteral("~1.0 MiB · 1 B/s"));
+        const int narrowed = bar->width();
+        QTest::qWait(3 * FrameGate::FRAME_MS);
+        QCOMPARE(status.geometry(), panel);  // nothing below the panel moves
+        PaintCount paints(details);  // its first showing done: from now on, one paint a frame
+        now += FrameGate::FRAME_MS;
+        status.set_details(QStringLiteral("~1.1 MiB · 1 B/s"));
+        QCOMPARE(details->text(), QStringLiteral("~1.1 MiB · 1 B/s"));
+        QCOMPARE(paints.count, 1);
+        QVERIFY(narrowed < full_width);
+
+        const qint64 frame = now;
+        for (int i = 1; i <= 200; ++i) {  // a burst within the same frame
+            now = frame + i * (FrameGate::FRAME_MS - 1) / 200;
+            status.set_details(QStringLiteral("~%1.5 MiB · 888.8 KiB/s · 1:02:03 left").arg(i));
+        }
+        QCOMPARE(status.details(), QStringLiteral("~200.5 MiB · 888.8 KiB/s · 1:02:03 left"));
+        QCOMPARE(details->text(), QStringLiteral("~1.1 MiB · 1 B/s"));
+        QCOMPARE(paints.count, 1);
+        QTRY_COMPARE(details->text(), status.details());
+        QTest::qWait(3 * FrameGate::FRAME_MS);
+        QCOMPARE(paints.count, 2);
+        QCOMPARE(bar->width(), narrowed);
+        QCOMPARE(status.text(), QStringLiteral("Idle"));  // the status is left as it was
+
+        now += FrameGate::FRAME_MS;
+        status.set_details({});
+        QVERIFY(details->isHidden());
+        QCOMPARE(details->text(), QString());
+        QTRY_COMPARE(bar->width(), full_width);
     }
 
     void running_state_switches_the_buttons() {
