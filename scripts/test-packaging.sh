@@ -179,6 +179,8 @@ cp "$fakes/yt-dlp.exe" "$fakes/ffmpeg.exe" "$tools/"
 home="$work/home-fake"
 mkdir -p "$home/plan"
 cat >"$home/plan/default.sh" <<'EOF'
+# The program asks for the version at start.
+if [ "$1" = --version ]; then echo 2026.12.01; exit 0; fi
 prev=
 for a in "$@"; do [ "$prev" = "-o" ] && out=$a; prev=$a; done
 dir=$(dirname "$out")
@@ -189,8 +191,9 @@ EOF
 FAKE_YTDLP_PLAN="$home/plan" start_window "$(title_of orbek-nx)" "$home" "$tools/orbek_nx"
 download "https://www.youtube.com/watch?v=pkgtest0001"
 wait_for_file "$home/Downloads/Packaged Clip*.mp4" 30
-grep -qxF -- "--ffmpeg-location=$tools" "$home/plan/call_1" || fail "fake yt-dlp call: $(cat "$home/plan/call_1")"
-grep -qxF -- "https://www.youtube.com/watch?v=pkgtest0001" "$home/plan/call_1" || fail "the link was not passed"
+call=$(grep -lxF -- "https://www.youtube.com/watch?v=pkgtest0001" "$home/plan"/call_* | head -n1)
+[ -n "$call" ] || fail "the link was not passed: $(cat "$home/plan"/call_*)"
+grep -qxF -- "--ffmpeg-location=$tools" "$call" || fail "fake yt-dlp call: $(cat "$call")"
 sleep 1
 expect_no_box
 quit_via_menu
