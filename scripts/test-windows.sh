@@ -33,7 +33,18 @@ server="$(dirname "$wine")/wineserver"
 "$wine" wineboot </dev/null >/dev/null 2>&1 || true
 
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || status=$?
+storm=BadTools.TerminateStormLeavesNoProcessAndNoStrayCode
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -E "^$storm\$" || status=$?
+# The terminate storm leaves Wine's console hosts (conhost.exe) behind, and they hold whatever
+# output they were handed until the server ends: under ctest, whose pipe they hold, the test
+# then "times out" after it has passed. Run it with its output in a file, so that only its own
+# end is waited for.
+if ! timeout 300 "$wine" "$build/tests/orbek_engine_tests.exe" --gtest_filter="$storm" \
+  </dev/null >"$build/terminate_storm.log" 2>&1; then
+  cat "$build/terminate_storm.log" >&2
+  echo "test-windows: $storm failed" >&2
+  status=1
+fi
 # Stop this prefix's Wine server and whatever a test left behind in it.
 "$server" -k 2>/dev/null || true
 exit $status
