@@ -21,6 +21,7 @@ struct ToolCheck::Shared {
     ToolCheck* owner = nullptr;
     std::shared_ptr<ProcessHandle> proc;
     bool proc_done = false;
+    bool limit_hit = false;  // the time limit ended (or will end, once it starts) the tool
 };
 
 namespace {
@@ -38,17 +39,17 @@ std::optional<std::string> run_limited(const std::shared_ptr<ToolCheck::Shared>&
         std::lock_guard lock(shared->lock);
         shared->proc.reset();
         shared->proc_done = false;
+        shared->limit_hit = false;
     }
     std::thread watchdog([shared, limit_ms] {
         std::unique_lock lock(shared->lock);
-        if (!shared->ended.wait_for(lock, std::chrono::milliseconds(limit_ms),
-                                    [&] { return shared->proc_done; }) &&
-            shared->proc)
-            shared->proc->terminate();
+        if (shared->ended.wait_for(lock, std::chrono::milliseconds(limit_ms),
+                                   [&] { return shared->proc_done; }))
+            return;
+        shared->limit_hit = true;
+        if (shared->proc) shared->proc->terminate();
     });
     std::string out;
-    bool in_time = true;
-    const auto started = std::chrono::steady_clock::now();
     run_cmd_stream(
         cmd,
         [&out](const std::string& line) {
@@ -56,17 +57,21 @@ std::optional<std::string> run_limited(const std::shared_ptr<ToolCheck::Shared>&
         },
         [&shared](std::shared_ptr<ProcessHandle> p) {
             std::lock_guard lock(shared->lock);
-            if (p) shared->proc = std::move(p);
+            if (!p) return;
+            // A tool that starts after its time is up is ended at once.
+            if (shared->limit_hit) p->terminate();
+            shared->proc = std::move(p);
         });
-    in_time = std::chrono::steady_clock::now() - started < std::chrono::milliseconds(limit_ms);
+    bool limit_hit = false;
     {
         std::lock_guard lock(shared->lock);
         shared->proc_done = true;
         shared->proc.reset();
+        limit_hit = shared->limit_hit;
     }
     shared->ended.notify_all();
     watchdog.join();
-    if (!in_time) return std::nullopt;
+    if (limit_hit) return std::nullopt;
     return out;
 }
 
