@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "cross_thread.h"
 #include "process_runner.h"
 
 namespace orbek {
@@ -23,8 +24,7 @@ struct JobShared {
         std::lock_guard lock(post_lock);
         if (!controller) return;
         JobController* c = controller;
-        QMetaObject::invokeMethod(
-            c, [c, fn = std::forward<Fn>(fn)]() mutable { fn(*c); }, Qt::QueuedConnection);
+        post_to(c, [c, fn = std::forward<Fn>(fn)]() mutable { fn(*c); });
     }
 
     void close() {

@@ -1,12 +1,12 @@
 #include "tool_check.h"
 
-#include <QMetaObject>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <thread>
 
+#include "cross_thread.h"
 #include "path_rules.h"
 #include "process_runner.h"
 #include "tool_locations.h"
@@ -114,14 +114,11 @@ void ToolCheck::start() {
         std::lock_guard lock(shared->lock);
         if (!shared->owner) return;
         ToolCheck* owner = shared->owner;
-        QMetaObject::invokeMethod(
-            owner,
-            [owner, report] {
-                owner->running_ = false;
-                owner->last_ = report;
-                Q_EMIT owner->checked(report);
-            },
-            Qt::QueuedConnection);
+        post_to(owner, [owner, report] {
+            owner->running_ = false;
+            owner->last_ = report;
+            Q_EMIT owner->checked(report);
+        });
     }).detach();
 }
 
