@@ -38,9 +38,23 @@ CommandBar::CommandBar(QWidget* parent)
 
 void CommandBar::set_running(bool running) {
     running_ = running;
-    download_->setEnabled(!running);
-    list_->setEnabled(!running);
-    cancel_->setEnabled(running);
+    update_enabled();
+}
+
+void CommandBar::set_queueing(bool queueing) {
+    queueing_ = queueing;
+    update_enabled();
+}
+
+void CommandBar::set_waiting(int count) {
+    waiting_ = count;
+    update_enabled();
+}
+
+void CommandBar::update_enabled() {
+    download_->setEnabled(!running_ || queueing_);
+    list_->setEnabled(!running_);
+    cancel_->setEnabled(running_ || waiting_ > 0);
 }
 
 void CommandBar::press_download() {

@@ -13,9 +13,13 @@ class CommandBar : public QWidget {
     explicit CommandBar(QWidget* parent = nullptr);
 
     // While a job runs Download and List Formats are off and Cancel is on; the other way round
-    // when none runs.
+    // when none runs (but see set_queueing and set_waiting).
     void set_running(bool running);
     bool running() const { return running_; }
+    // While a download runs, Download stays on: a new one joins the queue.
+    void set_queueing(bool queueing);
+    // Cancel stays on while downloads wait: with no tool running, it empties the queue.
+    void set_waiting(int count);
     // Download and Cancel as their keys press them: nothing happens while the button is off.
     void press_download();
     void press_cancel();
@@ -34,7 +38,11 @@ class CommandBar : public QWidget {
     QPushButton* list_;
     QPushButton* cancel_;
     QPushButton* toggle_log_;
+    void update_enabled();
+
     bool running_ = false;
+    bool queueing_ = false;
+    int waiting_ = 0;
 };
 
 }  // namespace orbek

@@ -172,6 +172,7 @@ bool JobController::download(AttemptLadder ladder, const QString& out_dir) {
 }
 
 void JobController::start_list(std::vector<std::string> cmd) {
+    job_ = Job::Listing;
     Q_EMIT statusChanged(QStringLiteral("Listing formats…"), 0);
     Q_EMIT runningChanged(true);
     set_state(State::Running);
@@ -180,6 +181,7 @@ void JobController::start_list(std::vector<std::string> cmd) {
 }
 
 void JobController::start_update(std::vector<std::string> cmd) {
+    job_ = Job::Update;
     Q_EMIT statusChanged(QStringLiteral("Updating yt-dlp…"), 0);
     Q_EMIT runningChanged(true);
     set_state(State::Running);
@@ -190,6 +192,7 @@ void JobController::start_update(std::vector<std::string> cmd) {
 void JobController::start_download(AttemptLadder ladder, QString out_dir) {
     final_output_path_.reset();
     candidate_path_.reset();
+    job_ = Job::Download;
     set_state(State::Running);
     std::thread(&JobController::run_download, shared_, std::move(ladder), std::move(out_dir),
                 std::make_shared<CancelMark>())
@@ -216,6 +219,7 @@ bool JobController::cancel() {
 void JobController::set_state(State state) {
     if (state_ == state) return;
     state_ = state;
+    if (state_ == State::Idle) job_ = Job::None;
     Q_EMIT stateChanged(state_);
 }
 
@@ -353,6 +357,8 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
     };
 
     channel->post([](JobController& c) {
+        // A Cancel that came before this report has said its word already.
+        if (c.state_ != State::Running) return;
         Q_EMIT c.runningChanged(true);
         Q_EMIT c.statusChanged(QStringLiteral("Starting…"), 0);
     });

@@ -42,6 +42,9 @@ class JobController : public QObject {
     ~JobController() override;
 
     State state() const { return state_; }
+    // What the active job (running or ending) is; None while Idle.
+    enum class Job { None, Listing, Download, Update };
+    Job job() const { return job_; }
 
     // Start a job unless one is running. While a canceled job is still ending, the new job waits
     // for that end and then starts (a later request replaces a waiting one). False: refused.
@@ -93,6 +96,7 @@ class JobController : public QObject {
 
     std::shared_ptr<JobShared> shared_;
     State state_ = State::Idle;
+    Job job_ = Job::None;
     std::function<void()> waiting_;
     LinePatterns patterns_;
     std::optional<QString> final_output_path_;

@@ -59,6 +59,45 @@ JobRequests::JobRequests(DownloadForm& form, Settings& settings, Edition& editio
             [this](const JobController::DownloadEnd& end) {
                 if (end.outcome == JobController::Outcome::Succeeded) present_result(end);
             });
+    // The next download starts once the controller has finished with the last one (a job that
+    // waited for a canceled one goes first), whatever its end.
+    connect(
+        &jobs_, &JobController::stateChanged, this,
+        [this](JobController::State state) {
+            if (state == JobController::State::Idle) start_next();
+        },
+        Qt::QueuedConnection);
+}
+
+bool JobRequests::joins_queue() const {
+    if (!queue_.empty()) return true;
+    return jobs_.state() == JobController::State::Running &&
+           jobs_.job() == JobController::Job::Download;
+}
+
+void JobRequests::start_next() {
+    if (queue_.empty() || jobs_.state() != JobController::State::Idle) return;
+    QueuedDownload next = std::move(queue_.front());
+    queue_.pop_front();
+    Q_EMIT waitingChanged(waiting());
+    jobs_.download(std::move(next.ladder), next.out_dir);
+}
+
+void JobRequests::cancel() {
+    if (jobs_.state() == JobController::State::Running) {
+        jobs_.cancel();
+        return;
+    }
+    // Nothing runs: a second Cancel. A job waiting for the canceled one is dropped with it.
+    jobs_.cancel();
+    clear_queue();
+}
+
+void JobRequests::clear_queue() {
+    if (queue_.empty()) return;
+    queue_.clear();
+    Q_EMIT noteAdded(QStringLiteral("[User] Queue cleared."));
+    Q_EMIT waitingChanged(0);
 }
 
 bool JobRequests::refused_as_busy() {
@@ -70,8 +109,9 @@ bool JobRequests::refused_as_busy() {
     return true;
 }
 
-std::optional<QString> JobRequests::checked_link(const QString& missing_link_text) {
-    if (refused_as_busy()) return std::nullopt;
+std::optional<QString> JobRequests::checked_link(const QString& missing_link_text,
+                                                 bool queueing) {
+    if (!queueing && refused_as_busy()) return std::nullopt;
     const QString link = form_.take_link();
     if (link.isEmpty()) {
         dialogs::error(window_, ERROR_TITLE, missing_link_text);
@@ -102,7 +142,9 @@ void JobRequests::update_yt_dlp() {
 }
 
 void JobRequests::download() {
-    const std::optional<QString> link = checked_link(QStringLiteral("Paste a YouTube URL."));
+    const bool queueing = joins_queue();
+    const std::optional<QString> link =
+        checked_link(QStringLiteral("Paste a YouTube URL."), queueing);
     if (!link) return;
     if (!exists_at(join_path(FFMPEG_DIR, "ffmpeg.exe"))) {
         dialogs::error(window_, ERROR_TITLE,
@@ -128,6 +170,12 @@ void JobRequests::download() {
         dialogs::error(
             window_, ERROR_TITLE,
             QStringLiteral("This link is not a valid URL:\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    if (queueing) {
+        Q_EMIT noteAdded(QStringLiteral("Queued: ") + QString::fromStdString(ladder.cleaned_link));
+        queue_.push_back({std::move(ladder), folder});
+        Q_EMIT waitingChanged(waiting());
         return;
     }
     jobs_.download(std::move(ladder), folder);

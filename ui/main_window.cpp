@@ -85,7 +85,7 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     connect(form_, &DownloadForm::downloadRequested, requests_, &JobRequests::download);
     connect(commands_, &CommandBar::downloadRequested, requests_, &JobRequests::download);
     connect(commands_, &CommandBar::listFormatsRequested, requests_, &JobRequests::list_formats);
-    connect(commands_, &CommandBar::cancelRequested, jobs_, &JobController::cancel);
+    connect(commands_, &CommandBar::cancelRequested, requests_, &JobRequests::cancel);
     connect(commands_, &CommandBar::openFolderRequested, form_, &DownloadForm::open_output_folder);
     connect(commands_, &CommandBar::toggleLogRequested, log_, &LogPane::toggle);
     connect(log_, &LogPane::shownChanged, commands_, &CommandBar::set_log_shown);
@@ -96,6 +96,17 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     connect(jobs_, &JobController::progressDetails, status_,
             [this](const ProgressDetails& d) { status_->set_details(describe_progress(d)); });
     connect(jobs_, &JobController::runningChanged, commands_, &CommandBar::set_running);
+    connect(jobs_, &JobController::stateChanged, commands_, [this](JobController::State state) {
+        commands_->set_queueing(state == JobController::State::Running &&
+                                jobs_->job() == JobController::Job::Download);
+    });
+    connect(requests_, &JobRequests::noteAdded, log_,
+            [this](const QString& line) { log_->append_lines({line}); });
+    connect(requests_, &JobRequests::waitingChanged, this, [this](int count) {
+        status_->set_waiting(count);
+        commands_->set_waiting(count);
+        clear_queue_->setEnabled(count > 0);
+    });
 
     // Keys: Enter in the link field and Esc press Download and Cancel (each only while its
     // button is on); Ctrl+L goes to the link field.
@@ -153,6 +164,9 @@ void MainWindow::build_menu_bar() {
 
     connect(add_item(file, QStringLiteral("Open Output Folder"), "item_open_output_folder"),
             &QAction::triggered, this, [this] { form_->open_output_folder(); });
+    clear_queue_ = add_item(file, QStringLiteral("Clear Queue"), "item_clear_queue");
+    clear_queue_->setEnabled(false);
+    connect(clear_queue_, &QAction::triggered, this, [this] { requests_->clear_queue(); });
     file->addSeparator();
     // Ends the event loop only: the entry point ends the program without waiting for any job.
     connect(add_item(file, QStringLiteral("Exit"), "item_exit"), &QAction::triggered, this,

@@ -70,6 +70,7 @@ class MainWindow : public QMainWindow {
     ToolCheck* tools_;
     bool check_after_paint_ = false;
     QList<QMenu*> menus_;
+    QAction* clear_queue_ = nullptr;
     QPointer<PreferencesDialog> prefs_;
 };
 

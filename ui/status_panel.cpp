@@ -15,6 +15,7 @@ StatusPanel::StatusPanel(QWidget* parent)
       hint_(new QLabel),
       bar_(new QProgressBar),
       details_(new QLabel),
+      waiting_(new QLabel),
       frames_(new FrameGate([this] { show_state(); }, this)),
       text_(QStringLiteral("Idle")) {
     setObjectName(QStringLiteral("status_panel"));
@@ -30,7 +31,17 @@ StatusPanel::StatusPanel(QWidget* parent)
     // As wide as the panel, whatever its text: a new text then moves no widget, and costs only
     // its own repaint.
     label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    column->addWidget(label_);
+    // How many downloads wait behind the running one, right of the status; hidden while none.
+    waiting_->setObjectName(QStringLiteral("queue_label"));
+    waiting_->setTextFormat(Qt::PlainText);
+    waiting_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    waiting_->hide();
+    auto* status_row = new QHBoxLayout;
+    status_row->setContentsMargins(0, 0, 0, 0);
+    status_row->setSpacing(8);
+    status_row->addWidget(label_, 1);
+    status_row->addWidget(waiting_);
+    column->addLayout(status_row);
     hint_->setObjectName(QStringLiteral("hint_label"));
     hint_->setAccessibleName(QStringLiteral("Hint"));
     hint_->setTextFormat(Qt::PlainText);
@@ -57,6 +68,17 @@ StatusPanel::StatusPanel(QWidget* parent)
 void StatusPanel::set_details(const QString& details) {
     details_text_ = details;
     follow();
+}
+
+void StatusPanel::set_waiting(int count) {
+    const QString text = count > 0 ? QStringLiteral("%1 waiting").arg(count) : QString();
+    waiting_->setText(text);
+    waiting_->setAccessibleName(text);
+    waiting_->setVisible(count > 0);
+}
+
+QString StatusPanel::waiting() const {
+    return waiting_->text();
 }
 
 void StatusPanel::set_hint(const QString& hint) {

@@ -30,6 +30,10 @@ class StatusPanel : public QWidget {
     void set_details(const QString& details);
     QString details() const { return details_text_; }
 
+    // "2 waiting" right of the status: the downloads queued behind the running one. Hidden at 0.
+    void set_waiting(int count);
+    QString waiting() const;
+
     // The hint under the status: what went wrong and what to do. Hidden while empty.
     void set_hint(const QString& hint);
     QString hint() const;
@@ -53,6 +57,7 @@ class StatusPanel : public QWidget {
     QLabel* hint_;
     QProgressBar* bar_;
     QLabel* details_;
+    QLabel* waiting_;
     FrameGate* frames_;
     QString text_;
     QString details_text_;

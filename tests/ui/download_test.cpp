@@ -269,18 +269,18 @@ class DownloadTest : public QObject {
                  QStringLiteral("https://www.youtube.com/watch?v=new00000000"));
     }
 
-    void second_request_while_a_job_is_active_is_refused() {
+    // While a download runs, List Formats is refused with a box (Download queues: queue_test).
+    void listing_while_a_download_runs_is_refused() {
         Harness h;
         h.default_attempt(QStringLiteral("sleep 30 &\nwait\n"));
         h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
         h.click("btn_download");
-        h.click("btn_paste_download");  // before the start report: Download is still enabled
+        h.part<JobRequests>().list_formats();  // its button is off; the request itself is refused
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QVERIFY(h.boxes()[0].text.contains(QStringLiteral("still running")));
-        h.click("btn_list");
-        QCOMPARE(h.boxes().size(), std::size_t(2));
         QTRY_VERIFY_WITH_TIMEOUT(h.calls() == 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(([&] { return h.jobs().tool_running(); }()), 10000);
+        // Cancel is on once the window has the job's start report.
+        QTRY_VERIFY_WITH_TIMEOUT(h.jobs().tool_running() && h.commands().running(), 10000);
         h.click("btn_cancel");
         QVERIFY(h.wait_idle());
         QCOMPARE(h.calls(), 1);

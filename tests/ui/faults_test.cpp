@@ -394,6 +394,7 @@ class FaultsTest : public QObject {
                                  : 1;
         QRandomGenerator rng(seed);
         Harness h;
+        JobRequests& requests = h.part<JobRequests>();
         h.default_attempt(
             QStringLiteral("echo $$ >> \"$FAKE_YTDLP_PLAN/pids\"\n"
                            "echo '[download]  10.0% of 1MiB'\n"
@@ -413,18 +414,27 @@ class FaultsTest : public QObject {
             const qsizetype log_start = h.log().lines().size();
             const int calls_before = h.calls();
             const bool listing = rng.bounded(4) == 0;
+            // Some downloads get others queued behind them (or started, if it has ended).
+            const int queued = !listing && rng.bounded(4) == 0 ? 1 + int(rng.bounded(2)) : 0;
             QVERIFY2(idle_buttons(h), qPrintable(where));
             h.click(listing ? "btn_list" : "btn_download");
+            for (int q = 0; q < queued; ++q) {
+                QTest::qWait(int(rng.bounded(10)));
+                h.click("btn_download");
+            }
             QTest::qWait(int(rng.bounded(30)));
-            // A Cancel that finds no tool running does nothing; press it until the job ends.
+            // A Cancel that finds no tool running does nothing but empty the queue; press it
+            // until the jobs end.
             QElapsedTimer cycle;
             cycle.start();
-            while (h.jobs().state() != JobController::State::Idle && cycle.elapsed() < 20000) {
+            while ((h.jobs().state() != JobController::State::Idle || requests.waiting() > 0) &&
+                   cycle.elapsed() < 20000) {
                 h.click("btn_cancel");
                 QTest::qWait(1 + int(rng.bounded(5)));
             }
-            QVERIFY2(h.jobs().state() == JobController::State::Idle,
+            QVERIFY2(h.jobs().state() == JobController::State::Idle && requests.waiting() == 0,
                      qPrintable(where + QStringLiteral(": the job did not end")));
+            QVERIFY2(h.status().waiting().isEmpty(), qPrintable(where));
 
             const QString status = h.status().text();
             QVERIFY2(idle_buttons(h), qPrintable(where));
@@ -439,7 +449,8 @@ class FaultsTest : public QObject {
                 // The canceled attempt k's failure line ends the log, and attempt k + 1 never
                 // ran. Lines of earlier attempts may still have been waiting when Cancel came,
                 // so they can follow its line in the log.
-                if (log.contains(QStringLiteral("[User] Cancel requested."))) {
+                // (With a queue, several jobs share the cycle's log.)
+                if (queued == 0 && log.contains(QStringLiteral("[User] Cancel requested."))) {
                     static const QRegularExpression failure(
                         QStringLiteral("^Attempt (\\d+) failed \\(exit -?\\d+\\)…$"));
                     const QRegularExpressionMatch m = failure.match(log.last());

@@ -130,7 +130,8 @@ class MenusTest : public QObject {
         };
         const Expected menus[] = {
             {"menu_file",
-             {QStringLiteral("Open Output Folder"), QStringLiteral("-"), QStringLiteral("Exit")}},
+             {QStringLiteral("Open Output Folder"), QStringLiteral("Clear Queue"),
+              QStringLiteral("-"), QStringLiteral("Exit")}},
             {"menu_view", {QStringLiteral("Dark Theme")}},
             {"menu_settings", {QStringLiteral("Preferences…"), QStringLiteral("Update yt-dlp…")}},
             {"menu_help", {QStringLiteral("About")}},

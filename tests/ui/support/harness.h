@@ -14,6 +14,7 @@
 #include "edition.h"
 #include "gallery.h"
 #include "job_controller.h"
+#include "job_requests.h"
 #include "log_pane.h"
 #include "main_window.h"
 #include "settings.h"
