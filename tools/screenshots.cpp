@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "command_bar.h"
 #include "dialogs.h"
 #include "download_form.h"
 #include "edition.h"
@@ -95,7 +96,11 @@ int main(int argc, char** argv) {
     // name shows in the pictures.
     const QString tools = QDir::tempPath() + QStringLiteral("/orbek");
     QDir().mkpath(tools);
-    write_tool(tools + QStringLiteral("/yt-dlp.exe"), QStringLiteral("echo 2026.12.08"));
+    // It gives its version; asked for a download, it shows progress until it is ended.
+    write_tool(tools + QStringLiteral("/yt-dlp.exe"),
+               QStringLiteral("[ \"$1\" = --version ] && { echo 2026.12.08; exit 0; }\n"
+                              "echo '[download]  45.2% of ~ 12.34MiB at  1.23MiB/s ETA 00:10 "
+                              "(frag 3/10)'\nsleep 30 & wait"));
     write_tool(tools + QStringLiteral("/ffmpeg.exe"),
                QStringLiteral("echo 'ffmpeg version 5.1.2-3 Copyright (c) 2000-2022 the FFmpeg "
                               "developers'"));
@@ -172,6 +177,22 @@ int main(int argc, char** argv) {
     file->popup(app->mapToGlobal(QPoint(8, app->menuBar()->height())));
     settle();
     shoot(*app, out + QStringLiteral("/%1-menu-light.png").arg(ed), file->geometry());
+    file->hide();
+
+    // A download under way with two more waiting behind it.
+    auto* form = app->findChild<DownloadForm*>();
+    auto* commands = app->findChild<CommandBar*>();
+    form->set_link(QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"));
+    commands->press_download();
+    for (int i = 0; i < 100 && status->details().isEmpty(); ++i) settle();
+    for (const char* id : {"a1B2c3D4e5F", "Q1w2E3r4T5y"}) {
+        form->set_link(QStringLiteral("https://www.youtube.com/watch?v=") + QLatin1String(id));
+        commands->press_download();
+    }
+    shoot(*app, out + QStringLiteral("/%1-queue.png").arg(ed));
+    commands->press_cancel();  // the running one
+    commands->press_cancel();  // and the queue
+    for (int i = 0; i < 100 && commands->running(); ++i) settle();
     QDir(tools).removeRecursively();
     return 0;
 }
