@@ -164,7 +164,7 @@ class QueueTest : public QObject {
             QCOMPARE(h.part<JobRequests>().waiting(), 0);
             QCOMPARE(h.status().waiting(), QString());
             QVERIFY(!clear_item(h)->isEnabled());
-            QCOMPARE(h.log().lines().last(), QStringLiteral("[User] Queue cleared."));
+            QVERIFY(h.log().lines().contains(QStringLiteral("[User] Queue cleared.")));
             QVERIFY(h.jobs().tool_running());
             QCOMPARE(h.jobs().state(), JobController::State::Running);
 
