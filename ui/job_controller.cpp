@@ -353,6 +353,7 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
     };
 
     channel->post([](JobController& c) {
+        Q_EMIT c.downloadStarted();
         Q_EMIT c.runningChanged(true);
         Q_EMIT c.statusChanged(QStringLiteral("Starting…"), 0);
     });
