@@ -14,9 +14,9 @@
 
 #include "advice.h"
 #include "command_bar.h"
+#include "desktop.h"
 #include "dialogs.h"
 #include "download_form.h"
-#include "desktop.h"
 #include "edition.h"
 #include "fs_paths.h"
 #include "gallery.h"

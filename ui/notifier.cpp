@@ -1,6 +1,7 @@
 #include "notifier.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -23,7 +24,7 @@ QString finished_text(const JobController::DownloadEnd& end) {
         utf8(end.final_output_path), end.out_dir.toStdString(), utf8(end.candidate_path));
     if (!resolved.failed() && resolved.path && !resolved.path->empty())
         return QFileInfo(qstr(*resolved.path)).fileName();
-    return QStringLiteral("Saved in %1").arg(end.out_dir);
+    return QStringLiteral("Saved in %1").arg(QDir::toNativeSeparators(end.out_dir));
 }
 
 }  // namespace

@@ -236,7 +236,8 @@ class DesktopTest : public QObject {
         QTest::addColumn<QString>("plan");
         QTest::addColumn<bool>("markup");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("body");  // "<hint>": what the hint line says
+        // "<hint>": what the hint line says; "<out>": the output folder
+        QTest::addColumn<QString>("body");
 
         // A file that is there already: the line that names it makes the download's file.
         const QString done = QStringLiteral(
@@ -246,6 +247,8 @@ class DesktopTest : public QObject {
             << done << false << "Download finished" << "Tom & Jerry <live>.mp4";
         QTest::newRow("done, a service that reads markup: the name escaped")
             << done << true << "Download finished" << "Tom &amp; Jerry &lt;live&gt;.mp4";
+        QTest::newRow("done, no file named: the folder")
+            << QStringLiteral("exit 0\n") << false << "Download finished" << "Saved in <out>";
         QTest::newRow("failed: the hint's reason")
             << QStringLiteral("echo 'ERROR: [youtube] abcDEF12345: Private video. Sign in if "
                               "you have been granted access'\nexit 1\n")
@@ -266,6 +269,7 @@ class DesktopTest : public QObject {
         qputenv("OUT", h.out_dir().toUtf8());
         QVERIFY(download(h, plan));
         QTRY_VERIFY(fake_.notify());
+        body.replace(QStringLiteral("<out>"), h.out_dir());
         if (body == QStringLiteral("<hint>")) {
             body = h.status().hint();
             QVERIFY(!body.isEmpty());
