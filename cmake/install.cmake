@@ -71,6 +71,9 @@ Show in Folder opens the file manager with the downloaded file selected.")
 each finished download was saved.")
   endif()
 
+  # The program names its desktop entry (for the taskbar's progress, the notices' icon and the
+  # Wayland application id).
+  target_compile_definitions(orbek_${ed} PRIVATE ORBEK_DESKTOP_FILE_NAME="${ORBEK_APP_ID}")
   install(TARGETS orbek_${ed} RUNTIME DESTINATION ${program_dir} COMPONENT ${ed})
   # Made when installing, with the prefix given then (cmake --install --prefix).
   install(CODE "

@@ -10,6 +10,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-image-formats-plugins libgl-dev
+  # the notices' and the taskbar's tests run a session bus of their own
+  dbus-daemon
   libzimg-dev libgtest-dev
   yt-dlp ffmpeg
   xvfb x11-utils imagemagick fonts-dejavu-core fonts-noto-color-emoji

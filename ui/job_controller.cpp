@@ -359,6 +359,7 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
     channel->post([](JobController& c) {
         // A Cancel that came before this report has said its word already.
         if (c.state_ != State::Running) return;
+        Q_EMIT c.downloadStarted();
         Q_EMIT c.runningChanged(true);
         Q_EMIT c.statusChanged(QStringLiteral("Starting…"), 0);
     });

@@ -66,6 +66,8 @@ class JobController : public QObject {
     // that gave them ends (its process ends, Cancel, the job's end).
     void progressDetails(const orbek::ProgressDetails& details);
     void runningChanged(bool running);
+    // A download begins (before its first status); its end is downloadFinished.
+    void downloadStarted();
     void stateChanged(JobController::State state);
     void downloadFinished(const JobController::DownloadEnd& end);
     // The end of an update: what its output said, and whether it was canceled.

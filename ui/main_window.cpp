@@ -14,6 +14,7 @@
 
 #include "advice.h"
 #include "command_bar.h"
+#include "desktop.h"
 #include "dialogs.h"
 #include "download_form.h"
 #include "edition.h"
@@ -21,7 +22,9 @@
 #include "gallery.h"
 #include "job_controller.h"
 #include "job_requests.h"
+#include "launcher_progress.h"
 #include "log_pane.h"
+#include "notifier.h"
 #include "preferences_dialog.h"
 #include "status_panel.h"
 #include "theme.h"
@@ -80,6 +83,14 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
 
     jobs_ = new JobController(this);
     jobs_->setObjectName(QStringLiteral("jobs"));
+    // Connected before the requests take the end: a box an edition shows for a new card must
+    // not hold the notice back.
+    notifier_ = new Notifier(this, settings_.notifications(), make_desktop_notices(this));
+    notifier_->setObjectName(QStringLiteral("notifier"));
+    connect(jobs_, &JobController::downloadFinished, notifier_,
+            [this](const JobController::DownloadEnd& end) {
+                notifier_->download_ended(end, failure_hint_of(end));
+            });
     requests_ = new JobRequests(*form_, settings_, edition_, *jobs_, *gallery_, this);
 
     connect(form_, &DownloadForm::downloadRequested, requests_, &JobRequests::download);
@@ -108,6 +119,17 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
         clear_queue_->setEnabled(count > 0);
     });
 
+    // The taskbar button (or dock entry) follows the bar while a download runs.
+    launcher_ = new LauncherProgress(make_taskbar_progress(this),
+                                     LauncherProgress::DEFAULT_INTERVAL_MS, this);
+    launcher_->setObjectName(QStringLiteral("launcher_progress"));
+    connect(jobs_, &JobController::downloadStarted, launcher_, &LauncherProgress::start);
+    connect(jobs_, &JobController::statusChanged, launcher_,
+            [this](const QString&, double percent) { launcher_->set_percent(percent); });
+    connect(jobs_, &JobController::runningChanged, launcher_, [this](bool running) {
+        if (!running) launcher_->finish();
+    });
+
     // Keys: Enter in the link field and Esc press Download and Cancel (each only while its
     // button is on); Ctrl+L goes to the link field.
     connect(form_, &DownloadForm::linkEntered, commands_, &CommandBar::press_download);
@@ -134,9 +156,7 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     connect(jobs_, &JobController::downloadFinished, this,
             [this](const JobController::DownloadEnd& end) {
                 if (end.outcome != JobController::Outcome::Failed) return;
-                std::optional<YtDlpVersion> yt;
-                if (tools_->last()) yt = tools_->last()->yt_dlp;
-                status_->set_hint(failure_hint(end.reason, edition_, yt, local_today()));
+                status_->set_hint(failure_hint_of(end));
             });
     connect(jobs_, &JobController::updateFinished, this,
             [this](const UpdateOutcome& outcome, bool canceled) {
@@ -188,6 +208,13 @@ void MainWindow::build_menu_bar() {
             &QAction::triggered, this, [this] { requests_->update_yt_dlp(); });
     connect(add_item(help, QStringLiteral("About"), "item_about"), &QAction::triggered, this,
             [this] { show_about(); });
+}
+
+QString MainWindow::failure_hint_of(const JobController::DownloadEnd& end) const {
+    if (end.outcome != JobController::Outcome::Failed) return {};
+    std::optional<YtDlpVersion> yt;
+    if (tools_->last()) yt = tools_->last()->yt_dlp;
+    return failure_hint(end.reason, edition_, yt, local_today());
 }
 
 void MainWindow::apply_look() {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "job_controller.h"
 #include "settings.h"
 
 class QAction;
@@ -18,9 +19,10 @@ class CommandBar;
 class DownloadForm;
 class Edition;
 class Gallery;
-class JobController;
 class JobRequests;
+class LauncherProgress;
 class LogPane;
+class Notifier;
 class PreferencesDialog;
 class StatusPanel;
 class ToolCheck;
@@ -57,6 +59,8 @@ class MainWindow : public QMainWindow {
 
   private:
     void build_menu_bar();
+    // What the hint line says of a failed download.
+    QString failure_hint_of(const JobController::DownloadEnd& end) const;
 
     Edition& edition_;
     Settings settings_;
@@ -68,6 +72,8 @@ class MainWindow : public QMainWindow {
     JobController* jobs_;
     JobRequests* requests_;
     ToolCheck* tools_;
+    Notifier* notifier_;
+    LauncherProgress* launcher_;
     bool check_after_paint_ = false;
     QList<QMenu*> menus_;
     QAction* clear_queue_ = nullptr;

@@ -81,6 +81,8 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolC
               settings_.force_ipv4());
     add_check(this, grid, row++, QStringLiteral("Force MP4 container (even for 4K)"),
               "prefs_force_mp4", settings_.force_mp4());
+    add_check(this, grid, row++, QStringLiteral("Notify when a download ends in the background"),
+              "prefs_notifications", settings_.notifications());
 
     if (tools) row = add_tools_section(grid, row, tools);
 

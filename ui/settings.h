@@ -50,6 +50,8 @@ class Settings {
     Setting<bool>& force_ipv4() { return force_ipv4_; }
     Setting<bool>& force_mp4() { return force_mp4_; }
     Setting<bool>& dark_mode() { return dark_mode_; }
+    // A desktop notification when a download ends while the program is in the background.
+    Setting<bool>& notifications() { return notifications_; }
     const Setting<QString>& mode() const { return mode_; }
     const Setting<QString>& quality() const { return quality_; }
     const Setting<QString>& out_dir() const { return out_dir_; }
@@ -58,6 +60,7 @@ class Settings {
     const Setting<bool>& force_ipv4() const { return force_ipv4_; }
     const Setting<bool>& force_mp4() const { return force_mp4_; }
     const Setting<bool>& dark_mode() const { return dark_mode_; }
+    const Setting<bool>& notifications() const { return notifications_; }
 
   private:
     Setting<QString> mode_{QStringLiteral("video")};
@@ -68,6 +71,7 @@ class Settings {
     Setting<bool> force_ipv4_{false};
     Setting<bool> force_mp4_{false};
     Setting<bool> dark_mode_{false};
+    Setting<bool> notifications_{true};
 };
 
 // Two-way bindings. The control takes the setting's value now and follows it from then on; the

@@ -252,17 +252,21 @@ class MenusTest : public QObject {
         auto* strip = prefs_child<QCheckBox>(h, "prefs_strip_playlist");
         auto* ipv4 = prefs_child<QCheckBox>(h, "prefs_force_ipv4");
         auto* mp4 = prefs_child<QCheckBox>(h, "prefs_force_mp4");
+        auto* notify = prefs_child<QCheckBox>(h, "prefs_notifications");
         auto* cookies = prefs_child<QLineEdit>(h, "prefs_cookies_txt");
-        QVERIFY(strip && ipv4 && mp4 && cookies);
+        QVERIFY(strip && ipv4 && mp4 && notify && cookies);
         QVERIFY(strip->isChecked() && !ipv4->isChecked() && !mp4->isChecked());
+        QVERIFY(notify->isChecked());
         QCOMPARE(cookies->text(), QString());
 
         QTest::mouseClick(strip, Qt::LeftButton);
         QTest::mouseClick(ipv4, Qt::LeftButton);
+        QTest::mouseClick(notify, Qt::LeftButton);
         QTest::keyClicks(cookies, QStringLiteral("/tmp/c.txt"));
         Settings& settings = h.settings();
         QVERIFY(!settings.strip_playlist().get());
         QVERIFY(settings.force_ipv4().get());
+        QVERIFY(!settings.notifications().get());
         QCOMPARE(settings.cookies_txt().get(), QStringLiteral("/tmp/c.txt"));
         QPointer<QDialog> closed = shown_prefs(h);
         closed->close();
@@ -272,6 +276,7 @@ class MenusTest : public QObject {
         QVERIFY(!prefs_child<QCheckBox>(h, "prefs_strip_playlist")->isChecked());
         QVERIFY(prefs_child<QCheckBox>(h, "prefs_force_ipv4")->isChecked());
         QVERIFY(prefs_child<QCheckBox>(h, "prefs_force_mp4")->isChecked());
+        QVERIFY(!prefs_child<QCheckBox>(h, "prefs_notifications")->isChecked());
         QCOMPARE(prefs_child<QLineEdit>(h, "prefs_cookies_txt")->text(),
                  QStringLiteral("/tmp/c.txt"));
     }
@@ -328,7 +333,7 @@ class MenusTest : public QObject {
         auto* close = prefs_child<QPushButton>(h, "prefs_close");
         QVERIFY(qAbs(close->geometry().center().x() - win->width() / 2) <= 1);
         QCOMPARE(win->height() - close->geometry().bottom() - 1, 10);
-        const QRect last_check = prefs_child<QCheckBox>(h, "prefs_force_mp4")->geometry();
+        const QRect last_check = prefs_child<QCheckBox>(h, "prefs_notifications")->geometry();
         QVERIFY(close->geometry().top() - last_check.bottom() - 1 >= 18);
         auto* entry = prefs_child<QLineEdit>(h, "prefs_cookies_txt");
         QVERIFY(entry->width() >= entry->fontMetrics().horizontalAdvance(QString(48, u'0')));
