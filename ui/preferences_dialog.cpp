@@ -81,6 +81,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolC
               settings_.force_ipv4());
     add_check(this, grid, row++, QStringLiteral("Force MP4 container (even for 4K)"),
               "prefs_force_mp4", settings_.force_mp4());
+    add_remember_row(grid, row++);
 
     if (tools) row = add_tools_section(grid, row, tools);
 
@@ -96,6 +97,25 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolC
     for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, 1);
     // Not resizable: the window keeps the size its content asks for.
     grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The box that keeps the settings in the settings file, and beside it what turning it off does.
+void PreferencesDialog::add_remember_row(QGridLayout* grid, int row) {
+    auto* remember = new QCheckBox(QStringLiteral("Remember settings and downloads"), this);
+    remember->setObjectName(QStringLiteral("prefs_remember"));
+    remember->setAccessibleName(remember->text());
+    remember->setToolTip(
+        QStringLiteral("Keeps these settings, the main window's choices, its size and place and "
+                       "the Recent Downloads for the next start"));
+    bind(remember, settings_.remember());
+    auto* note = new QLabel(
+        QStringLiteral("Turning it off deletes nothing; the file is then neither read nor written."),
+        this);
+    note->setObjectName(QStringLiteral("prefs_remember_note"));
+    note->setTextFormat(Qt::PlainText);
+    remember->setAccessibleDescription(note->text());
+    add_pref_cell(grid, remember, row, 0);
+    add_pref_cell(grid, note, row, 1, 2);
 }
 
 int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* tools) {

@@ -1,0 +1,283 @@
+#include "settings_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+#include "gallery.h"
+
+namespace orbek {
+
+namespace {
+
+// The file's layout:
+//   [General]  remember=true|false
+//   [settings] one key per saved setting
+//   [window]   geometry=@ByteArray(...)
+//   [recent]   1\media=..., 1\thumb=..., size=n   (newest first)
+const QString REMEMBER = QStringLiteral("remember");
+const QString SETTINGS_GROUP = QStringLiteral("settings");
+const QString GEOMETRY = QStringLiteral("window/geometry");
+const QString RECENT = QStringLiteral("recent");
+const QString MEDIA = QStringLiteral("media");
+const QString THUMB = QStringLiteral("thumb");
+
+// Far above what the file holds (200 downloads of two paths each); a larger file is not ours.
+constexpr qint64 MAX_FILE_BYTES = 4 * 1024 * 1024;
+// Changes that follow one another closely (typing, dragging the window) are written together.
+constexpr int WRITE_DELAY_MS = 250;
+
+std::optional<bool> as_bool(const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool) return value.toBool();
+    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    return std::nullopt;
+}
+
+// A text value; an unquoted value with a comma reads as a list and is not taken.
+std::optional<QString> as_text(const QVariant& value) {
+    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    return value.toString();
+}
+
+// Whether the file can be read as settings at all: a file of text (UTF-8, no NUL) of a sane size
+// that QSettings reads without a format error.
+bool readable_settings_file(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MAX_FILE_BYTES) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return !utf8.hasError() && !text.contains(QChar(0));
+}
+
+}  // namespace
+
+QString settings_file_path(const QString& program_dir, const QString& config_folder) {
+    const QString name = QLatin1String(SETTINGS_FILE_NAME);
+    if (!program_dir.isEmpty()) {
+        const QString beside = QDir(program_dir).filePath(name);
+        const QFileInfo file(beside);
+        const QFileInfo folder(program_dir);
+        if (file.isFile() && file.isWritable() && folder.isWritable()) return beside;
+    }
+    return QDir(config_folder).filePath(name);
+}
+
+QString user_config_folder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+SettingsStore::SettingsStore(QString path, Settings& settings, std::vector<SavedSetting> saved,
+                             Gallery& gallery, QWidget* window)
+    : path_(std::move(path)),
+      settings_(settings),
+      saved_(std::move(saved)),
+      gallery_(gallery),
+      window_(window),
+      timer_(new QTimer(this)) {
+    timer_->setSingleShot(true);
+    timer_->setInterval(WRITE_DELAY_MS);
+    connect(timer_, &QTimer::timeout, this, [this] { write_all(true); });
+
+    for (const SavedSetting& entry : saved_)
+        std::visit(
+            [this](auto* setting) {
+                connect(setting, &SettingBase::changed, this, &SettingsStore::schedule);
+            },
+            entry.setting);
+    connect(&settings_.remember(), &SettingBase::changed, this, &SettingsStore::remember_changed);
+    connect(&gallery_, &Gallery::cardAdded, this, &SettingsStore::card_added);
+    window_->installEventFilter(this);
+    // The program ends without destructors once its event loop ends; what waits is written
+    // before.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &SettingsStore::flush);
+}
+
+SettingsStore::~SettingsStore() {
+    flush();
+}
+
+void SettingsStore::restore() {
+    if (!QFileInfo::exists(path_)) return;
+    std::optional<bool> remember;
+    if (readable_settings_file(path_)) {
+        QSettings file(path_, QSettings::IniFormat);
+        if (file.status() == QSettings::NoError) {
+            const QVariant value = file.value(REMEMBER);
+            remember = value.isValid() ? as_bool(value) : std::optional<bool>(false);
+        }
+    }
+    if (!remember) {
+        damaged_ = true;
+        Q_EMIT logLine(QStringLiteral("The settings file could not be read, so the defaults are "
+                                      "used: %1")
+                           .arg(QDir::toNativeSeparators(path_)));
+        return;
+    }
+    if (!*remember) return;
+
+    restoring_ = true;
+    QStringList unusable;
+    QSettings file(path_, QSettings::IniFormat);
+    file.beginGroup(SETTINGS_GROUP);
+    for (const SavedSetting& entry : saved_) {
+        const QVariant value = file.value(entry.key);
+        if (!value.isValid()) continue;  // not written yet: the default stays
+        bool used = false;
+        if (auto* const* flag = std::get_if<Setting<bool>*>(&entry.setting)) {
+            if (const std::optional<bool> on = as_bool(value)) {
+                (*flag)->set(*on);
+                used = true;
+            }
+        } else if (const std::optional<QString> text = as_text(value)) {
+            if (entry.choices.isEmpty() || entry.choices.contains(*text)) {
+                std::get<Setting<QString>*>(entry.setting)->set(*text);
+                used = true;
+            }
+        }
+        if (!used) unusable.append(entry.key);
+    }
+    file.endGroup();
+
+    const QVariant geometry = file.value(GEOMETRY);
+    if (geometry.isValid() && (geometry.typeId() != QMetaType::QByteArray ||
+                               !window_->restoreGeometry(geometry.toByteArray())))
+        unusable.append(GEOMETRY);
+
+    std::vector<Recent> cards;
+    const int listed = file.beginReadArray(RECENT);
+    bool recent_ok = true;
+    for (int i = 0; i < std::min(listed, MAX_RECENT); ++i) {
+        file.setArrayIndex(i);
+        const std::optional<QString> media = as_text(file.value(MEDIA));
+        const QVariant thumb_value = file.value(THUMB);
+        const std::optional<QString> thumb =
+            thumb_value.isValid() ? as_text(thumb_value) : std::optional<QString>(QString());
+        if (!media || !thumb) {
+            recent_ok = false;
+            continue;
+        }
+        // A file that is gone has no card; a thumbnail that is gone shows "[no thumb]".
+        if (media->isEmpty() || !QFileInfo(*media).isFile()) continue;
+        cards.push_back({*media, thumb->isEmpty() ? std::nullopt : std::optional<QString>(*thumb)});
+    }
+    file.endArray();
+    if (!recent_ok) unusable.append(RECENT);
+    // The gallery lists the oldest first.
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card)
+        gallery_.add_card(card->media, card->thumb);
+
+    settings_.remember() = true;
+    restoring_ = false;
+    if (!unusable.isEmpty())
+        Q_EMIT logLine(QStringLiteral("The settings file has values that cannot be used (%1); "
+                                      "their defaults are used: %2")
+                           .arg(unusable.join(QLatin1String(", ")),
+                                QDir::toNativeSeparators(path_)));
+}
+
+void SettingsStore::flush() {
+    if (!timer_->isActive()) return;
+    timer_->stop();
+    write_all(true);
+}
+
+bool SettingsStore::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowStateChange:
+                schedule();
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+void SettingsStore::schedule() {
+    if (writing()) timer_->start();
+}
+
+void SettingsStore::remember_changed() {
+    if (restoring_) return;
+    if (settings_.remember()) {
+        timer_->stop();
+        write_all(true);
+        if (!write_failed_)
+            Q_EMIT logLine(QStringLiteral("Settings and downloads are remembered in %1")
+                               .arg(QDir::toNativeSeparators(path_)));
+        return;
+    }
+    // Off: what waited to be written goes with the mark; otherwise the mark alone, so that the
+    // next start reads nothing more. The rest of the file stays as it is.
+    if (timer_->isActive()) {
+        timer_->stop();
+        write_all(false);
+        return;
+    }
+    if (!QFileInfo::exists(path_)) return;
+    QSettings file(path_, QSettings::IniFormat);
+    file.setValue(REMEMBER, false);
+    file.sync();
+    report_write(file.status() != QSettings::AccessError);
+}
+
+void SettingsStore::card_added(const QString& media, const std::optional<QString>& thumb) {
+    recent_.insert(recent_.begin(), {media, thumb});
+    if (recent_.size() > static_cast<std::size_t>(MAX_RECENT)) recent_.resize(MAX_RECENT);
+    schedule();
+}
+
+void SettingsStore::write_all(bool remember) {
+    QSettings file(path_, QSettings::IniFormat);
+    // A file that could not be read at start is replaced as a whole.
+    if (damaged_) file.clear();
+    file.setValue(REMEMBER, remember);
+    file.beginGroup(SETTINGS_GROUP);
+    for (const SavedSetting& entry : saved_)
+        std::visit([&](auto* setting) { file.setValue(entry.key, setting->get()); },
+                   entry.setting);
+    file.endGroup();
+    file.setValue(GEOMETRY, window_->saveGeometry());
+    file.remove(RECENT);
+    file.beginWriteArray(RECENT, static_cast<int>(recent_.size()));
+    for (std::size_t i = 0; i < recent_.size(); ++i) {
+        file.setArrayIndex(static_cast<int>(i));
+        file.setValue(MEDIA, recent_[i].media);
+        if (recent_[i].thumb) file.setValue(THUMB, *recent_[i].thumb);
+    }
+    file.endArray();
+    // QSettings replaces the file through a temporary file beside it: an end in the middle of
+    // a write leaves the old file whole.
+    file.sync();
+    const bool ok = file.status() != QSettings::AccessError;
+    if (ok) damaged_ = false;
+    report_write(ok);
+}
+
+void SettingsStore::report_write(bool ok) {
+    if (!ok && !write_failed_)
+        Q_EMIT logLine(QStringLiteral("The settings could not be saved to %1")
+                           .arg(QDir::toNativeSeparators(path_)));
+    write_failed_ = !ok;
+}
+
+}  // namespace orbek
