@@ -25,7 +25,7 @@ class PreferencesDialog : public QDialog {
     void updateRequested();
 
   private:
-    void add_remember_row(QGridLayout* grid, int row);
+    int add_remember_rows(QGridLayout* grid, int row);
     int add_tools_section(QGridLayout* grid, int row, ToolCheck* tools);
 
     Settings& settings_;
