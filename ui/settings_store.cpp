@@ -96,6 +96,7 @@ SettingsStore::SettingsStore(QString path, Settings& settings, std::vector<Saved
     for (const SavedSetting& entry : saved_)
         std::visit(
             [this](auto* setting) {
+                defaults_.push_back(QVariant::fromValue(setting->get()));
                 connect(setting, &SettingBase::changed, this, &SettingsStore::schedule);
             },
             entry.setting);
@@ -252,9 +253,16 @@ void SettingsStore::write_all(bool remember) {
     if (damaged_) file.clear();
     file.setValue(REMEMBER, remember);
     file.beginGroup(SETTINGS_GROUP);
-    for (const SavedSetting& entry : saved_)
-        std::visit([&](auto* setting) { file.setValue(entry.key, setting->get()); },
-                   entry.setting);
+    for (std::size_t i = 0; i < saved_.size(); ++i)
+        std::visit(
+            [&](auto* setting) {
+                const QVariant value = QVariant::fromValue(setting->get());
+                if (value == defaults_[i])
+                    file.remove(saved_[i].key);
+                else
+                    file.setValue(saved_[i].key, value);
+            },
+            saved_[i].setting);
     file.endGroup();
     file.setValue(GEOMETRY, window_->saveGeometry());
     file.remove(RECENT);

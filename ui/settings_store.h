@@ -4,6 +4,7 @@
 // the file is neither read nor written (turning it off writes that alone and deletes nothing).
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,10 @@ class SettingsStore : public QObject {
     // The most recent downloads the file keeps.
     static constexpr int MAX_RECENT = 200;
 
-    // saved: the settings the file keeps (the window's and the edition's). window: whose
-    // geometry is kept; it also parents the store.
+    // saved: the settings the file keeps (the window's and the edition's), each holding its
+    // default now; a setting at its default is not written, so that a default that depends on
+    // the machine (the output folder in the home folder) is that of each start. window: whose
+    // geometry is kept.
     SettingsStore(QString path, Settings& settings, std::vector<SavedSetting> saved,
                   Gallery& gallery, QWidget* window);
     ~SettingsStore() override;
@@ -72,6 +75,7 @@ class SettingsStore : public QObject {
     QString path_;
     Settings& settings_;
     std::vector<SavedSetting> saved_;
+    std::vector<QVariant> defaults_;  // each saved setting's value before restore
     Gallery& gallery_;
     QWidget* window_;
     QTimer* timer_;

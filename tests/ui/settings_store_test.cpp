@@ -19,6 +19,7 @@
 #include "palettes.h"
 #include "preferences_dialog.h"
 #include "settings_store.h"
+#include "tool_locations.h"
 
 using namespace orbek;
 using orbek::test::Harness;
@@ -209,6 +210,22 @@ class SettingsStoreTest : public QObject {
         QCOMPARE(h.log().lines(), QStringList());
     }
 
+    // A choice at its default is not written: the default output folder is the home folder's
+    // at each start, wherever the program was used before (portable use meets other users).
+    void default_output_folder_follows_the_home_folder() {
+        Harness h;
+        write_file(h.base() + QStringLiteral("/orbek.ini"), "");
+        h.settings().out_dir() = QString::fromStdString(DEFAULT_OUT);
+        turn_remembering(h, true);
+        h.settings().mode() = QStringLiteral("audio");
+        const QString other_home = h.home() + QStringLiteral("/other");
+        qputenv("HOME", other_home.toUtf8());
+        init_tool_locations((h.base() + QStringLiteral("/orbek_test")).toStdString(), IMAGING_OK);
+        h.start_again();
+        QCOMPARE(h.settings().out_dir().get(), other_home + QStringLiteral("/Downloads"));
+        QCOMPARE(h.settings().mode().get(), QStringLiteral("audio"));
+    }
+
     // A fresh start with the box off: it stays off, and whatever the user does writes nothing.
     void off_by_default_writes_nothing() {
         Harness h;
@@ -260,8 +277,7 @@ class SettingsStoreTest : public QObject {
         QSettings file(user_file(), QSettings::IniFormat);
         QCOMPARE(file.value(QStringLiteral("remember")).toString(), QStringLiteral("false"));
         QCOMPARE(file.value(QStringLiteral("settings/mode")).toString(), QStringLiteral("audio"));
-        QCOMPARE(file.value(QStringLiteral("settings/quality")).toString(),
-                 QStringLiteral("1080p"));
+        QVERIFY(!file.contains(QStringLiteral("settings/quality")));
         QCOMPARE(saved_media(user_file()), QStringList{h.out_dir() + QStringLiteral("/Kept.mp4")});
 
         h.start_again();
