@@ -153,6 +153,10 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
         settings_file_path(qstr(PROGRAM_DIR), user_config_folder()), settings_, std::move(saved),
         *gallery_, this);
     connect(store_.get(), &SettingsStore::logLine, log_, &LogPane::append);
+    // A download's card comes after every restored one.
+    connect(jobs_, &JobController::stateChanged, store_.get(), [this](JobController::State state) {
+        if (state == JobController::State::Running) store_->finish_restore();
+    });
     store_->restore();
 
     apply_look();

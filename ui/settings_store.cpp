@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,9 @@ const QString GEOMETRY = QStringLiteral("window/geometry");
 const QString RECENT = QStringLiteral("recent");
 const QString MEDIA = QStringLiteral("media");
 const QString THUMB = QStringLiteral("thumb");
+
+// The time restored cards may take in one turn of the event loop.
+constexpr qint64 CARDS_PER_TURN_MS = 8;
 
 // Far above what the file holds (200 downloads of two paths each); a larger file is not ours.
 constexpr qint64 MAX_FILE_BYTES = 4 * 1024 * 1024;
@@ -88,7 +92,10 @@ SettingsStore::SettingsStore(QString path, Settings& settings, std::vector<Saved
       saved_(std::move(saved)),
       gallery_(gallery),
       window_(window),
-      timer_(new QTimer(this)) {
+      timer_(new QTimer(this)),
+      card_timer_(new QTimer(this)) {
+    card_timer_->setInterval(0);
+    connect(card_timer_, &QTimer::timeout, this, &SettingsStore::add_restored_cards);
     timer_->setSingleShot(true);
     timer_->setInterval(WRITE_DELAY_MS);
     connect(timer_, &QTimer::timeout, this, [this] { write_all(true); });
@@ -179,9 +186,9 @@ void SettingsStore::restore() {
     }
     file.endArray();
     if (!recent_ok) unusable.append(RECENT);
-    // The gallery lists the oldest first.
-    for (auto card = cards.rbegin(); card != cards.rend(); ++card)
-        gallery_.add_card(card->media, card->thumb);
+    recent_ = cards;
+    pending_ = std::move(cards);
+    if (!pending_.empty()) card_timer_->start();
 
     settings_.remember() = true;
     restoring_ = false;
@@ -190,6 +197,29 @@ void SettingsStore::restore() {
                                       "their defaults are used: %2")
                            .arg(unusable.join(QLatin1String(", ")),
                                 QDir::toNativeSeparators(path_)));
+}
+
+void SettingsStore::finish_restore() {
+    card_timer_->stop();
+    while (!pending_.empty()) add_restored_card();
+}
+
+void SettingsStore::add_restored_cards() {
+    QElapsedTimer turn;
+    turn.start();
+    do add_restored_card();
+    while (!pending_.empty() && turn.elapsed() < CARDS_PER_TURN_MS);
+    if (pending_.empty()) card_timer_->stop();
+}
+
+// The oldest waiting card: the gallery lists the oldest first. It is in recent_ already.
+void SettingsStore::add_restored_card() {
+    if (pending_.empty()) return;
+    const Recent card = pending_.back();
+    pending_.pop_back();
+    adding_restored_ = true;
+    gallery_.add_card(card.media, card.thumb);
+    adding_restored_ = false;
 }
 
 void SettingsStore::flush() {
@@ -242,6 +272,7 @@ void SettingsStore::remember_changed() {
 }
 
 void SettingsStore::card_added(const QString& media, const std::optional<QString>& thumb) {
+    if (adding_restored_) return;
     recent_.insert(recent_.begin(), {media, thumb});
     if (recent_.size() > static_cast<std::size_t>(MAX_RECENT)) recent_.resize(MAX_RECENT);
     schedule();

@@ -43,10 +43,15 @@ class SettingsStore : public QObject {
 
     const QString& path() const { return path_; }
 
-    // At start, before the window is shown: when the file says to remember, the settings, the
-    // window's geometry and the gallery's cards (those whose file is still there) from it. A file
-    // that cannot be read leaves the defaults and says so in one line (logLine).
+    // At start, before the window is shown: when the file says to remember, the settings and the
+    // window's geometry from it, and the gallery's cards (those whose file is still there). The
+    // cards follow from the event loop, oldest first, a few each turn: decoding 200 thumbnails
+    // would hold back the window for seconds. A file that cannot be read leaves the defaults and
+    // says so in one line (logLine).
     void restore();
+    // The restored cards still waiting, into the gallery now: before a download adds its own.
+    void finish_restore();
+    bool restoring_cards() const { return !pending_.empty(); }
     // Writes what waits to be written now.
     void flush();
 
@@ -67,6 +72,9 @@ class SettingsStore : public QObject {
     void schedule();
     void remember_changed();
     void card_added(const QString& media, const std::optional<QString>& thumb);
+    // Restored cards for one turn of the event loop (at least one).
+    void add_restored_cards();
+    void add_restored_card();
     // The whole state into the file, with remember as its mark.
     void write_all(bool remember);
     // Tells in the log when a write fails (once until one succeeds again).
@@ -80,7 +88,10 @@ class SettingsStore : public QObject {
     QWidget* window_;
     QTimer* timer_;
     std::vector<Recent> recent_;  // newest first, at most MAX_RECENT
+    std::vector<Recent> pending_;  // restored, not yet in the gallery; newest first
+    QTimer* card_timer_;
     bool restoring_ = false;
+    bool adding_restored_ = false;
     bool damaged_ = false;       // the file could not be read at start
     bool write_failed_ = false;  // the last write failed (and was told)
 };

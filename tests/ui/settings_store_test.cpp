@@ -420,6 +420,7 @@ class SettingsStoreTest : public QObject {
         QFile::remove(thumb_of(thumb_gone));
 
         h.window();
+        QTRY_COMPARE(h.gallery().count(), 3);
         QCOMPARE(card_titles(h), (QStringList{QStringLiteral("No thumb [ddddddddddd].mp4"),
                                               QStringLiteral("Thumb gone [ccccccccccc].mp4"),
                                               QStringLiteral("With thumb [aaaaaaaaaaa].mp4")}));
@@ -436,7 +437,8 @@ class SettingsStoreTest : public QObject {
     }
 
     // At most 200 downloads are kept: the newest 200 come back, and a new one pushes the oldest
-    // out of the file.
+    // out of the file. The cards follow the window's start; a download started before they are
+    // all there still gets its card after them.
     void recent_downloads_keep_the_newest_200() {
         Harness h;
         QList<QPair<QString, QString>> listed;
@@ -448,15 +450,39 @@ class SettingsStoreTest : public QObject {
         write_recent(user_file(), listed);
 
         h.window();
-        QCOMPARE(h.gallery().count(), 200);
+        QCOMPARE(h.gallery().count(), 0);
+        const QString fresh = make_media(h.out_dir(), QStringLiteral("Fresh [abcDEF12345]"), false);
+        h.default_attempt(
+            QStringLiteral("echo '[download] %1 has already been downloaded'\nexit 0\n").arg(fresh));
+        h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
+        h.click("btn_download");
+        QVERIFY(h.wait_idle());
+
+        QCOMPARE(h.gallery().count(), 201);
         QCOMPARE(h.card<QLabel>(0, "title")->text(), QStringLiteral("Clip 199.mp4"));
         QCOMPARE(h.card<QLabel>(199, "title")->text(), QStringLiteral("Clip 000.mp4"));
-
-        const QString fresh = make_media(media, QStringLiteral("Fresh"), false);
-        h.gallery().add_card(fresh, std::nullopt);
+        QCOMPARE(h.card<QLabel>(200, "title")->text(), QStringLiteral("Fresh [abcDEF12345].mp4"));
         QStringList expected{fresh};
         for (int i = 0; i < 199; ++i) expected << listed[i].first;
         QTRY_COMPARE(saved_media(user_file()), expected);
+    }
+
+    // Written while cards are still coming back, the file keeps every one of them.
+    void a_write_during_the_restore_keeps_every_card() {
+        Harness h;
+        QList<QPair<QString, QString>> listed;
+        const QString media = h.home() + QStringLiteral("/Videos");
+        for (int i = 0; i < 3; ++i)
+            listed.append(qMakePair(make_media(media, QStringLiteral("Clip %1").arg(i), false),
+                                    QString()));
+        write_recent(user_file(), listed);
+        h.window();
+        QCOMPARE(h.gallery().count(), 0);
+        h.start_again();  // leaves before the cards came: what waited is written as it was
+        QStringList expected;
+        for (const auto& entry : listed) expected << entry.first;
+        QCOMPARE(saved_media(user_file()), expected);
+        QTRY_COMPARE(h.gallery().count(), 3);
     }
 };
 
