@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -68,16 +69,26 @@ bool readable_settings_file(const QString& path) {
     return !utf8.hasError() && !text.contains(QChar(0));
 }
 
+// Whether the file can be written and replaced through a temporary file beside it, tried rather
+// than read from the permission bits (which miss the access lists of Windows): the file opened for
+// writing without a change, a temporary file made and removed in its folder.
+bool can_be_replaced(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    file.close();
+    QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/orbek-XXXXXX.tmp"));
+    return probe.open();
+}
+
 }  // namespace
 
 QString settings_file_path(const QString& program_dir, const QString& config_folder) {
     const QString name = QLatin1String(SETTINGS_FILE_NAME);
     if (!program_dir.isEmpty()) {
         const QString beside = QDir(program_dir).filePath(name);
-        const QFileInfo file(beside);
-        const QFileInfo folder(program_dir);
-        if (file.isFile() && file.isWritable() && folder.isWritable()) return beside;
+        if (QFileInfo(beside).isFile() && can_be_replaced(beside)) return beside;
     }
+    if (config_folder.isEmpty()) return {};
     return QDir(config_folder).filePath(name);
 }
 
@@ -121,7 +132,7 @@ SettingsStore::~SettingsStore() {
 }
 
 void SettingsStore::restore() {
-    if (!QFileInfo::exists(path_)) return;
+    if (path_.isEmpty() || !QFileInfo::exists(path_)) return;
     std::optional<bool> remember;
     if (readable_settings_file(path_)) {
         QSettings file(path_, QSettings::IniFormat);
@@ -279,6 +290,7 @@ void SettingsStore::card_added(const QString& media, const std::optional<QString
 }
 
 void SettingsStore::write_all(bool remember) {
+    if (path_.isEmpty()) return report_write(false);
     QSettings file(path_, QSettings::IniFormat);
     // A file that could not be read at start is replaced as a whole.
     if (damaged_) file.clear();
@@ -314,8 +326,11 @@ void SettingsStore::write_all(bool remember) {
 
 void SettingsStore::report_write(bool ok) {
     if (!ok && !write_failed_)
-        Q_EMIT logLine(QStringLiteral("The settings could not be saved to %1")
-                           .arg(QDir::toNativeSeparators(path_)));
+        Q_EMIT logLine(path_.isEmpty()
+                           ? QStringLiteral("The settings could not be saved: no configuration "
+                                            "folder was found")
+                           : QStringLiteral("The settings could not be saved to %1")
+                                 .arg(QDir::toNativeSeparators(path_)));
     write_failed_ = !ok;
 }
 

@@ -22,7 +22,7 @@ inline constexpr const char* SETTINGS_FILE_NAME = "orbek.ini";
 
 // The settings file: orbek.ini in program_dir when it is a file there that can be written
 // (the file and its folder, since it is replaced through a temporary file beside it), else
-// orbek.ini in config_folder.
+// orbek.ini in config_folder; none when there is neither (nothing is then read or written).
 QString settings_file_path(const QString& program_dir, const QString& config_folder);
 // This program's folder among the user's configuration folders.
 QString user_config_folder();

@@ -323,7 +323,11 @@ class SettingsStoreTest : public QObject {
             if (c.as_user_only && geteuid() == 0) continue;
             c.arrange();
             QVERIFY2(settings_file_path(program, QStringLiteral("/config")) == c.expected, c.what);
+            // The trial write leaves nothing behind.
+            QVERIFY2(QDir(program).entryList({QStringLiteral("orbek-*")}).isEmpty(), c.what);
         }
+        // Nowhere to keep it: no file at all (never one in the working folder).
+        QCOMPARE(settings_file_path(QString(), QString()), QString());
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir(beside).removeRecursively();
 
