@@ -149,9 +149,9 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     // The settings file, read only when the user chose to remember; the look follows.
     std::vector<SavedSetting> saved = settings_.saved();
     for (SavedSetting& entry : edition_.saved_settings()) saved.push_back(std::move(entry));
-    store_ = std::make_unique<SettingsStore>(
-        settings_file_path(qstr(PROGRAM_DIR), user_config_folder()), settings_, std::move(saved),
-        *gallery_, this);
+    store_ =
+        std::make_unique<SettingsStore>(settings_file_path(qstr(PROGRAM_DIR), user_config_folder()),
+                                        settings_, std::move(saved), *gallery_, this);
     connect(store_.get(), &SettingsStore::logLine, log_, &LogPane::append);
     // A download's card comes after every restored one.
     connect(jobs_, &JobController::stateChanged, store_.get(), [this](JobController::State state) {

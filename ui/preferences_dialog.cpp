@@ -113,7 +113,8 @@ int PreferencesDialog::add_remember_rows(QGridLayout* grid, int row) {
     add_pref_cell(grid, remember, row++, 0, 3);
 
     auto* note = new QLabel(
-        QStringLiteral("Turning it off deletes nothing; the file is then neither read nor written."),
+        QStringLiteral(
+            "Turning it off deletes nothing; the file is then neither read nor written."),
         this);
     note->setObjectName(QStringLiteral("prefs_remember_note"));
     note->setTextFormat(Qt::PlainText);

@@ -204,10 +204,10 @@ void SettingsStore::restore() {
     settings_.remember() = true;
     restoring_ = false;
     if (!unusable.isEmpty())
-        Q_EMIT logLine(QStringLiteral("The settings file has values that cannot be used (%1); "
-                                      "their defaults are used: %2")
-                           .arg(unusable.join(QLatin1String(", ")),
-                                QDir::toNativeSeparators(path_)));
+        Q_EMIT logLine(
+            QStringLiteral("The settings file has values that cannot be used (%1); "
+                           "their defaults are used: %2")
+                .arg(unusable.join(QLatin1String(", ")), QDir::toNativeSeparators(path_)));
 }
 
 void SettingsStore::finish_restore() {

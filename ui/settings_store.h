@@ -87,7 +87,7 @@ class SettingsStore : public QObject {
     Gallery& gallery_;
     QWidget* window_;
     QTimer* timer_;
-    std::vector<Recent> recent_;  // newest first, at most MAX_RECENT
+    std::vector<Recent> recent_;   // newest first, at most MAX_RECENT
     std::vector<Recent> pending_;  // restored, not yet in the gallery; newest first
     QTimer* card_timer_;
     bool restoring_ = false;

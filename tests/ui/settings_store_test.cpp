@@ -1,5 +1,6 @@
 // Remembering: the settings file, off by default, written while on and read at the next start;
 // the portable file beside the program; a file that cannot be read; the restored gallery.
+#include <unistd.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <functional>
-#include <unistd.h>
 
 #include "harness.h"
 #include "palettes.h"
@@ -147,7 +147,8 @@ class SettingsStoreTest : public QObject {
              },
              [](Harness& h) {
                  return h.settings().mode().get() == QStringLiteral("audio") &&
-                        h.window().findChild<QRadioButton*>(QStringLiteral("radio_audio"))
+                        h.window()
+                            .findChild<QRadioButton*>(QStringLiteral("radio_audio"))
                             ->isChecked();
              }},
             {"quality",
@@ -178,17 +179,17 @@ class SettingsStoreTest : public QObject {
              // Applied as by the menu, not only set.
              [](Harness& h) {
                  return h.settings().dark_mode().get() &&
-                        h.window().findChild<QAction*>(QStringLiteral("item_dark_theme"))
+                        h.window()
+                            .findChild<QAction*>(QStringLiteral("item_dark_theme"))
                             ->isChecked() &&
-                        h.window().palette().color(QPalette::Window) ==
-                            QColor(dark_palette().bg);
+                        h.window().palette().color(QPalette::Window) == QColor(dark_palette().bg);
              }},
             {"log shown", [](Harness& h) { h.click("btn_log"); },
              [](Harness& h) {
-                 return h.log().shown() && h.button("btn_log")->text() == QStringLiteral("Hide Log");
+                 return h.log().shown() &&
+                        h.button("btn_log")->text() == QStringLiteral("Hide Log");
              }},
-            {"window size and place",
-             [](Harness& h) { h.window().setGeometry(60, 70, 640, 480); },
+            {"window size and place", [](Harness& h) { h.window().setGeometry(60, 70, 640, 480); },
              [](Harness& h) { return h.window().geometry() == QRect(60, 70, 640, 480); }},
         };
 
@@ -247,8 +248,9 @@ class SettingsStoreTest : public QObject {
 
         QCOMPARE(h.settings().mode().get(), QStringLiteral("video"));
         QCOMPARE(h.gallery().count(), 0);
-        QCOMPARE(files_under(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
-                 QStringList());
+        QCOMPARE(
+            files_under(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+            QStringList());
         QStringList settings_files;
         for (const QString& file : files_under(h.home()) + files_under(h.base()))
             if (file.endsWith(QLatin1String(".ini"))) settings_files << file;
@@ -380,8 +382,8 @@ class SettingsStoreTest : public QObject {
             QVERIFY2(h.settings().force_ipv4().get() == c.remembers, c.what);
             if (c.remembers) {
                 QCOMPARE(h.settings().mode().get(), QStringLiteral("video"));
-                for (const char* key : {"mode", "quality", "strip_playlist", "cookies_txt",
-                                        "window/geometry"})
+                for (const char* key :
+                     {"mode", "quality", "strip_playlist", "cookies_txt", "window/geometry"})
                     QVERIFY2(said.first().contains(QLatin1String(key)), key);
                 QVERIFY(!said.first().contains(QLatin1String("force_ipv4")));
                 continue;
@@ -412,9 +414,11 @@ class SettingsStoreTest : public QObject {
     void gallery_comes_back_without_what_is_gone() {
         Harness h;
         const QString media = h.home() + QStringLiteral("/Videos");
-        const QString with_thumb = make_media(media, QStringLiteral("With thumb [aaaaaaaaaaa]"), true);
+        const QString with_thumb =
+            make_media(media, QStringLiteral("With thumb [aaaaaaaaaaa]"), true);
         const QString gone = make_media(media, QStringLiteral("Gone [bbbbbbbbbbb]"), true);
-        const QString thumb_gone = make_media(media, QStringLiteral("Thumb gone [ccccccccccc]"), true);
+        const QString thumb_gone =
+            make_media(media, QStringLiteral("Thumb gone [ccccccccccc]"), true);
         const QString no_thumb = make_media(media, QStringLiteral("No thumb [ddddddddddd]"), false);
         write_recent(user_file(), {{with_thumb, thumb_of(with_thumb)},
                                    {gone, thumb_of(gone)},
@@ -457,7 +461,8 @@ class SettingsStoreTest : public QObject {
         QCOMPARE(h.gallery().count(), 0);
         const QString fresh = make_media(h.out_dir(), QStringLiteral("Fresh [abcDEF12345]"), false);
         h.default_attempt(
-            QStringLiteral("echo '[download] %1 has already been downloaded'\nexit 0\n").arg(fresh));
+            QStringLiteral("echo '[download] %1 has already been downloaded'\nexit 0\n")
+                .arg(fresh));
         h.form().set_link(QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345"));
         h.click("btn_download");
         QVERIFY(h.wait_idle());
@@ -477,8 +482,8 @@ class SettingsStoreTest : public QObject {
         QList<QPair<QString, QString>> listed;
         const QString media = h.home() + QStringLiteral("/Videos");
         for (int i = 0; i < 3; ++i)
-            listed.append(qMakePair(make_media(media, QStringLiteral("Clip %1").arg(i), false),
-                                    QString()));
+            listed.append(
+                qMakePair(make_media(media, QStringLiteral("Clip %1").arg(i), false), QString()));
         write_recent(user_file(), listed);
         h.window();
         QCOMPARE(h.gallery().count(), 0);
