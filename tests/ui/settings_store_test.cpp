@@ -436,6 +436,7 @@ class SettingsStoreTest : public QObject {
         QCOMPARE(h.card<QLabel>(1, "image")->text(), QStringLiteral("[no thumb]"));
         QVERIFY(!h.card<QLabel>(2, "image")->pixmap().isNull());
         QCOMPARE(h.log().lines(), QStringList());
+        QVERIFY(h.boxes().empty());  // restored, not downloaded: no "Saved" box
 
         // A new card is written at the head of the list; what was gone is no longer listed.
         const QString fresh = make_media(media, QStringLiteral("Fresh [eeeeeeeeeee]"), false);
