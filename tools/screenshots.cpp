@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
     QTemporaryDir media;
     qputenv("HOME", "/home/user");
+    // A settings file of the developer's own must not show in the pictures.
+    QStandardPaths::setTestModeEnabled(true);
     Edition* edition = make_edition().release();
     // Stand-ins for the tools, so that Preferences shows their versions: a fixed folder, as its
     // name shows in the pictures.

@@ -71,8 +71,7 @@ DownloadForm::DownloadForm(Settings& settings, QWidget* parent)
     video->setAccessibleName(video->text());
     audio->setAccessibleName(audio->text());
     auto* quality = named(new QComboBox, "quality_list");
-    quality->addItems(
-        {QStringLiteral("Best"), QStringLiteral("4K (2160p)"), QStringLiteral("1080p")});
+    quality->addItems(quality_choices());
     quality->setEditable(false);
     quality->setMinimumContentsLength(16);
     quality->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

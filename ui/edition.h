@@ -12,6 +12,7 @@
 
 #include "ladder_common.h"
 #include "palettes.h"
+#include "settings.h"
 #include "thumbnails.h"
 
 class QGridLayout;
@@ -20,8 +21,6 @@ class QMenuBar;
 class QWidget;
 
 namespace orbek {
-
-class Settings;
 
 class Edition {
   public:
@@ -40,6 +39,8 @@ class Edition {
     virtual std::vector<std::string> list_browser_cookie_args() const = 0;
     // The cookie rows at the top of the Preferences window; row counts the grid rows used.
     virtual void add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) = 0;
+    // The settings of those rows, as the settings file keeps them.
+    virtual std::vector<SavedSetting> saved_settings() = 0;
 
     // What to do when YouTube wants a sign-in, and when the browser's cookies cannot be read:
     // the edition's own cookie settings.

@@ -241,6 +241,7 @@ void Gallery::add_card(const QString& media_path, const std::optional<QString>& 
     fit_inner();
     inner_layout_->activate();
     update_scrollbar_visibility();
+    Q_EMIT cardAdded(media_path, thumb_path);
 }
 
 void Gallery::select(int index) {

@@ -43,6 +43,8 @@ class Gallery : public QWidget {
 
   Q_SIGNALS:
     void showInFolderRequested(const QString& media_path);
+    // After add_card, with its arguments.
+    void cardAdded(const QString& media_path, const std::optional<QString>& thumb_path);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

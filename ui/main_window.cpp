@@ -26,6 +26,7 @@
 #include "log_pane.h"
 #include "notifier.h"
 #include "preferences_dialog.h"
+#include "settings_store.h"
 #include "status_panel.h"
 #include "theme.h"
 #include "tool_check.h"
@@ -170,8 +171,29 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     connect(gallery_, &Gallery::showInFolderRequested, this,
             [this](const QString& media_path) { edition_.show_in_folder(this, media_path); });
 
+    connect(log_, &LogPane::shownChanged, this,
+            [this](bool shown) { settings_.log_shown() = shown; });
+    connect(&settings_.log_shown(), &SettingBase::changed, log_, [this] {
+        if (log_->shown() != settings_.log_shown()) log_->toggle();
+    });
+
+    // The settings file, read only when the user chose to remember; the look follows.
+    std::vector<SavedSetting> saved = settings_.saved();
+    for (SavedSetting& entry : edition_.saved_settings()) saved.push_back(std::move(entry));
+    store_ =
+        std::make_unique<SettingsStore>(settings_file_path(qstr(PROGRAM_DIR), user_config_folder()),
+                                        settings_, std::move(saved), *gallery_, this);
+    connect(store_.get(), &SettingsStore::logLine, log_, &LogPane::append);
+    // A download's card comes after every restored one.
+    connect(jobs_, &JobController::stateChanged, store_.get(), [this](JobController::State state) {
+        if (state == JobController::State::Running) store_->finish_restore();
+    });
+    store_->restore();
+
     apply_look();
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::build_menu_bar() {
     QMenuBar* bar = menuBar();
@@ -206,6 +228,14 @@ void MainWindow::build_menu_bar() {
             &QAction::triggered, this, [this] { open_preferences(); });
     connect(add_item(settings, QStringLiteral("Update yt-dlp…"), "item_update_yt_dlp"),
             &QAction::triggered, this, [this] { requests_->update_yt_dlp(); });
+    settings->addSeparator();
+    QAction* remember =
+        add_item(settings, QStringLiteral("Remember Settings and Downloads"), "item_remember");
+    remember->setCheckable(true);
+    remember->setChecked(settings_.remember());
+    connect(remember, &QAction::triggered, this, [this](bool on) { settings_.remember() = on; });
+    connect(&settings_.remember(), &SettingBase::changed, remember,
+            [this, remember] { remember->setChecked(settings_.remember()); });
     connect(add_item(help, QStringLiteral("About"), "item_about"), &QAction::triggered, this,
             [this] { show_about(); });
 }

@@ -2,6 +2,7 @@
 // The main window: it makes the parts, the menu bar and the About box, and wires them together.
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 #include "job_controller.h"
 #include "settings.h"
@@ -24,6 +25,7 @@ class LauncherProgress;
 class LogPane;
 class Notifier;
 class PreferencesDialog;
+class SettingsStore;
 class StatusPanel;
 class ToolCheck;
 
@@ -31,6 +33,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit MainWindow(Edition& edition);
+    ~MainWindow() override;
 
     Settings& settings() { return settings_; }
     Edition& edition() { return edition_; }
@@ -64,6 +67,8 @@ class MainWindow : public QMainWindow {
 
     Edition& edition_;
     Settings settings_;
+    // After settings_, so that it ends (writing what waits) while the settings are still there.
+    std::unique_ptr<SettingsStore> store_;
     DownloadForm* form_;
     StatusPanel* status_;
     CommandBar* commands_;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include "dialogs.h"
 #include "edition.h"
@@ -83,6 +84,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolC
               "prefs_force_mp4", settings_.force_mp4());
     add_check(this, grid, row++, QStringLiteral("Notify when a download ends in the background"),
               "prefs_notifications", settings_.notifications());
+    row = add_remember_rows(grid, row);
 
     if (tools) row = add_tools_section(grid, row, tools);
 
@@ -98,6 +100,35 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolC
     for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, 1);
     // Not resizable: the window keeps the size its content asks for.
     grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The box that keeps the settings in the settings file, and right under its text what turning it
+// off does. Rows of their own, so that the columns keep their widths.
+int PreferencesDialog::add_remember_rows(QGridLayout* grid, int row) {
+    auto* remember = new QCheckBox(QStringLiteral("Remember settings and downloads"), this);
+    remember->setObjectName(QStringLiteral("prefs_remember"));
+    remember->setAccessibleName(remember->text());
+    remember->setToolTip(
+        QStringLiteral("Keeps these settings, the main window's choices, its size and place and "
+                       "the Recent Downloads for the next start"));
+    bind(remember, settings_.remember());
+    add_pref_cell(grid, remember, row++, 0, 3);
+
+    auto* note = new QLabel(
+        QStringLiteral(
+            "Turning it off deletes nothing; the file is then neither read nor written."),
+        this);
+    note->setObjectName(QStringLiteral("prefs_remember_note"));
+    note->setTextFormat(Qt::PlainText);
+    remember->setAccessibleDescription(note->text());
+    const QStyle* style = remember->style();
+    const int indent = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, remember) +
+                       style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, remember);
+    auto* cell = new QHBoxLayout;
+    cell->setContentsMargins(10 + indent, 0, 10, 6);
+    cell->addWidget(note, 0, Qt::AlignLeft);
+    grid->addLayout(cell, row++, 0, 1, 3);
+    return row;
 }
 
 int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* tools) {

@@ -25,6 +25,7 @@ class PreferencesDialog : public QDialog {
     void updateRequested();
 
   private:
+    int add_remember_rows(QGridLayout* grid, int row);
     int add_tools_section(QGridLayout* grid, int row, ToolCheck* tools);
 
     Settings& settings_;

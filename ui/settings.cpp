@@ -7,6 +7,27 @@
 
 namespace orbek {
 
+const QStringList& quality_choices() {
+    static const QStringList choices{QStringLiteral("Best"), QStringLiteral("4K (2160p)"),
+                                     QStringLiteral("1080p")};
+    return choices;
+}
+
+std::vector<SavedSetting> Settings::saved() {
+    return {
+        {QStringLiteral("mode"), &mode_, {QStringLiteral("video"), QStringLiteral("audio")}},
+        {QStringLiteral("quality"), &quality_, quality_choices()},
+        {QStringLiteral("output_folder"), &out_dir_, {}},
+        {QStringLiteral("cookies_txt"), &cookies_txt_, {}},
+        {QStringLiteral("strip_playlist"), &strip_playlist_, {}},
+        {QStringLiteral("force_ipv4"), &force_ipv4_, {}},
+        {QStringLiteral("force_mp4"), &force_mp4_, {}},
+        {QStringLiteral("dark_theme"), &dark_mode_, {}},
+        {QStringLiteral("log_shown"), &log_shown_, {}},
+        {QStringLiteral("notifications"), &notifications_, {}},
+    };
+}
+
 void bind(QLineEdit* entry, Setting<QString>& setting) {
     entry->setText(setting.get());
     QObject::connect(&setting, &SettingBase::changed, entry, [entry, &setting] {

@@ -3,7 +3,10 @@
 // setting is the single source of truth; controls only mirror it.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <utility>
+#include <variant>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -38,6 +41,17 @@ class Setting : public SettingBase {
     T value_;
 };
 
+// A setting as the settings file keeps it: its key, the setting, and for a text the values it may
+// take (none: any text).
+struct SavedSetting {
+    QString key;
+    std::variant<Setting<bool>*, Setting<QString>*> setting;
+    QStringList choices;
+};
+
+// The quality list's items, best first.
+const QStringList& quality_choices();
+
 // The user's choices that every edition has, with their defaults. The window's parts bind their
 // controls to them; the edition reads them when it builds a download's attempts.
 class Settings {
@@ -52,6 +66,10 @@ class Settings {
     Setting<bool>& dark_mode() { return dark_mode_; }
     // A desktop notification when a download ends while the program is in the background.
     Setting<bool>& notifications() { return notifications_; }
+    Setting<bool>& log_shown() { return log_shown_; }
+    // Whether the choices, the window's place and the Recent Downloads are kept in the settings
+    // file (SettingsStore); off: the file is neither read nor written.
+    Setting<bool>& remember() { return remember_; }
     const Setting<QString>& mode() const { return mode_; }
     const Setting<QString>& quality() const { return quality_; }
     const Setting<QString>& out_dir() const { return out_dir_; }
@@ -61,6 +79,11 @@ class Settings {
     const Setting<bool>& force_mp4() const { return force_mp4_; }
     const Setting<bool>& dark_mode() const { return dark_mode_; }
     const Setting<bool>& notifications() const { return notifications_; }
+    const Setting<bool>& log_shown() const { return log_shown_; }
+    const Setting<bool>& remember() const { return remember_; }
+
+    // Every choice above that the settings file keeps (all but remember itself).
+    std::vector<SavedSetting> saved();
 
   private:
     Setting<QString> mode_{QStringLiteral("video")};
@@ -72,6 +95,8 @@ class Settings {
     Setting<bool> force_mp4_{false};
     Setting<bool> dark_mode_{false};
     Setting<bool> notifications_{true};
+    Setting<bool> log_shown_{false};
+    Setting<bool> remember_{false};
 };
 
 // Two-way bindings. The control takes the setting's value now and follows it from then on; the

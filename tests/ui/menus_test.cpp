@@ -133,7 +133,9 @@ class MenusTest : public QObject {
              {QStringLiteral("Open Output Folder"), QStringLiteral("Clear Queue"),
               QStringLiteral("-"), QStringLiteral("Exit")}},
             {"menu_view", {QStringLiteral("Dark Theme")}},
-            {"menu_settings", {QStringLiteral("Preferences…"), QStringLiteral("Update yt-dlp…")}},
+            {"menu_settings",
+             {QStringLiteral("Preferences…"), QStringLiteral("Update yt-dlp…"), QStringLiteral("-"),
+              QStringLiteral("Remember Settings and Downloads")}},
             {"menu_help", {QStringLiteral("About")}},
         };
         const QList<QAction*> titles = w.menuBar()->actions();
@@ -147,6 +149,9 @@ class MenusTest : public QObject {
         QCOMPARE(menu(h, "menu_view")->actions().first(), dark);
         QVERIFY(dark->isCheckable());
         QVERIFY(!dark->isChecked());
+        QAction* remember = item(h, "item_remember");
+        QVERIFY(remember->isCheckable());
+        QVERIFY(!remember->isChecked());
     }
 
     void dark_theme_item_switches_the_look_and_the_menu_colours() {

@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
+#include "fs_paths.h"
+#include "settings_store.h"
 #include "tool_locations.h"
 
 namespace orbek::test {
@@ -30,6 +33,8 @@ Harness::Harness(HarnessOptions options) {
 
     old_home_ = qgetenv("HOME");
     qputenv("HOME", home().toUtf8());
+    // The user's folders lie in the test's own home (a settings file there is this test's own).
+    QStandardPaths::setTestModeEnabled(true);
     qputenv("FAKE_YTDLP_PLAN", plan_dir().toUtf8());
     edition_ = make_edition();
     // Where the edition's image library comes up, it is up for the whole test program.
@@ -91,6 +96,21 @@ MainWindow& Harness::window() {
         window_->settings().out_dir() = out_dir();
     }
     return *window_;
+}
+
+MainWindow& Harness::start_again() {
+    if (window_) {
+        jobs().cancel();
+        wait_idle(5000);
+    }
+    window_.reset();
+    edition_ = make_edition();
+    window_ = std::make_unique<MainWindow>(*edition_);
+    return *window_;
+}
+
+QString Harness::settings_file() const {
+    return settings_file_path(qstr(PROGRAM_DIR), user_config_folder());
 }
 
 QPushButton* Harness::button(const char* object_name) {

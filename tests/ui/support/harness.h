@@ -46,6 +46,11 @@ class Harness {
 
     // The window of this program's edition, made on first use with out_dir() as its output folder.
     MainWindow& window();
+    // The program started again in the same folders: a new edition and a new window, which keeps
+    // whatever it restored (the output folder included).
+    MainWindow& start_again();
+    // The settings file a window of this program uses (none need exist).
+    QString settings_file() const;
     Edition& edition() { return *edition_; }
     Settings& settings() { return window().settings(); }
     // The window's parts, found by their type.

@@ -59,6 +59,10 @@ void KsEdition::add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) {
     add_pref_cell(grid, use, row++, 0, 3);
 }
 
+std::vector<SavedSetting> KsEdition::saved_settings() {
+    return {{QStringLiteral("use_firefox_cookies"), &use_firefox_, {}}};
+}
+
 QString KsEdition::sign_in_advice() const {
     return QStringLiteral(
         "Sign in to YouTube in Firefox and tick “Use Firefox cookies automatically” in Settings › "

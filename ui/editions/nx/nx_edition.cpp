@@ -14,6 +14,17 @@
 
 namespace orbek {
 
+namespace {
+
+// The browsers whose cookies can be used, as yt-dlp names them.
+const QStringList& browsers() {
+    static const QStringList names{QStringLiteral("firefox"), QStringLiteral("chrome"),
+                                   QStringLiteral("edge"), QStringLiteral("safari")};
+    return names;
+}
+
+}  // namespace
+
 QString NxEdition::name() const {
     return QString::fromUtf8(APP_NAME.data(), APP_NAME.size());
 }
@@ -64,8 +75,7 @@ void NxEdition::add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) {
     auto* label = new QLabel(caption, window);
     auto* list = new QComboBox(window);
     list->setObjectName(QStringLiteral("prefs_browser"));
-    list->addItems({QStringLiteral("firefox"), QStringLiteral("chrome"), QStringLiteral("edge"),
-                    QStringLiteral("safari")});
+    list->addItems(browsers());
     list->setEditable(false);
     list->setMinimumContentsLength(16);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -75,6 +85,11 @@ void NxEdition::add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) {
     add_pref_cell(grid, label, row, 0);
     add_pref_cell(grid, list, row, 1);
     ++row;
+}
+
+std::vector<SavedSetting> NxEdition::saved_settings() {
+    return {{QStringLiteral("use_browser_cookies"), &use_browser_, {}},
+            {QStringLiteral("browser"), &browser_, browsers()}};
 }
 
 QString NxEdition::sign_in_advice() const {

@@ -17,6 +17,7 @@ class NxEdition final : public Edition {
                                  const QString& out_dir) const override;
     std::vector<std::string> list_browser_cookie_args() const override;
     void add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) override;
+    std::vector<SavedSetting> saved_settings() override;
 
     QString sign_in_advice() const override;
     QString cookie_store_advice() const override;

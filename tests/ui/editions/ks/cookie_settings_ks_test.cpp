@@ -1,4 +1,5 @@
 // Edition KS: Firefox cookies or none, in the list-formats command and the request.
+#include <QAction>
 #include <QFile>
 #include <QTest>
 
@@ -116,6 +117,18 @@ class CookieSettingsKsTest : public QObject {
         QVERIFY(
             shown[2][1].contains(QStringLiteral(" --force-ipv4 --cookies-from-browser firefox ")));
         QVERIFY(!shown[3][1].contains(QStringLiteral("--cookies")));
+    }
+
+    // Remembered, the Firefox switch comes back at the next start.
+    void cookie_choice_is_remembered() {
+        Harness h;
+        h.window().findChild<QAction*>(QStringLiteral("item_remember"))->trigger();
+        ks(h).use_firefox() = false;
+        h.start_again();
+        QVERIFY(!ks(h).use_firefox().get());
+        ks(h).use_firefox() = true;
+        h.start_again();
+        QVERIFY(ks(h).use_firefox().get());
     }
 };
 

@@ -97,11 +97,15 @@ class PrefsAboutKs : public QObject {
             {"prefs_force_ipv4", {3, 0, 3}, "Force IPv4"},
             {"prefs_force_mp4", {4, 0, 3}, "Force MP4 container (even for 4K)"},
             {"prefs_notifications", {5, 0, 3}, "Notify when a download ends in the background"},
-            {"prefs_tools", {6, 0, 3}, "Tools"},
-            {"prefs_yt_dlp", {7, 0, 3}, "yt-dlp — checking…"},
-            {"prefs_ffmpeg", {8, 0, 3}, "ffmpeg — checking…"},
-            {"prefs_update_yt_dlp", {9, 0, 1}, "Update yt-dlp…"},
-            {"prefs_close", {10, 0, 3}, "Close"},
+            {"prefs_remember", {6, 0, 3}, "Remember settings and downloads"},
+            {"prefs_remember_note",
+             {7, 0, 3},
+             "Turning it off deletes nothing; the file is then neither read nor written."},
+            {"prefs_tools", {8, 0, 3}, "Tools"},
+            {"prefs_yt_dlp", {9, 0, 3}, "yt-dlp — checking…"},
+            {"prefs_ffmpeg", {10, 0, 3}, "ffmpeg — checking…"},
+            {"prefs_update_yt_dlp", {11, 0, 1}, "Update yt-dlp…"},
+            {"prefs_close", {12, 0, 3}, "Close"},
         };
         for (const Row& r : rows) {
             QWidget* w = control(win, r.key);
@@ -109,7 +113,7 @@ class PrefsAboutKs : public QObject {
             QVERIFY2(cell_of(grid, w) == r.cell, r.key);
             QCOMPARE(text_of(w), QString::fromUtf8(r.text));
         }
-        QCOMPARE(grid->rowCount(), 11);
+        QCOMPARE(grid->rowCount(), 13);
         QVERIFY(!win->findChild<QComboBox*>());
         for (int column = 0; column < 3; ++column) QCOMPARE(grid->columnStretch(column), 1);
     }

@@ -1,5 +1,7 @@
 // Edition NX: the browser of the user's choice in the list-formats command and the request.
+#include <QAction>
 #include <QFile>
+#include <QSettings>
 #include <QTest>
 
 #include "harness.h"
@@ -129,6 +131,26 @@ class CookieSettingsNxTest : public QObject {
         QVERIFY(shown[2][1].contains(QStringLiteral(" --cookies-from-browser edge ")));
         QVERIFY(!shown[3][1].contains(QStringLiteral("--cookies")));
         QVERIFY(shown[3][1].contains(QStringLiteral(" --force-ipv4 ")));
+    }
+
+    // Remembered, the cookie choices come back at the next start; a browser the list does not
+    // have gives the default and a line in the log.
+    void cookie_choices_are_remembered() {
+        Harness h;
+        h.window().findChild<QAction*>(QStringLiteral("item_remember"))->trigger();
+        nx(h).use_browser() = false;
+        nx(h).browser() = QStringLiteral("edge");
+        h.start_again();
+        QVERIFY(!nx(h).use_browser().get());
+        QCOMPARE(nx(h).browser().get(), QStringLiteral("edge"));
+
+        QSettings(h.settings_file(), QSettings::IniFormat)
+            .setValue(QStringLiteral("settings/browser"), QStringLiteral("netscape"));
+        h.start_again();
+        QVERIFY(!nx(h).use_browser().get());
+        QCOMPARE(nx(h).browser().get(), QStringLiteral("firefox"));
+        QCOMPARE(h.log().lines().size(), 1);
+        QVERIFY(h.log().lines().first().contains(QLatin1String("browser")));
     }
 };
 

@@ -103,11 +103,15 @@ class PrefsAboutNx : public QObject {
             {"prefs_force_ipv4", {4, 0, 3}, "Force IPv4"},
             {"prefs_force_mp4", {5, 0, 3}, "Force MP4 container (even for 4K)"},
             {"prefs_notifications", {6, 0, 3}, "Notify when a download ends in the background"},
-            {"prefs_tools", {7, 0, 3}, "Tools"},
-            {"prefs_yt_dlp", {8, 0, 3}, "yt-dlp — checking…"},
-            {"prefs_ffmpeg", {9, 0, 3}, "ffmpeg — checking…"},
-            {"prefs_update_yt_dlp", {10, 0, 1}, "Update yt-dlp…"},
-            {"prefs_close", {11, 0, 3}, "Close"},
+            {"prefs_remember", {7, 0, 3}, "Remember settings and downloads"},
+            {"prefs_remember_note",
+             {8, 0, 3},
+             "Turning it off deletes nothing; the file is then neither read nor written."},
+            {"prefs_tools", {9, 0, 3}, "Tools"},
+            {"prefs_yt_dlp", {10, 0, 3}, "yt-dlp — checking…"},
+            {"prefs_ffmpeg", {11, 0, 3}, "ffmpeg — checking…"},
+            {"prefs_update_yt_dlp", {12, 0, 1}, "Update yt-dlp…"},
+            {"prefs_close", {13, 0, 3}, "Close"},
         };
         for (const Row& r : rows) {
             QWidget* w = control(win, r.key);
@@ -115,7 +119,7 @@ class PrefsAboutNx : public QObject {
             QVERIFY2(cell_of(grid, w) == r.cell, r.key);
             QCOMPARE(text_of(w), QString::fromUtf8(r.text));
         }
-        QCOMPARE(grid->rowCount(), 12);
+        QCOMPARE(grid->rowCount(), 14);
         for (int column = 0; column < 3; ++column) QCOMPARE(grid->columnStretch(column), 1);
         auto* browser = control(win, "prefs_browser");
         QCOMPARE(browser->accessibleName(), QStringLiteral("Browser"));
