@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <deque>
+#include <functional>
 
 namespace orbek::dialogs {
 
@@ -13,10 +14,17 @@ struct TestState {
     std::deque<QString> folders;
     std::deque<QString> files;
     std::vector<testing::FileDialogCall> file_calls;
+    std::function<void(const ShownBox&)> while_shown;
 };
 TestState& state() {
     static TestState s;
     return s;
+}
+
+void record(ShownBox box) {
+    state().shown.push_back(box);
+    // A copy: what runs may set another.
+    if (auto run = state().while_shown) run(box);
 }
 
 QString take(std::deque<QString>& answers) {
@@ -29,7 +37,7 @@ QString take(std::deque<QString>& answers) {
 
 void error(QWidget* parent, const QString& title, const QString& text) {
     if (state().enabled) {
-        state().shown.push_back({Kind::Error, title, text});
+        record({Kind::Error, title, text});
         return;
     }
     QMessageBox::critical(parent, title, text);
@@ -37,7 +45,7 @@ void error(QWidget* parent, const QString& title, const QString& text) {
 
 void information(QWidget* parent, const QString& title, const QString& text) {
     if (state().enabled) {
-        state().shown.push_back({Kind::Information, title, text});
+        record({Kind::Information, title, text});
         return;
     }
     QMessageBox::information(parent, title, text);
@@ -62,6 +70,7 @@ std::vector<ShownBox>& shown() { return state().shown; }
 void queue_folder(const QString& answer) { state().folders.push_back(answer); }
 void queue_file(const QString& answer) { state().files.push_back(answer); }
 std::vector<FileDialogCall>& file_dialog_calls() { return state().file_calls; }
+void while_shown(std::function<void(const ShownBox&)> run) { state().while_shown = std::move(run); }
 }  // namespace testing
 
 }  // namespace orbek::dialogs

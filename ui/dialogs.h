@@ -3,6 +3,7 @@
 // can hang on a box.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -37,6 +38,9 @@ struct FileDialogCall {
     QString filters;
 };
 std::vector<FileDialogCall>& file_dialog_calls();
+// Runs while a box would be on screen, as the user's time with it (an empty function: none).
+// A real box runs an event loop of its own until it is closed; a test may do the same here.
+void while_shown(std::function<void(const ShownBox&)> run);
 }  // namespace testing
 
 }  // namespace orbek::dialogs

@@ -227,7 +227,10 @@ void JobController::set_state(State state) {
 void JobController::end_job() {
     clear_details();
     set_state(State::Idle);
-    if (!waiting_) return;
+    if (!waiting_) {
+        Q_EMIT jobEnded();
+        return;
+    }
     std::function<void()> start = std::move(waiting_);
     waiting_ = nullptr;
     start();

@@ -68,6 +68,9 @@ class JobController : public QObject {
     void runningChanged(bool running);
     // A download begins (before its first status); its end is downloadFinished.
     void downloadStarted();
+    // A job has ended and everything that follows its end is done (a box an edition shows for a
+    // new card has been closed); no job waited for it. The controller is free for the next.
+    void jobEnded();
     void stateChanged(JobController::State state);
     void downloadFinished(const JobController::DownloadEnd& end);
     // The end of an update: what its output said, and whether it was canceled.

@@ -60,13 +60,10 @@ JobRequests::JobRequests(DownloadForm& form, Settings& settings, Edition& editio
                 if (end.outcome == JobController::Outcome::Succeeded) present_result(end);
             });
     // The next download starts once the controller has finished with the last one (a job that
-    // waited for a canceled one goes first), whatever its end.
-    connect(
-        &jobs_, &JobController::stateChanged, this,
-        [this](JobController::State state) {
-            if (state == JobController::State::Idle) start_next();
-        },
-        Qt::QueuedConnection);
+    // waited for a canceled one goes first), whatever its end; from the event loop, never from
+    // inside what the last end set off.
+    connect(&jobs_, &JobController::jobEnded, this, &JobRequests::start_next,
+            Qt::QueuedConnection);
 }
 
 bool JobRequests::joins_queue() const {

@@ -142,6 +142,41 @@ class QueueTest : public QObject {
         QCOMPARE(h.status().text(), QStringLiteral("✅ Done"));
     }
 
+    // A box the end of a download shows (KS tells of each saved file) runs an event loop of its
+    // own until it is closed: the next download waits for it, and the controller stays right.
+    void the_next_waits_for_a_box_the_end_shows() {
+        Harness h;
+        if (!h.edition().name().endsWith(QStringLiteral("KS")))
+            QSKIP("only KS shows a box for a new card");
+        const QString media = h.out_dir() + QStringLiteral("/Clip [queue01abcd].mp4");
+        QFile file(media);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        h.attempt(1, QStringLiteral(": > \"$FAKE_YTDLP_PLAN/up_$n\"\n"
+                                    "while [ ! -e \"$FAKE_YTDLP_PLAN/go\" ]; do sleep 0.01; done\n"
+                                    "echo '[download] %1 has already been downloaded'\nexit 0\n")
+                         .arg(media));
+        h.default_attempt(HANG);
+        int calls_while_shown = -1;
+        dialogs::testing::while_shown([&](const dialogs::ShownBox&) {
+            QTest::qWait(300);  // the user reads it
+            calls_while_shown = h.calls();
+        });
+        h.form().set_link(link(1));
+        h.click("btn_download");
+        QTRY_VERIFY_WITH_TIMEOUT(started(h, 1), 10000);
+        h.form().set_link(link(2));
+        h.click("btn_download");
+        go(h);
+        QTRY_VERIFY_WITH_TIMEOUT(started(h, 2), 15000);
+        QCOMPARE(calls_while_shown, 1);
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QCOMPARE(h.boxes()[0].title, QStringLiteral("Saved"));
+        QCOMPARE(h.jobs().state(), JobController::State::Running);
+        h.click("btn_cancel");
+        QVERIFY(h.wait_idle());
+    }
+
     // Cancel ends the running download and the next one starts; Clear Queue drops the rest and
     // leaves the running one alone; a second Cancel, with nothing running, empties the queue.
     void cancel_and_clearing() {

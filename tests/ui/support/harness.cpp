@@ -42,6 +42,7 @@ Harness::Harness(HarnessOptions options) {
     init_tool_locations((tools + QStringLiteral("/orbek_test")).toStdString(), imaging);
     dialogs::testing::enable();
     dialogs::testing::shown().clear();
+    dialogs::testing::while_shown({});
     dialogs::testing::file_dialog_calls().clear();
 }
 
