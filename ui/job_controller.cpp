@@ -209,6 +209,7 @@ bool JobController::cancel() {
         shared_->proc->terminate();
     }
     set_state(State::Canceling);
+    pending_percent_.reset();  // from before the Cancel: it no longer counts
     clear_details();
     Q_EMIT statusChanged(QStringLiteral("Canceled"), 0);
     add_note(QStringLiteral("[User] Cancel requested."));
@@ -241,27 +242,41 @@ void JobController::handle_line(const QString& text) {
     // A canceled job's last lines are still logged, but the status stays as Cancel left it.
     if (state_ != State::Canceling) {
         if (info.percent) {
-            Q_EMIT statusChanged(QStringLiteral("Downloading…"), *info.percent);
-            const ProgressDetails details = read_progress_details(text);
-            if (!details.empty() || details_shown_) {
-                details_shown_ = !details.empty();
-                Q_EMIT progressDetails(details);
-            }
-        } else if (info.post_processing)
+            // Only the newest of a slice's progress lines can reach the screen: it is reported
+            // when the slice ends, or before anything else the controller reports.
+            pending_percent_ = info.percent;
+            pending_progress_line_ = text;
+        } else if (info.post_processing) {
+            report_progress();
             Q_EMIT statusChanged(QStringLiteral("Finalizing…"), 100);
+        }
     }
     if (info.final_output_path) final_output_path_ = info.final_output_path;
     if (info.candidate_path) candidate_path_ = info.candidate_path;
     pending_lines_.append(text);
 }
 
+void JobController::report_progress() {
+    if (!pending_percent_) return;
+    const double percent = *pending_percent_;
+    pending_percent_.reset();
+    Q_EMIT statusChanged(QStringLiteral("Downloading…"), percent);
+    const ProgressDetails details = read_progress_details(pending_progress_line_);
+    if (!details.empty() || details_shown_) {
+        details_shown_ = !details.empty();
+        Q_EMIT progressDetails(details);
+    }
+}
+
 void JobController::clear_details() {
+    report_progress();
     if (!details_shown_) return;
     details_shown_ = false;
     Q_EMIT progressDetails({});
 }
 
 void JobController::flush_lines() {
+    report_progress();
     if (pending_lines_.isEmpty()) return;
     const QStringList batch = std::move(pending_lines_);
     pending_lines_.clear();

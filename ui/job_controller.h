@@ -92,7 +92,9 @@ class JobController : public QObject {
     void set_state(State state);
     void end_job();
     void handle_line(const QString& text);
-    // The attempt's details no longer hold.
+    // Reports the newest progress line held back in this slice, if any.
+    void report_progress();
+    // The attempt's details no longer hold (after what is held back has been reported).
     void clear_details();
     // Hands the lines gathered so far to the log; called at the end of each slice and before
     // anything else the controller reports.
@@ -108,6 +110,8 @@ class JobController : public QObject {
     std::optional<QString> candidate_path_;
     QStringList pending_lines_;
     bool details_shown_ = false;
+    std::optional<double> pending_percent_;
+    QString pending_progress_line_;
 };
 
 }  // namespace orbek
