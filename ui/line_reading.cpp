@@ -1,15 +1,11 @@
 #include "line_reading.h"
 
+#include <charconv>
+#include <string>
+
 namespace orbek {
 
 namespace {
-// The patterns use Unicode classes, so a matched number may hold decimal digits of any script.
-double read_number(const QString& text) {
-    QString ascii;
-    for (char32_t c : text.toUcs4())
-        ascii += c == U'.' ? QChar(u'.') : QChar(char16_t(u'0' + QChar::digitValue(c)));
-    return ascii.toDouble();
-}
 // The code point at i and its length in UTF-16 units.
 char32_t code_point(QStringView text, qsizetype i, qsizetype* units) {
     const QChar c = text[i];
@@ -19,6 +15,22 @@ char32_t code_point(QStringView text, qsizetype i, qsizetype* units) {
     }
     *units = 1;
     return c.unicode();
+}
+
+// The patterns use Unicode classes, so a matched number may hold decimal digits of any script.
+// Read without the locale and without building a QString: nine lines in ten hold one.
+double read_number(QStringView text) {
+    std::string ascii;
+    ascii.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype units = 1;
+        const char32_t code = code_point(text, i, &units);
+        ascii += code == U'.' ? '.' : char('0' + QChar::digitValue(code));
+        i += units;
+    }
+    double value = 0;
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    return value;
 }
 
 // Runs over code points while pred holds; the index after the run.
@@ -67,7 +79,7 @@ std::optional<double> read_percent(QStringView line) {
             if (fraction_end > end + 1) end = fraction_end;
         }
         if (end < line.size() && line[end] == u'%')
-            return read_number(line.mid(digits, end - digits).toString());
+            return read_number(line.mid(digits, end - digits));
     }
     return std::nullopt;
 }
@@ -94,7 +106,9 @@ LineInfo LinePatterns::interpret_line(const QString& line) const {
     const QStringView tag = QStringView(line).mid(1, close - 1);
 
     if (tag == u"download") {
-        if (auto m = re_dldes_.match(line); m.hasMatch()) {
+        if (auto m = line.contains(u"Destination:") ? re_dldes_.match(line)
+                                                     : QRegularExpressionMatch();
+            m.hasMatch()) {
             info.candidate_path = m.captured(1);
         } else if (line.endsWith(QLatin1String("downloaded")) ||
                    line.endsWith(QLatin1String("merged"))) {
