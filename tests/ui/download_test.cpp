@@ -162,7 +162,8 @@ class DownloadTest : public QObject {
         QCOMPARE(h.status().text(), QStringLiteral("Canceled"));
         QCOMPARE(h.log().lines().mid(h.log().lines().size() - 2),
                  QStringList({QStringLiteral("[User] Cancel requested."),
-                              QStringLiteral("Attempt 2 failed (exit -15)…")}));
+                              QStringLiteral("Attempt 2 failed (exit %1)…")
+                                  .arg(orbek::test::canceled_exit())}));
         QVERIFY(idle_and_ready(h));
     }
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTest>
 
+#include "opening.h"
+#include "path_rules.h"
 #include "tool_locations.h"
 
 namespace orbek::test {
@@ -107,6 +109,23 @@ bool Harness::wait_idle(int timeout_ms) {
     if (!window_) return true;
     return QTest::qWaitFor([this] { return jobs().state() == JobController::State::Idle; },
                            timeout_ms);
+}
+
+QStringList opened(const QString& path) {
+#ifdef Q_OS_WIN
+    return {QStringLiteral("ShellExecute:open"),
+            QString::fromStdString(windows_paths::normalise(path.toStdString()))};
+#else
+    return open_command(path);
+#endif
+}
+
+QString canceled_exit() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("1");
+#else
+    return QStringLiteral("-15");
+#endif
 }
 
 StatusTrail::StatusTrail(StatusPanel& status) {

@@ -86,6 +86,15 @@ class Harness {
     std::unique_ptr<MainWindow> window_;
 };
 
+// What the launch hook sees when the window opens a file or folder with the desktop's default
+// program: the opener's argument vector, or on Windows, where the shell opens it
+// (ShellExecute), the pseudo name "ShellExecute:open" and the path with Windows separators.
+QStringList opened(const QString& path);
+
+// The exit code the window reports for a tool that Cancel ended: the signal (SIGTERM) as a
+// negative number, or on Windows the code the job's end gives its processes.
+QString canceled_exit();
+
 // Every status text the window shows, in order, without repeats.
 class StatusTrail {
   public:
