@@ -32,6 +32,11 @@ Harness::Harness(HarnessOptions options) {
 
     old_home_ = qgetenv("HOME");
     qputenv("HOME", home().toUtf8());
+#ifdef Q_OS_WIN
+    // The home folder of a Windows program is its user profile.
+    old_profile_ = qgetenv("USERPROFILE");
+    qputenv("USERPROFILE", home().toUtf8());
+#endif
     qputenv("FAKE_YTDLP_PLAN", plan_dir().toUtf8());
     edition_ = make_edition();
     // Where the edition's image library comes up, it is up for the whole test program.
@@ -50,6 +55,9 @@ Harness::~Harness() {
     }
     window_.reset();
     qputenv("HOME", old_home_);
+#ifdef Q_OS_WIN
+    qputenv("USERPROFILE", old_profile_);
+#endif
 }
 
 QString Harness::base() const {

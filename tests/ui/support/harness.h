@@ -82,6 +82,7 @@ class Harness {
   private:
     QTemporaryDir dir_;
     QByteArray old_home_;
+    QByteArray old_profile_;  // Windows: USERPROFILE
     std::unique_ptr<Edition> edition_;
     std::unique_ptr<MainWindow> window_;
 };
