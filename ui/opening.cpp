@@ -9,8 +9,9 @@
 #include "process_runner.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
+// windows.h first: shellapi.h takes its types from it.
 #include <windows.h>
+#include <shellapi.h>
 #endif
 
 namespace orbek {
