@@ -1016,9 +1016,16 @@ class Shell {
         std::wstring self = wide(self_);
         std::wstring command = L"\"" + self + L"\"";
         PROCESS_INFORMATION pi{};
-        const BOOL ok = CreateProcessW(self.c_str(), command.data(), nullptr, nullptr, TRUE,
-                                       EXTENDED_STARTUPINFO_PRESENT | CREATE_NO_WINDOW, nullptr,
-                                       nullptr, &si.StartupInfo, &pi);
+        BOOL ok = CreateProcessW(self.c_str(), command.data(), nullptr, nullptr, TRUE,
+                                 EXTENDED_STARTUPINFO_PRESENT | CREATE_NO_WINDOW, nullptr, nullptr,
+                                 &si.StartupInfo, &pi);
+        if (!ok) {
+            // Without the list of handles (a system that does not take it): this program's own
+            // handles are not inheritable, so the child still gets only the copies.
+            si.StartupInfo.cb = sizeof(STARTUPINFOW);
+            ok = CreateProcessW(self.c_str(), command.data(), nullptr, nullptr, TRUE,
+                                CREATE_NO_WINDOW, nullptr, nullptr, &si.StartupInfo, &pi);
+        }
         const DWORD error = GetLastError();
         DeleteProcThreadAttributeList(list);
         for (DWORD j = 0; j < count; ++j) CloseHandle(inherit[j]);
