@@ -9,8 +9,8 @@
 // the part of it that plans use: simple commands with quoting, $VAR ${VAR%pattern} $(( )) $( ),
 // $$ $! $? $# $1.. "$@", assignments, redirections (> >> 2> 2>&1), pipes, && || ; &, if, while,
 // until, for, case and { }, and the commands echo printf : true false exit sleep wait kill test [
-// touch rm mv cat head tr. A command run in the background (&) is a child process of its own, as
-// in a shell, so a test can see it outlive the tool or be ended with it. Anything else is a
+// touch rm cp mv cat head tr. A command run in the background (&) is a child process of its own,
+// as in a shell, so a test can see it outlive the tool or be ended with it. Anything else is a
 // failure with a message, never silently skipped.
 #include <algorithm>
 #include <cerrno>
@@ -1235,6 +1235,13 @@ class Shell {
                 std::filesystem::remove_all(fs_path(a[i]), ec);
             }
             return 0;
+        }
+        if (name == "cp" && a.size() == 3) {
+            std::error_code ec;
+            std::filesystem::copy_file(fs_path(a[1]), fs_path(a[2]),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+            if (ec) io.err.write("cp: " + ec.message() + "\n");
+            return ec ? 1 : 0;
         }
         if (name == "mv" && a.size() == 3) {
             std::error_code ec;
