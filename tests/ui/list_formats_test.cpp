@@ -55,8 +55,8 @@ class ListFormatsTest : public QObject {
             h.form().set_link(QStringLiteral("https://x/y"));
             h.click("btn_list");
             QCOMPARE(h.boxes().size(), std::size_t(1));
-            QCOMPARE(h.boxes()[0].text, QStringLiteral("yt-dlp.exe not found:\n") + h.base() +
-                                            QStringLiteral("/yt-dlp.exe"));
+            QCOMPARE(h.boxes()[0].text, QStringLiteral("yt-dlp.exe not found:\n") +
+                                            h.tool(QStringLiteral("yt-dlp.exe")));
             QCOMPARE(h.jobs().state(), JobController::State::Idle);
             QCOMPARE(h.status().text(), QStringLiteral("Idle"));
         }
@@ -197,12 +197,12 @@ class ListFormatsTest : public QObject {
         // yt-dlp.exe exists but cannot be run: on Windows a file that is no program, elsewhere
         // one without the right to run it.
 #ifdef Q_OS_WIN
-        QFile program(h.base() + QStringLiteral("/yt-dlp.exe"));
+        QFile program(h.tool(QStringLiteral("yt-dlp.exe")));
         QVERIFY(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
         program.write("not a program\n");
         program.close();
 #else
-        QFile::setPermissions(h.base() + QStringLiteral("/yt-dlp.exe"), QFile::ReadOwner);
+        QFile::setPermissions(h.tool(QStringLiteral("yt-dlp.exe")), QFile::ReadOwner);
 #endif
         h.click("btn_list");
         QVERIFY(h.wait_idle());

@@ -41,7 +41,7 @@ Harness::Harness(HarnessOptions options) {
     edition_ = make_edition();
     // Where the edition's image library comes up, it is up for the whole test program.
     static const bool imaging = edition_->init_imaging();
-    init_tool_locations((tools + QStringLiteral("/orbek_test")).toStdString(), imaging);
+    init_tool_locations(tool(QStringLiteral("orbek_test")).toStdString(), imaging);
     dialogs::testing::enable();
     dialogs::testing::shown().clear();
     dialogs::testing::file_dialog_calls().clear();
@@ -60,8 +60,13 @@ Harness::~Harness() {
 #endif
 }
 
+// Windows starts a program by a path with "\\", and the tool paths the program builds on it
+// have them too.
 QString Harness::base() const {
-    return dir_.path() + QStringLiteral("/tools");
+    return QDir::toNativeSeparators(dir_.path() + QStringLiteral("/tools"));
+}
+QString Harness::tool(const QString& name) const {
+    return base() + QDir::separator() + name;
 }
 QString Harness::home() const {
     return dir_.path() + QStringLiteral("/home");

@@ -31,7 +31,8 @@ class Harness {
     explicit Harness(HarnessOptions options = {});
     ~Harness();
 
-    QString base() const;      // the tool folder (BASE)
+    QString base() const;      // the tool folder (BASE), with the platform's separators
+    QString tool(const QString& name) const;  // a file in it, as the program names it
     QString home() const;      // the home folder; DEFAULT_OUT is home/Downloads
     QString out_dir() const;   // a fresh output folder, created
     QString plan_dir() const;  // where the fake yt-dlp reads its plan and records its calls
