@@ -197,7 +197,7 @@ class FaultsTest : public QObject {
 #ifdef Q_OS_WIN
         QSKIP("POSIX only: Windows folders take their rights from access control lists, which "
               "QFile::setPermissions leaves alone");
-#endif
+#else
         Harness h;
         QString parent = h.out_dir() + QStringLiteral("/locked");
         QDir().mkpath(parent);
@@ -216,6 +216,7 @@ class FaultsTest : public QObject {
                                          parent + QStringLiteral("/sub\n")));
         QCOMPARE(h.jobs().state(), JobController::State::Idle);
         QCOMPARE(h.calls(), 0);
+#endif
     }
 
     // An existing folder the tool cannot write into: the tool's own failure ends each attempt.
@@ -223,7 +224,7 @@ class FaultsTest : public QObject {
 #ifdef Q_OS_WIN
         QSKIP("POSIX only: Windows folders take their rights from access control lists, which "
               "QFile::setPermissions leaves alone");
-#endif
+#else
         Harness h;
         // Writes where "-o" points, as yt-dlp does, or fails with its own message.
         h.default_attempt(
@@ -246,6 +247,7 @@ class FaultsTest : public QObject {
         QVERIFY(h.log().text().contains(QStringLiteral("ERROR: unable to open for writing: ") +
                                         locked));
         QCOMPARE(h.gallery().count(), 0);
+#endif
     }
 
     // "%" and letters beyond ASCII survive every hop: the folder is made, "-o" carries it as it
