@@ -16,4 +16,12 @@ IFS=$old_ifs
 unset DISPLAY WAYLAND_DISPLAY
 export WINEDEBUG=-all WINEPREFIX="$prefix"
 if [ -n "$winepath" ]; then export WINEPATH="$winepath"; fi
-exec "$wine" "$@"
+# The program's output goes through a file: the console hosts (conhost.exe) that Wine starts for
+# the console programs a test starts may outlive the test and would hold the caller's pipe open
+# (ctest then waits for it to its time limit).
+out=$(mktemp)
+status=0
+"$wine" "$@" >"$out" 2>&1 </dev/null || status=$?
+cat "$out"
+rm -f "$out"
+exit "$status"
