@@ -29,26 +29,6 @@ set(ORBEK_SYSTEM_FFPROBE /usr/bin/ffprobe CACHE FILEPATH "ffprobe the installed 
 set(ORBEK_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(ORBEK_ICON_SIZES 16 22 24 32 48 64 128 256)
 
-# The name and version each program shows, read from its engine edition, so that the packages
-# and the window never disagree.
-function(orbek_read_edition_info ed)
-  set(file ${CMAKE_SOURCE_DIR}/engine/editions/${ed}/edition_info.cpp)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-  file(STRINGS ${file} lines REGEX "(APP_NAME|VERSION) = \"")
-  foreach(key APP_NAME VERSION)
-    set(value "")
-    foreach(line IN LISTS lines)
-      if(line MATCHES "${key} = \"([^\"]+)\"")
-        set(value "${CMAKE_MATCH_1}")
-      endif()
-    endforeach()
-    if(value STREQUAL "")
-      message(FATAL_ERROR "No ${key} = \"...\" in ${file}")
-    endif()
-    set(ORBEK_${ed}_${key} "${value}" PARENT_SCOPE)
-  endforeach()
-endfunction()
-
 function(orbek_install_edition ed)
   string(TOUPPER ${ed} ED)
   orbek_read_edition_info(${ed})

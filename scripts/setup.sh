@@ -5,6 +5,9 @@
 #   scripts/setup.sh fuzz     that, and clang with its libFuzzer runtime (scripts/fuzz.sh)
 #   scripts/setup.sh packaging  that, and what builds, checks and tries the Linux packages
 #                               (scripts/package-linux.sh, scripts/test-packaging.sh)
+#   scripts/setup.sh windows-ui that, what builds Qt and zimg for MinGW-w64 from Debian's sources
+#                               (scripts/build-qt-mingw.sh), and what packages the Windows program
+#                               (scripts/package-windows.sh)
 set -euo pipefail
 
 packages=(
@@ -25,8 +28,9 @@ for extra in "$@"; do
     packaging)
       packages+=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin man-db xdotool)
       ;;
+    windows-ui) packages+=(dpkg-dev autoconf automake libtool zip unzip nsis xdotool) ;;
     *)
-      echo "setup: unknown group '$extra' (fuzz, packaging)" >&2
+      echo "setup: unknown group '$extra' (fuzz, packaging, windows-ui)" >&2
       exit 2
       ;;
   esac

@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
-# Builds the engine and its tests for 64-bit Windows with MinGW-w64 and runs them under Wine:
+# Builds the engine, both programs and all their tests for 64-bit Windows with MinGW-w64 and runs
+# the tests under Wine (the window's with Qt's offscreen platform):
 #   scripts/test-windows.sh [build folder]        (default: build-win)
-# Needs g++-mingw-w64-x86-64-posix and wine64 (scripts/setup.sh installs them).
+# Qt and zimg for MinGW-w64 come from scripts/build-qt-mingw.sh, built once into the cache
+# (about 40 minutes on 2 cores the first time). ORBEK_WINDOWS_ENGINE_ONLY=1 builds and runs the
+# engine's tests alone, without Qt.
+# Needs what scripts/setup.sh windows-ui installs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-win}")
 
-"$root/scripts/build.sh" "$build" Debug \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DORBEK_BUILD_UI=OFF
+"$root/scripts/setup.sh" windows-ui
+options=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake")
+if [ "${ORBEK_WINDOWS_ENGINE_ONLY:-0}" = 1 ]; then
+  options+=(-DORBEK_BUILD_UI=OFF -DORBEK_MINGW_PREFIXES=)
+  prefixes=""
+else
+  prefixes=$(nice -n 10 "$root/scripts/build-qt-mingw.sh" | paste -sd ';')
+  options+=(-DORBEK_BUILD_UI=ON "-DORBEK_MINGW_PREFIXES=$prefixes")
+fi
+# The toolchain decides the runtime's linking at the first configure only: a folder configured
+# with other libraries starts afresh (its Wine prefix stays).
+if [ -f "$build/CMakeCache.txt" ] &&
+  [ "$(sed -n 's/^ORBEK_MINGW_PREFIXES:STRING=//p' "$build/CMakeCache.txt")" != "$prefixes" ]; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+"$root/scripts/build.sh" "$build" Debug "${options[@]}"
 
 # The same Wine and prefix as the toolchain gives ctest; no display, no debug output.
 wine=$(sed -n 's/^ORBEK_WINE:FILEPATH=//p' "$build/CMakeCache.txt")

@@ -8,6 +8,7 @@ build="$root/build"
 "$root/scripts/build.sh" "$build" Debug
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
-# The engine built for Windows with MinGW-w64, its tests run under Wine.
+# The engine, the programs and their tests built for Windows with MinGW-w64, the tests run under
+# Wine (Qt for MinGW-w64 is built once into ~/.cache/orbek, outside the clone).
 "$root/scripts/test-windows.sh" "$root/build-win"
 "$root/scripts/test-packaging.sh"  # the .deb packages: built, installed, tried under Xvfb, removed

@@ -11,7 +11,14 @@ check() {  # check <description> <command...>: the command must succeed
   if "$@"; then echo "ok: $desc"; else echo "FAILED: $desc"; fail=1; fi
 }
 has() { grep -a -q -F -- "$2" "$1"; }
-links() { ldd "$1" | grep -q "$2"; }
+# The libraries a program loads: ldd, or for a Windows program (OBJDUMP set) its DLL imports.
+links() {
+  if [ -n "${OBJDUMP:-}" ]; then
+    "$OBJDUMP" -p "$1" | grep -q "DLL Name: .*$2"
+  else
+    ldd "$1" | grep -q "$2"
+  fi
+}
 
 check "orbek_nx links libzimg" links "$nx" libzimg
 check "orbek_ks links no libzimg" eval '! links "$ks" libzimg'

@@ -9,8 +9,9 @@
 #include "process_runner.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
+// windows.h first: shellapi.h takes its types from it.
 #include <windows.h>
+#include <shellapi.h>
 #endif
 
 namespace orbek {
@@ -40,8 +41,11 @@ QString system_message(DWORD code) {
     return text;
 }
 
-// The shell's default action, as a double-click in the file manager performs it.
-QString shell_open(const QString& path) {
+// The shell's default action, as a double-click in the file manager performs it. The path goes
+// with "\" only, as to Explorer (reveal_command): a folder given with "/" is opened by Explorer,
+// which reads "/" as the start of an option.
+QString shell_open(const QString& given) {
+    const QString path = QString::fromStdString(windows_paths::normalise(given.toStdString()));
     // The hook sees a pseudo program name: there is no argument vector on this platform.
     if (g_launch_hook) return g_launch_hook({QStringLiteral("ShellExecute:open"), path});
     const std::wstring wide = path.toStdWString();

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "edition.h"
 #include "main_window.h"
 #include "tool_locations.h"
@@ -32,7 +36,14 @@ void run_loop_and_end() {
     // without destructors keeps the window and its objects valid for such a worker to the end.
     const int code = QApplication::exec();
     std::fflush(nullptr);
+#ifdef _WIN32
+    // The MinGW runtime has no quick_exit, and ExitProcess would run the destructors of the
+    // DLLs' globals (Qt's among them) as it unloads them: the process ends here, as it is.
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(code));
+    std::_Exit(code);
+#else
     std::quick_exit(code);
+#endif
 }
 
 }  // namespace orbek

@@ -51,8 +51,8 @@ class DownloadTest : public QObject {
             QCOMPARE(h.boxes().back().text, QStringLiteral("Paste a YouTube URL."));
             h.form().set_link(QStringLiteral("https://x/y"));
             h.click("btn_download");
-            QCOMPARE(h.boxes().back().text, QStringLiteral("yt-dlp.exe not found:\n") + h.base() +
-                                                QStringLiteral("/yt-dlp.exe"));
+            QCOMPARE(h.boxes().back().text,
+                     QStringLiteral("yt-dlp.exe not found:\n") + h.tool(QStringLiteral("yt-dlp.exe")));
         }
         {
             Harness h(HarnessOptions{.with_ffmpeg = false});
@@ -84,7 +84,7 @@ class DownloadTest : public QObject {
         const int n = ladder_size(h, h.form().link().trimmed(), h.out_dir());
         QCOMPARE(h.log().lines().size(), 2);
         QVERIFY(h.log().lines()[0].startsWith(
-            QStringLiteral("[Attempt 1/%1] %2/yt-dlp.exe ").arg(n).arg(h.base())));
+            QStringLiteral("[Attempt 1/%1] %2 ").arg(n).arg(h.tool(QStringLiteral("yt-dlp.exe")))));
         QVERIFY(h.log().lines()[0].endsWith(
             QStringLiteral(" -- https://www.youtube.com/watch?v=abcDEF12345")));
         QVERIFY(!log_has_failure(h));
@@ -94,7 +94,8 @@ class DownloadTest : public QObject {
                  QStringList({QStringLiteral("--"),
                               QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345")}));
         QCOMPARE(
-            QStringLiteral("[Attempt 1/%1] %2/yt-dlp.exe ").arg(n).arg(h.base()) + args.join(u' '),
+            QStringLiteral("[Attempt 1/%1] %2 ").arg(n).arg(h.tool(QStringLiteral("yt-dlp.exe"))) +
+                args.join(u' '),
             h.log().lines()[0]);
     }
 
@@ -162,7 +163,8 @@ class DownloadTest : public QObject {
         QCOMPARE(h.status().text(), QStringLiteral("Canceled"));
         QCOMPARE(h.log().lines().mid(h.log().lines().size() - 2),
                  QStringList({QStringLiteral("[User] Cancel requested."),
-                              QStringLiteral("Attempt 2 failed (exit -15)…")}));
+                              QStringLiteral("Attempt 2 failed (exit %1)…")
+                                  .arg(orbek::test::canceled_exit())}));
         QVERIFY(idle_and_ready(h));
     }
 

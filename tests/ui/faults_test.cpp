@@ -15,12 +15,16 @@
 #include <QTest>
 #include <QThread>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <errno.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <string>
+#endif
 
 #include "harness.h"
 
@@ -31,6 +35,23 @@ namespace {
 
 const QString LINK = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
 
+#ifdef Q_OS_WIN
+// Ended: no such process, or one that has ended while some handle still holds its record.
+bool process_gone(long pid) {
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (!process) return true;
+    const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return ended;
+}
+
+void kill_process(long pid) {
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid));
+    if (!process) return;
+    TerminateProcess(process, 1);
+    CloseHandle(process);
+}
+#else
 // Gone from the process table, or a zombie of a parent that is not ours.
 bool process_gone(long pid) {
     if (::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH) return true;
@@ -40,6 +61,11 @@ bool process_gone(long pid) {
     const size_t end = stat.rfind(')');
     return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] == 'Z';
 }
+
+void kill_process(long pid) {
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+}
+#endif
 
 // The pids the fake tools wrote into the plan's "pids" file, one a line.
 QList<long> recorded_pids(const Harness& h) {
@@ -58,7 +84,7 @@ QString survivors(const Harness& h) {
     for (long pid : recorded_pids(h)) {
         if (QTest::qWaitFor([pid] { return process_gone(pid); }, 5000)) continue;
         left << QString::number(pid);
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        kill_process(pid);
     }
     QFile::remove(h.plan_dir() + QStringLiteral("/pids"));
     return left.join(u' ');
@@ -168,6 +194,10 @@ class FaultsTest : public QObject {
     // ---- output folders ----------------------------------------------------------------------
 
     void folder_under_a_parent_without_write_permission_is_refused() {
+#ifdef Q_OS_WIN
+        QSKIP("POSIX only: Windows folders take their rights from access control lists, which "
+              "QFile::setPermissions leaves alone");
+#else
         Harness h;
         QString parent = h.out_dir() + QStringLiteral("/locked");
         QDir().mkpath(parent);
@@ -186,10 +216,15 @@ class FaultsTest : public QObject {
                                          parent + QStringLiteral("/sub\n")));
         QCOMPARE(h.jobs().state(), JobController::State::Idle);
         QCOMPARE(h.calls(), 0);
+#endif
     }
 
     // An existing folder the tool cannot write into: the tool's own failure ends each attempt.
     void existing_folder_the_tool_cannot_write_into() {
+#ifdef Q_OS_WIN
+        QSKIP("POSIX only: Windows folders take their rights from access control lists, which "
+              "QFile::setPermissions leaves alone");
+#else
         Harness h;
         // Writes where "-o" points, as yt-dlp does, or fails with its own message.
         h.default_attempt(
@@ -212,6 +247,7 @@ class FaultsTest : public QObject {
         QVERIFY(h.log().text().contains(QStringLiteral("ERROR: unable to open for writing: ") +
                                         locked));
         QCOMPARE(h.gallery().count(), 0);
+#endif
     }
 
     // "%" and letters beyond ASCII survive every hop: the folder is made, "-o" carries it as it
@@ -278,6 +314,10 @@ class FaultsTest : public QObject {
     }
 
     void tool_ended_by_a_signal() {
+#ifdef Q_OS_WIN
+        QSKIP("POSIX only: Windows has no signals; a tool that ends abnormally there has an exit "
+              "code, which the other tests cover");
+#endif
         {
             Harness h;
             h.default_attempt(QStringLiteral("echo listing\nkill -KILL $$\n"));
@@ -376,7 +416,8 @@ class FaultsTest : public QObject {
         h.click("btn_cancel");
         QVERIFY(h.wait_idle());
         QCOMPARE(h.status().text(), QStringLiteral("Canceled"));
-        QCOMPARE(h.log().lines().last(), QStringLiteral("Attempt 2 failed (exit -15)…"));
+        QCOMPARE(h.log().lines().last(), QStringLiteral("Attempt 2 failed (exit %1)…")
+                                              .arg(orbek::test::canceled_exit()));
         QVERIFY(h.log().lines().contains(QStringLiteral("Attempt 1 failed (exit 1)…")));
         QVERIFY(idle_buttons(h));
         QCOMPARE(survivors(h), QString());
@@ -395,10 +436,12 @@ class FaultsTest : public QObject {
         QRandomGenerator rng(seed);
         Harness h;
         JobRequests& requests = h.part<JobRequests>();
+        // The tool's way out follows from its pid, divided by 4 first: Windows pids are
+        // multiples of 4.
         h.default_attempt(
             QStringLiteral("echo $$ >> \"$FAKE_YTDLP_PLAN/pids\"\n"
                            "echo '[download]  10.0% of 1MiB'\n"
-                           "case $(( $$ % 4 )) in\n"
+                           "case $(( $$ / 4 % 4 )) in\n"
                            "  0) exit 1 ;;\n"
                            "  1) kill -KILL $$ ;;\n"
                            "  *) sleep 60 & echo $! >> \"$FAKE_YTDLP_PLAN/pids\"; wait ;;\n"

@@ -263,8 +263,7 @@ class GalleryTest : public QObject {
         QTest::mouseClick(card<QPushButton>(h, 1, "show"), Qt::LeftButton);
         QCOMPARE(gallery.selected(), std::optional<int>(0));
         QCOMPARE(g_launched.size(), 2);
-        QCOMPARE(g_launched[0], (QStringList{QStringLiteral("xdg-open"),
-                                             h.out_dir() + QStringLiteral("/c2.mp4")}));
+        QCOMPARE(g_launched[0], orbek::test::opened(h.out_dir() + QStringLiteral("/c2.mp4")));
         QVERIFY(h.boxes().empty());
     }
 
@@ -300,7 +299,7 @@ class GalleryTest : public QObject {
         QTest::mouseClick(with, Qt::LeftButton);
         QCOMPARE(h.gallery().selected(), std::optional<int>(0));
         QCOMPARE(g_launched,
-                 (QList<QStringList>{{QStringLiteral("xdg-open"), QStringLiteral("/m/with.mp4")}}));
+                 (QList<QStringList>{orbek::test::opened(QStringLiteral("/m/with.mp4"))}));
     }
 
     // The rule with its 2-pixel slack, the scrollbar beside the view, and no horizontal scrolling.
@@ -447,8 +446,8 @@ class GalleryTest : public QObject {
         QCOMPARE(pixmap.size(), IMAGING_OK ? QSize(tw, th) : QSize(160, 90));
 
         QTest::mouseClick(card<QPushButton>(h, 0, "open"), Qt::LeftButton);
-        QCOMPARE(g_launched.last(), (QStringList{QStringLiteral("xdg-open"),
-                                                 out + QStringLiteral("/Clip [abcDEF12345].mp4")}));
+        QCOMPARE(g_launched.last(),
+                 orbek::test::opened(out + QStringLiteral("/Clip [abcDEF12345].mp4")));
     }
 
     // The result is looked up in the folder the download started with, whatever the field says

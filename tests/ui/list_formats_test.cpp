@@ -55,8 +55,8 @@ class ListFormatsTest : public QObject {
             h.form().set_link(QStringLiteral("https://x/y"));
             h.click("btn_list");
             QCOMPARE(h.boxes().size(), std::size_t(1));
-            QCOMPARE(h.boxes()[0].text, QStringLiteral("yt-dlp.exe not found:\n") + h.base() +
-                                            QStringLiteral("/yt-dlp.exe"));
+            QCOMPARE(h.boxes()[0].text, QStringLiteral("yt-dlp.exe not found:\n") +
+                                            h.tool(QStringLiteral("yt-dlp.exe")));
             QCOMPARE(h.jobs().state(), JobController::State::Idle);
             QCOMPARE(h.status().text(), QStringLiteral("Idle"));
         }
@@ -157,7 +157,8 @@ class ListFormatsTest : public QObject {
                 h.button("btn_list")->isEnabled());
         QVERIFY(!h.button("btn_cancel")->isEnabled());
         QVERIFY(h.wait_idle());
-        QCOMPARE(h.status().text(), QStringLiteral("Error (exit -15)"));
+        QCOMPARE(h.status().text(),
+                 QStringLiteral("Error (exit %1)").arg(orbek::test::canceled_exit()));
         QVERIFY(!h.commands().running() && !h.button("btn_cancel")->isEnabled());
         QVERIFY(!h.jobs().tool_running());
     }
@@ -193,8 +194,16 @@ class ListFormatsTest : public QObject {
         Harness h;
         h.default_attempt(QStringLiteral("exit 0\n"));
         h.form().set_link(QStringLiteral("https://x/y"));
-        // yt-dlp.exe exists but cannot be run.
-        QFile::setPermissions(h.base() + QStringLiteral("/yt-dlp.exe"), QFile::ReadOwner);
+        // yt-dlp.exe exists but cannot be run: on Windows a file that is no program, elsewhere
+        // one without the right to run it.
+#ifdef Q_OS_WIN
+        QFile program(h.tool(QStringLiteral("yt-dlp.exe")));
+        QVERIFY(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        program.write("not a program\n");
+        program.close();
+#else
+        QFile::setPermissions(h.tool(QStringLiteral("yt-dlp.exe")), QFile::ReadOwner);
+#endif
         h.click("btn_list");
         QVERIFY(h.wait_idle());
         QCOMPARE(h.status().text(), QStringLiteral("Error (exit 1)"));

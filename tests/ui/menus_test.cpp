@@ -183,7 +183,7 @@ class MenusTest : public QObject {
         set_launch_hook(&record_launch);
         menu(h, "menu_file")->actions().first()->trigger();
         set_launch_hook(nullptr);
-        QCOMPARE(g_launched, open_command(h.out_dir()));
+        QCOMPARE(g_launched, orbek::test::opened(h.out_dir()));
     }
 
     // Exit ends the event loop at once, leaving a running job and its tool alone.

@@ -49,6 +49,15 @@ class OpeningTest : public QObject {
     void cleanup() { set_launch_hook(nullptr); }
 
     void commands_of_this_platform() {
+#ifdef Q_OS_WIN
+        // The shell opens files (no command); Explorer shows the file selected, its path with
+        // "\" only, as one argument behind "/select,".
+        QCOMPARE(open_command(QStringLiteral("C:/u/My Clip.mp4")), QStringList());
+        QCOMPARE(reveal_command(QStringLiteral("C:/u/out dir//./Clip [abcDEF12345].mp4")),
+                 (QStringList{QStringLiteral("explorer"), QStringLiteral("/select,"),
+                              QStringLiteral("C:\\u\\out dir\\Clip [abcDEF12345].mp4")}));
+        return;
+#endif
         QCOMPARE(open_command(QStringLiteral("/home/u/My Clip.mp4")),
                  (QStringList{QStringLiteral("xdg-open"), QStringLiteral("/home/u/My Clip.mp4")}));
         // The folder of the file, unchanged; nothing is selected on this platform.
@@ -59,8 +68,7 @@ class OpeningTest : public QObject {
     void open_hands_the_path_over_and_shows_no_box() {
         Harness h;
         safe_open_path(nullptr, QStringLiteral("/x/a b.mp4"));
-        QCOMPARE(g_launched,
-                 (QList<QStringList>{{QStringLiteral("xdg-open"), QStringLiteral("/x/a b.mp4")}}));
+        QCOMPARE(g_launched, (QList<QStringList>{orbek::test::opened(QStringLiteral("/x/a b.mp4"))}));
         QVERIFY(h.boxes().empty());
     }
 
@@ -90,10 +98,8 @@ class OpeningTest : public QObject {
         out_entry->setText(QStringLiteral("  /srv/my media  "));
         menu_item->trigger();
         QCOMPARE(g_launched.size(), 2);
-        QCOMPARE(g_launched[0], (QStringList{QStringLiteral("xdg-open"),
-                                             h.home() + QStringLiteral("/Downloads")}));
-        QCOMPARE(g_launched[1],
-                 (QStringList{QStringLiteral("xdg-open"), QStringLiteral("/srv/my media")}));
+        QCOMPARE(g_launched[0], orbek::test::opened(h.home() + QStringLiteral("/Downloads")));
+        QCOMPARE(g_launched[1], orbek::test::opened(QStringLiteral("/srv/my media")));
         // Neither the default nor the named folder is created.
         QVERIFY(!QDir(h.home() + QStringLiteral("/Downloads")).exists());
     }
@@ -101,6 +107,9 @@ class OpeningTest : public QObject {
     // Without the hook: the opener is found by the program search and gets its argument as it
     // is, with no shell between.
     void real_start_passes_the_argument_unchanged() {
+#ifdef Q_OS_WIN
+        QSKIP("POSIX only: on Windows the shell opens the file; there is no opener to stand in");
+#endif
         set_launch_hook(nullptr);
         Harness h;
         QTemporaryDir bin;
@@ -130,6 +139,18 @@ class OpeningTest : public QObject {
     void real_start_failure_is_the_system_description() {
         set_launch_hook(nullptr);
         Harness h;
+#ifdef Q_OS_WIN
+        // The shell finds no such file: its own text, with nothing left of a "%1".
+        safe_open_path(nullptr, h.out_dir() + QStringLiteral("/no such file.mp4"));
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QCOMPARE(h.boxes()[0].title, QStringLiteral("Error"));
+        const QString text = h.boxes()[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("Could not open:\n")) &&
+                     text.size() > QStringLiteral("Could not open:\n").size() &&
+                     !text.contains(QStringLiteral("%1")),
+                 qPrintable(text));
+        return;
+#endif
         QTemporaryDir empty;
         QVERIFY(empty.isValid());
         {

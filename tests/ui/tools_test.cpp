@@ -2,6 +2,7 @@
 // update of yt-dlp from the window, and the hint after a failed download.
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -206,8 +207,8 @@ class ToolsTest : public QObject {
             Harness h(HarnessOptions{.with_yt_dlp = false});
             h.window().findChild<QAction*>(QStringLiteral("item_update_yt_dlp"))->trigger();
             QCOMPARE(h.boxes().size(), std::size_t(1));
-            QCOMPARE(h.boxes()[0].text, QStringLiteral("yt-dlp.exe not found:\n") + h.base() +
-                                            QStringLiteral("/yt-dlp.exe"));
+            QCOMPARE(h.boxes()[0].text, QStringLiteral("yt-dlp.exe not found:\n") +
+                                            h.tool(QStringLiteral("yt-dlp.exe")));
         }
     }
 
@@ -249,8 +250,8 @@ class ToolsTest : public QObject {
         h.form().set_link(LINK);
         h.click("btn_list");
         QVERIFY(h.wait_idle());
-        QVERIFY2(h.log().lines().value(0).startsWith(QStringLiteral("PATH=") + h.base() + u':'),
-                 qPrintable(h.log().lines().value(0)));
+        const QString first = QStringLiteral("PATH=") + h.base() + QDir::listSeparator();
+        QVERIFY2(h.log().lines().value(0).startsWith(first), qPrintable(h.log().lines().value(0)));
     }
 
     void preferences_show_the_tools_and_update() {
@@ -268,9 +269,9 @@ class ToolsTest : public QObject {
         // The check's report reaches the open window.
         QVERIFY(check(h));
         QTRY_COMPARE(yt->text(),
-                     QStringLiteral("yt-dlp %1 — %2/yt-dlp.exe").arg(version, h.base()));
+                     QStringLiteral("yt-dlp %1 — %2").arg(version, h.tool(QStringLiteral("yt-dlp.exe"))));
         QCOMPARE(ffmpeg->text(),
-                 QStringLiteral("ffmpeg (version unknown) — %1/ffmpeg.exe").arg(h.base()));
+                 QStringLiteral("ffmpeg (version unknown) — %1").arg(h.tool(QStringLiteral("ffmpeg.exe"))));
         prefs->findChild<QPushButton*>(QStringLiteral("prefs_update_yt_dlp"))->click();
         QVERIFY(h.wait_idle());
         QCOMPARE(h.status().text(), QStringLiteral("✅ yt-dlp is up to date (%1)").arg(version));

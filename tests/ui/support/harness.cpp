@@ -7,6 +7,8 @@
 
 #include "fs_paths.h"
 #include "settings_store.h"
+#include "opening.h"
+#include "path_rules.h"
 #include "tool_locations.h"
 
 namespace orbek::test {
@@ -35,11 +37,16 @@ Harness::Harness(HarnessOptions options) {
     qputenv("HOME", home().toUtf8());
     // The user's folders lie in the test's own home (a settings file there is this test's own).
     QStandardPaths::setTestModeEnabled(true);
+#ifdef Q_OS_WIN
+    // The home folder of a Windows program is its user profile.
+    old_profile_ = qgetenv("USERPROFILE");
+    qputenv("USERPROFILE", home().toUtf8());
+#endif
     qputenv("FAKE_YTDLP_PLAN", plan_dir().toUtf8());
     edition_ = make_edition();
     // Where the edition's image library comes up, it is up for the whole test program.
     static const bool imaging = edition_->init_imaging();
-    init_tool_locations((tools + QStringLiteral("/orbek_test")).toStdString(), imaging);
+    init_tool_locations(tool(QStringLiteral("orbek_test")).toStdString(), imaging);
     dialogs::testing::enable();
     dialogs::testing::shown().clear();
     dialogs::testing::while_shown({});
@@ -54,10 +61,18 @@ Harness::~Harness() {
     }
     window_.reset();
     qputenv("HOME", old_home_);
+#ifdef Q_OS_WIN
+    qputenv("USERPROFILE", old_profile_);
+#endif
 }
 
+// Windows starts a program by a path with "\\", and the tool paths the program builds on it
+// have them too.
 QString Harness::base() const {
-    return dir_.path() + QStringLiteral("/tools");
+    return QDir::toNativeSeparators(dir_.path() + QStringLiteral("/tools"));
+}
+QString Harness::tool(const QString& name) const {
+    return base() + QDir::separator() + name;
 }
 QString Harness::home() const {
     return dir_.path() + QStringLiteral("/home");
@@ -128,6 +143,23 @@ bool Harness::wait_idle(int timeout_ms) {
     if (!window_) return true;
     return QTest::qWaitFor([this] { return jobs().state() == JobController::State::Idle; },
                            timeout_ms);
+}
+
+QStringList opened(const QString& path) {
+#ifdef Q_OS_WIN
+    return {QStringLiteral("ShellExecute:open"),
+            QString::fromStdString(windows_paths::normalise(path.toStdString()))};
+#else
+    return open_command(path);
+#endif
+}
+
+QString canceled_exit() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("1");
+#else
+    return QStringLiteral("-15");
+#endif
 }
 
 StatusTrail::StatusTrail(StatusPanel& status) {

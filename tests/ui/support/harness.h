@@ -32,7 +32,8 @@ class Harness {
     explicit Harness(HarnessOptions options = {});
     ~Harness();
 
-    QString base() const;      // the tool folder (BASE)
+    QString base() const;      // the tool folder (BASE), with the platform's separators
+    QString tool(const QString& name) const;  // a file in it, as the program names it
     QString home() const;      // the home folder; DEFAULT_OUT is home/Downloads
     QString out_dir() const;   // a fresh output folder, created
     QString plan_dir() const;  // where the fake yt-dlp reads its plan and records its calls
@@ -88,9 +89,19 @@ class Harness {
   private:
     QTemporaryDir dir_;
     QByteArray old_home_;
+    QByteArray old_profile_;  // Windows: USERPROFILE
     std::unique_ptr<Edition> edition_;
     std::unique_ptr<MainWindow> window_;
 };
+
+// What the launch hook sees when the window opens a file or folder with the desktop's default
+// program: the opener's argument vector, or on Windows, where the shell opens it
+// (ShellExecute), the pseudo name "ShellExecute:open" and the path with Windows separators.
+QStringList opened(const QString& path);
+
+// The exit code the window reports for a tool that Cancel ended: the signal (SIGTERM) as a
+// negative number, or on Windows the code the job's end gives its processes.
+QString canceled_exit();
 
 // Every status text the window shows, in order, without repeats.
 class StatusTrail {

@@ -68,7 +68,7 @@ class GalleryKsTest : public QObject {
         show->click();
         QCOMPARE(
             g_launched,
-            (QList<QStringList>{{QStringLiteral("xdg-open"), QStringLiteral("/srv/my media")}}));
+            (QList<QStringList>{orbek::test::opened(QStringLiteral("/srv/my media"))}));
         g_failure = QStringLiteral("Permission denied");
         show->click();
         QCOMPARE(h.boxes().size(), std::size_t(1));

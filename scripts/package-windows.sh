@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Builds both programs for 64-bit Windows (Release, MinGW-w64, with the Qt and zimg of
+# scripts/build-qt-mingw.sh) and packs each edition two ways:
+#   dist/ORBEK-NX-1.74-win64.zip          a portable folder: unzip and start orbek_nx.exe
+#   dist/ORBEK-NX-1.74-win64-setup.exe    an installer (NSIS): all users or the current user
+# and the same for KS, named by the programs' own names and versions
+# (engine/editions/<ed>/edition_info.cpp).
+#   scripts/package-windows.sh [build folder]        (default: build-win-release)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${1:-$root/build-win-release}")
+dist="$root/dist"
+
+"$root/scripts/setup.sh" windows-ui
+mapfile -t prefixes < <(nice -n 10 "$root/scripts/build-qt-mingw.sh")
+qt=${prefixes[0]} zimg=${prefixes[1]}
+
+"$root/scripts/build.sh" "$build" Release -DORBEK_BUILD_TESTS=OFF \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  "-DORBEK_MINGW_PREFIXES=$qt;$zimg"
+
+host=x86_64-w64-mingw32
+objdump=$host-objdump
+strip=$host-strip
+# Where the DLLs the programs load come from: Qt, zimg, and the MinGW runtime (C++, gcc, threads).
+gxx=$(command -v $host-g++-posix)
+dll_dirs=("$qt/bin" "$zimg/bin"
+  "$(dirname "$(realpath "$("$gxx" -print-file-name=libstdc++-6.dll)")")"
+  "$(dirname "$(realpath "$("$gxx" -print-file-name=libwinpthread-1.dll)")")")
+# A DLL found in none of them must be part of Windows itself: Wine has its own of each.
+system_dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+
+# The DLLs a Windows program or DLL imports, by name.
+imports() { "$objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
+
+# Copies into $1 every DLL that the files given after it need, and those DLLs' own, found with
+# objdump; fails on a DLL that is neither ours nor Windows' own.
+gather_dlls() {
+  local folder=$1
+  shift
+  local queue=("$@") file name dir found
+  declare -A seen=()
+  while [ ${#queue[@]} -gt 0 ]; do
+    file=${queue[0]}
+    queue=("${queue[@]:1}")
+    while IFS= read -r name; do
+      [ -n "${seen[${name,,}]:-}" ] && continue
+      seen[${name,,}]=1
+      found=
+      for dir in "${dll_dirs[@]}"; do
+        if [ -f "$dir/$name" ]; then
+          found=$dir/$name
+          break
+        fi
+      done
+      if [ -n "$found" ]; then
+        cp "$found" "$folder/"
+        queue+=("$folder/$name")
+      elif [ ! -f "$system_dlls/${name,,}" ]; then
+        echo "package-windows: $file needs $name, found nowhere" >&2
+        exit 1
+      fi
+    done < <(imports "$file")
+  done
+}
+
+edition_field() {  # edition_field <ed> APP_NAME|VERSION
+  sed -n "s/.*$2 = \"\\([^\"]*\\)\".*/\\1/p" "$root/engine/editions/$1/edition_info.cpp"
+}
+
+rm -rf "$dist/win"
+mkdir -p "$dist/win"
+for ed in nx ks; do
+  name=$(edition_field $ed APP_NAME)     # ORBEK NX
+  version=$(edition_field $ed VERSION)   # 1.74
+  base="${name// /-}-$version-win64"     # ORBEK-NX-1.74-win64
+  folder="$dist/win/$base"
+  mkdir -p "$folder/platforms" "$folder/styles" "$folder/imageformats" "$folder/licenses"
+  cp "$build/orbek_$ed.exe" "$folder/"
+  # The plugins the program loads: the window system, the native look, the thumbnails' formats.
+  cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
+  cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
+  cp "$qt/plugins/imageformats/qjpeg.dll" "$qt/plugins/imageformats/qwebp.dll" \
+    "$folder/imageformats/"
+  gather_dlls "$folder" "$folder/orbek_$ed.exe" "$folder"/platforms/*.dll \
+    "$folder"/styles/*.dll "$folder"/imageformats/*.dll
+  find "$folder" -name '*.exe' -o -name '*.dll' | xargs "$strip" --strip-unneeded
+
+  # The libraries' terms: Qt under the LGPL 3 (its DLLs can be replaced), the MinGW runtime, zimg.
+  cp /usr/share/doc/libqt6core6/copyright "$folder/licenses/Qt.txt"
+  cp /usr/share/common-licenses/LGPL-3 "$folder/licenses/LGPL-3.txt"
+  cp /usr/share/common-licenses/GPL-3 "$folder/licenses/GPL-3.txt"
+  cp /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licenses/MinGW-w64-GCC.txt"
+  cp /usr/share/doc/mingw-w64-common/copyright "$folder/licenses/MinGW-w64.txt"
+  if [ -f "$zimg/bin/libzimg-2.dll" ] && [ -f "$folder/libzimg-2.dll" ]; then
+    cp /usr/share/doc/libzimg2/copyright "$folder/licenses/zimg.txt"
+  fi
+  sed -e "s/@NAME@/$name/g" -e "s/@VERSION@/$version/g" -e "s/@PROGRAM@/orbek_$ed.exe/g" \
+    "$root/packaging/windows/README.txt.in" | sed 's/$/\r/' >"$folder/README.txt"
+
+  (cd "$dist/win" && rm -f "$dist/$base.zip" && zip -qr -X "$dist/$base.zip" "$base")
+
+  # The installer: one File line per file, and the uninstaller deletes exactly those.
+  files="$dist/win/$base-files.nsh" unfiles="$dist/win/$base-unfiles.nsh"
+  : >"$files"
+  : >"$unfiles"
+  while IFS= read -r dir; do
+    rel=${dir#"$folder"}
+    rel=${rel#/}
+    echo "SetOutPath \"\$INSTDIR${rel:+\\${rel//\//\\}}\"" >>"$files"
+    find "$dir" -maxdepth 1 -type f | sort | while IFS= read -r f; do
+      echo "File \"$f\"" >>"$files"
+      r=${f#"$folder"/}
+      echo "Delete \"\$INSTDIR\\${r//\//\\}\"" >>"$unfiles"
+    done
+  done < <(find "$folder" -type d | sort)
+  find "$folder" -mindepth 1 -type d | sort -r | while IFS= read -r dir; do
+    r=${dir#"$folder"/}
+    echo "RMDir \"\$INSTDIR\\${r//\//\\}\"" >>"$unfiles"
+  done
+  echo "SetOutPath \"\$INSTDIR\"" >>"$files"
+  makensis -V2 -DAPP_NAME="$name" -DEDITION=$ed -DVERSION="$version" -DFILES="$files" \
+    -DUNFILES="$unfiles" -DICON="$root/packaging/icons/orbek.ico" \
+    -DOUT_FILE="$dist/$base-setup.exe" "$root/packaging/windows/installer.nsi"
+  echo "package-windows: $dist/$base.zip, $dist/$base-setup.exe"
+done
