@@ -324,7 +324,12 @@ class SettingsStoreTest : public QObject {
             QFile::setPermissions(beside, QFile::ReadOwner | QFile::WriteOwner);
             QFile::remove(beside);
             QDir(beside).removeRecursively();
+#ifdef Q_OS_WIN
+            // There access lists, not permission bits, decide who may write.
+            if (c.as_user_only) continue;
+#else
             if (c.as_user_only && geteuid() == 0) continue;
+#endif
             c.arrange();
             QVERIFY2(settings_file_path(program, QStringLiteral("/config")) == c.expected, c.what);
             // The trial write leaves nothing behind.
