@@ -45,6 +45,19 @@ bool started(Harness& h, int n) {
            h.commands().running();
 }
 
+// Link 1 runs until it is ended; links 2 and 3 wait behind it.
+bool one_running_two_waiting(Harness& h) {
+    h.default_attempt(HANG);
+    h.form().set_link(link(1));
+    h.click("btn_download");
+    if (!QTest::qWaitFor([&] { return started(h, 1); }, 10000)) return false;
+    for (int n : {2, 3}) {
+        h.form().set_link(link(n));
+        h.click("btn_download");
+    }
+    return h.part<JobRequests>().waiting() == 2;
+}
+
 void go(Harness& h) {
     QFile f(h.plan_dir() + QStringLiteral("/go"));
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -182,14 +195,7 @@ class QueueTest : public QObject {
     void cancel_and_clearing() {
         {
             Harness h;
-            h.default_attempt(HANG);
-            h.form().set_link(link(1));
-            h.click("btn_download");
-            QTRY_VERIFY_WITH_TIMEOUT(started(h, 1), 10000);
-            for (int n : {2, 3}) {
-                h.form().set_link(link(n));
-                h.click("btn_download");
-            }
+            QVERIFY(one_running_two_waiting(h));
             h.click("btn_cancel");
             QTRY_VERIFY_WITH_TIMEOUT(started(h, 2), 15000);
             QCOMPARE(h.call_args(2).last(), link(2));
@@ -210,14 +216,7 @@ class QueueTest : public QObject {
         }
         {
             Harness h;
-            h.default_attempt(HANG);
-            h.form().set_link(link(1));
-            h.click("btn_download");
-            QTRY_VERIFY_WITH_TIMEOUT(started(h, 1), 10000);
-            for (int n : {2, 3}) {
-                h.form().set_link(link(n));
-                h.click("btn_download");
-            }
+            QVERIFY(one_running_two_waiting(h));
             // No event is handled between the presses: the canceled job is still ending.
             h.click("btn_cancel");
             QCOMPARE(h.jobs().state(), JobController::State::Canceling);
