@@ -81,13 +81,11 @@ void JobRequests::start_next() {
 }
 
 void JobRequests::cancel() {
-    if (jobs_.state() == JobController::State::Running) {
-        jobs_.cancel();
-        return;
-    }
-    // Nothing runs: a second Cancel. A job waiting for the canceled one is dropped with it.
+    // With nothing running (a second Cancel), the queue goes too; a job waiting for a canceled
+    // one is dropped by the controller itself.
+    const bool running = jobs_.state() == JobController::State::Running;
     jobs_.cancel();
-    clear_queue();
+    if (!running) clear_queue();
 }
 
 void JobRequests::clear_queue() {
