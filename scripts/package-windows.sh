@@ -56,11 +56,42 @@ gather_dlls() {
       if [ -n "$found" ]; then
         cp "$found" "$folder/"
         queue+=("$folder/$name")
+      elif [[ ${name,,} =~ ^(api|ext)-ms-win- ]]; then
+        :  # an API set: a name the Windows loader maps to one of its own DLLs, no file
       elif [ ! -f "$system_dlls/${name,,}" ]; then
         echo "package-windows: $file needs $name, found nowhere" >&2
         exit 1
       fi
     done < <(imports "$file")
+  done
+}
+
+# Fails unless <exe> carries the program's icon (every image of orbek.ico) and its version
+# information: the numbers Explorer shows as "File version", and the name and version texts.
+check_resources() {  # check_resources <exe> <name> <version>
+  local exe=$1 name=$2 version=$3 listing types icons images offset fixed want key value
+  listing=$("$objdump" -p "$exe")
+  types=$(sed -n 's/^[0-9a-f]*   Entry: ID: 0x0*\([0-9a-f]*\),.*/\1/p' <<<"$listing" | paste -sd ' ')
+  for want in 3 e 10; do  # ICON, GROUP_ICON, VERSION
+    [[ " $types " == *" $want "* ]] ||
+      { echo "package-windows: $exe lacks resource type 0x$want (has: $types)" >&2; exit 1; }
+  done
+  icons=$(sed -n '/^[0-9a-f]*   Entry: ID: 0x000003,/{n;s/.*IDs: \([0-9]*\).*/\1/p}' <<<"$listing")
+  images=$(od -An -tu2 -j4 -N2 "$root/packaging/icons/orbek.ico" | tr -d ' ')
+  [ "$icons" = "$images" ] ||
+    { echo "package-windows: $exe holds $icons icon images, orbek.ico $images" >&2; exit 1; }
+  # VS_FIXEDFILEINFO: its signature, then the version as major, minor, build, revision.
+  offset=$(LC_ALL=C grep -obUaP '\xbd\x04\xef\xfe' "$exe" | head -1 | cut -d: -f1)
+  [ -n "$offset" ] || { echo "package-windows: $exe has no fixed version information" >&2; exit 1; }
+  fixed=$(od -An -tu2 -j$((offset + 8)) -N8 "$exe" | awk '{print $2 "." $1 "." $4 "." $3}')
+  want=$(cut -d. -f1-4 <<<"$version.0.0.0")
+  [ "$fixed" = "$want" ] ||
+    { echo "package-windows: $exe has file version $fixed, not $want" >&2; exit 1; }
+  for key in FileDescription ProductName FileVersion ProductVersion; do
+    value=$("$host-strings" -el "$exe" | sed -n "/^$key\$/{n;p;q}")
+    case $key in *Version) want=$version ;; *) want=$name ;; esac
+    [ "$value" = "$want" ] ||
+      { echo "package-windows: $exe has $key '$value', not '$want'" >&2; exit 1; }
   done
 }
 
@@ -85,6 +116,7 @@ for ed in nx ks; do
   gather_dlls "$folder" "$folder/orbek_$ed.exe" "$folder"/platforms/*.dll \
     "$folder"/styles/*.dll "$folder"/imageformats/*.dll
   find "$folder" -name '*.exe' -o -name '*.dll' | xargs "$strip" --strip-unneeded
+  check_resources "$folder/orbek_$ed.exe" "$name" "$version"
 
   # The libraries' terms: Qt under the LGPL 3 (its DLLs can be replaced), the MinGW runtime, zimg.
   cp /usr/share/doc/libqt6core6/copyright "$folder/licenses/Qt.txt"
@@ -98,7 +130,8 @@ for ed in nx ks; do
   sed -e "s/@NAME@/$name/g" -e "s/@VERSION@/$version/g" -e "s/@PROGRAM@/orbek_$ed.exe/g" \
     "$root/packaging/windows/README.txt.in" | sed 's/$/\r/' >"$folder/README.txt"
 
-  (cd "$dist/win" && rm -f "$dist/$base.zip" && zip -qr -X "$dist/$base.zip" "$base")
+  # The files in a fixed order, without the owner's ids: the same files give the same list.
+  (cd "$dist/win" && rm -f "$dist/$base.zip" && find "$base" | sort | zip -q -X -@ "$dist/$base.zip")
 
   # The installer: one File line per file, and the uninstaller deletes exactly those.
   files="$dist/win/$base-files.nsh" unfiles="$dist/win/$base-unfiles.nsh"

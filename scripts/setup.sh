@@ -28,7 +28,7 @@ for extra in "$@"; do
     packaging)
       packages+=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin man-db xdotool)
       ;;
-    windows-ui) packages+=(dpkg-dev autoconf automake libtool zip unzip nsis xdotool) ;;
+    windows-ui) packages+=(dpkg-dev autoconf automake libtool zip unzip nsis xdotool fonts-wine) ;;
     *)
       echo "setup: unknown group '$extra' (fuzz, packaging, windows-ui)" >&2
       exit 2

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The Windows packages tried for real under Wine with Xvfb (after scripts/package-windows.sh):
-#   scripts/smoke-windows.sh [--screenshot <file.png>]
-# For each edition: the portable zip unpacked, the fake tool (tests/fake_tool, from the Windows
-# test build build-win/) put beside the program as yt-dlp.exe and ffmpeg.exe, the program
-# started: its window "<name> v<version>" must appear, and File > Exit must end it with status 0.
-# Then the same after a silent install of the installer (/S), and a silent uninstall that must
-# leave nothing of it behind. With --screenshot, the NX window of the zip run is saved there
-# (docs/windows-nx.png in the README).
+#   scripts/smoke-windows.sh [--screenshot <file.png>] [nx|ks ...]      (default: both)
+# For each edition: the portable zip unpacked, the fake tool (tests/fake_tool) put beside the
+# program as yt-dlp.exe and ffmpeg.exe, the program started: its window "<name> v<version>" must
+# appear and run the tool check, and File > Exit must end it with status 0, leaving no process
+# behind in the Wine prefix. Then the same after a silent install of the installer (/S; NX for all
+# users into Program Files, KS for the current user), and a silent uninstall that must remove
+# exactly what it installed and its shortcut. With --screenshot, the NX window of the zip run is
+# saved there (docs/windows-nx.png in the README).
+# Works in build-win-smoke/ (its own Wine prefix and its own X server on a free display); every
+# wait has a time limit, and whatever it started is stopped when it ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 screenshot=
@@ -14,76 +17,129 @@ if [ "${1:-}" = --screenshot ]; then
   screenshot=$(realpath -m "$2")
   shift 2
 fi
-
-if [ "${1:-}" != --under-x ]; then
-  exec xvfb-run -a -s "-screen 0 1100x800x24" bash "$0" --under-x "$screenshot"
-fi
-screenshot=$2
+editions=("$@")
+[ ${#editions[@]} -gt 0 ] || editions=(nx ks)
 
 dist="$root/dist"
-fake="$root/build-win/tests/fake_tools/yt-dlp.exe"
-[ -f "$fake" ] || { echo "smoke-windows: no $fake (scripts/test-windows.sh builds it)" >&2; exit 1; }
+work="$root/build-win-smoke"
+host=x86_64-w64-mingw32
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 server="$(dirname "$(realpath "$wine")")/wineserver"
 [ -x "$server" ] || server=$(command -v wineserver)
 
-work=$(mktemp -d)
+rm -rf "$work"
+mkdir -p "$work"
 export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all
-unset WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY DISPLAY
+
 program=
+xvfb=
 cleanup() {
   if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
-  "$server" -k 2>/dev/null || true
-  rm -rf "$work"
+  # Only this prefix's server and what runs in it.
+  timeout 30 "$server" -k 2>/dev/null || true
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
 
 fail() {
   echo "smoke-windows: FAILED: $*" >&2
-  import -window root "$root/dist/smoke-windows-failure.png" 2>/dev/null &&
-    echo "smoke-windows: the screen is in $root/dist/smoke-windows-failure.png" >&2
+  if [ -n "${DISPLAY:-}" ] && timeout 20 import -window root "$work/failure.png" 2>/dev/null; then
+    echo "smoke-windows: the screen is in $work/failure.png" >&2
+  fi
   exit 1
 }
 ok() { echo "smoke-windows: ok: $*"; }
 
-"$wine" wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
-"$server" -w
+# The processes running in this prefix (Wine's own services included), one a line.
+prefix_processes() {
+  local dir
+  for dir in /proc/[0-9]*; do
+    if tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      echo "${dir#/proc/} $(tr '\0' ' ' <"$dir/cmdline" 2>/dev/null)"
+    fi
+  done
+}
+# Waits until every process of the prefix has ended, and its server with them.
+settle() {
+  timeout "${1:-60}" "$server" -w 2>/dev/null ||
+    fail "processes left in the prefix: $(prefix_processes | tr '\n' ';')"
+}
+
+# An X server of its own, on a display it chooses free itself (-displayfd).
+Xvfb -displayfd 3 -screen 0 1100x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+deadline=$((SECONDS + 30))
+until [ -s "$work/display" ]; do
+  kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+  [ $SECONDS -lt $deadline ] || fail "Xvfb gave no display within 30 s"
+  sleep 0.1
+done
+export DISPLAY=":$(head -1 "$work/display")"
+
+# The fake tool for Windows: the test build's (scripts/test-windows.sh) when it is up to date,
+# otherwise built here.
+fake="$root/build-win/tests/fake_tools/yt-dlp.exe"
+if [ ! -f "$fake" ] || [ "$root/tests/fake_tool/fake_tool.cpp" -nt "$fake" ]; then
+  fake="$work/fake_tool.exe"
+  nice -n 10 "$host-g++-posix" -std=c++20 -O1 -static -o "$fake" \
+    "$root/tests/fake_tool/fake_tool.cpp"
+fi
+
+timeout 300 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 ||
+  { cat "$work/wineboot.log" >&2; fail "wineboot"; }
+settle 120
 
 # A Windows path of a Linux path (Wine's drive Z: is the root).
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
-# The plan the fake yt-dlp plays: a version for the check at start, nothing else.
+# The plan the fake yt-dlp plays: today's version for the check at start, nothing else.
 plan="$work/plan"
 mkdir -p "$plan"
 printf 'if [ "$1" = --version ]; then echo %s; exit 0; fi\nexit 0\n' "$(date +%Y.%m.%d)" \
   >"$plan/default.sh"
 export FAKE_YTDLP_PLAN="$(winpath "$plan")"
 
-# The folder Wine shows as a Windows path, as a Linux path of the prefix.
 drive_c="$WINEPREFIX/drive_c"
 
-# Starts <program.exe> and waits for its window titled <title>.
+# Starts <program.exe> [arguments] and waits for its window titled <title>, then for the tool
+# check at start (the fake yt-dlp counts its calls).
 window=
 class=
 start() {
-  local exe=$1 title=$2
+  local title=$1 exe=$2
+  shift 2
   class=$(basename "$exe")
-  "$wine" "$exe" >"$work/program.log" 2>&1 &
+  rm -f "$plan"/count "$plan"/call_*
+  "$wine" "$exe" "$@" >"$work/program.log" 2>&1 &
   program=$!
-  local deadline=$((SECONDS + 60))
+  local deadline=$((SECONDS + 60)) pattern
+  pattern="^$(sed 's/[].[\*^$()+?{}|]/\\&/g' <<<"$title")\$"
   window=
   while [ -z "$window" ]; do
-    kill -0 "$program" 2>/dev/null || { cat "$work/program.log" >&2; fail "$exe ended before showing a window"; }
-    [ $SECONDS -lt $deadline ] || fail "no window titled '$title' from $exe"
-    window=$(xdotool search --onlyvisible --name "^$(sed 's/[.[\*^$]/\\&/g' <<<"$title")\$" 2>/dev/null | head -1 || true)
+    kill -0 "$program" 2>/dev/null ||
+      { cat "$work/program.log" >&2; fail "$exe ended before showing a window"; }
+    [ $SECONDS -lt $deadline ] || fail "no window titled '$title' from $exe within 60 s"
+    window=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
     [ -n "$window" ] || sleep 0.3
   done
   xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not shown"
+  deadline=$((SECONDS + 30))
+  until [ -f "$plan/count" ]; do
+    [ $SECONDS -lt $deadline ] || fail "$exe did not run yt-dlp.exe to check it within 30 s"
+    sleep 0.3
+  done
+  grep -qx -- --version "$plan/call_1" || fail "the check ran yt-dlp.exe with: $(cat "$plan/call_1")"
 }
 windows_of() { xdotool search --onlyvisible --class "$class" 2>/dev/null || true; }
-# Leaves through File > Exit (the last item of the first menu); status 0 within seconds.
+# Leaves through File > Exit (the last item of the first menu): status 0 within seconds, and
+# nothing of it (nor of the tools it ran) left in the prefix.
 quit_via_menu() {
-  xdotool mousemove --window "$window" 22 10 click 1
+  xdotool mousemove --window "$window" 22 10 click 1 2>/dev/null
   local menu="" deadline=$((SECONDS + 15))
   while [ -z "$menu" ]; do
     [ $SECONDS -lt $deadline ] || fail "the File menu did not open"
@@ -93,69 +149,86 @@ quit_via_menu() {
   sleep 0.3
   local height
   height=$(xdotool getwindowgeometry "$menu" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p')
-  xdotool mousemove --window "$menu" 30 $((height - 12)) click 1
+  xdotool mousemove --window "$menu" 30 $((height - 12)) click 1 2>/dev/null
   timeout 30 tail --pid="$program" -f /dev/null || fail "the program did not end after File > Exit"
   local status=0
   wait "$program" || status=$?
   program=
   [ "$status" -eq 0 ] || fail "the program ended with status $status after File > Exit"
+  settle 60
 }
 
 edition_field() {  # edition_field <ed> APP_NAME|VERSION
   sed -n "s/.*$2 = \"\\([^\"]*\\)\".*/\\1/p" "$root/engine/editions/$1/edition_info.cpp"
 }
 
-for ed in nx ks; do
-  name=$(edition_field $ed APP_NAME)
-  version=$(edition_field $ed VERSION)
+for ed in "${editions[@]}"; do
+  name=$(edition_field "$ed" APP_NAME)
+  version=$(edition_field "$ed" VERSION)
   base="${name// /-}-$version-win64"
   title="$name v$version"
+  exe=orbek_$ed.exe
+  [ -f "$dist/$base.zip" ] && [ -f "$dist/$base-setup.exe" ] ||
+    fail "no $dist/$base.zip or $base-setup.exe (scripts/package-windows.sh makes them)"
 
   # ---- the portable zip ----
   unzip -q "$dist/$base.zip" -d "$work/zip-$ed"
   folder="$work/zip-$ed/$base"
   cp "$fake" "$folder/yt-dlp.exe"
   cp "$fake" "$folder/ffmpeg.exe"
-  start "$folder/orbek_$ed.exe" "$title"
-  # The tool check at start runs the fake yt-dlp (its call is counted).
-  deadline=$((SECONDS + 30))
-  until [ -f "$plan/count" ]; do
-    [ $SECONDS -lt $deadline ] || fail "$name did not check its tools"
-    sleep 0.3
-  done
-  rm -f "$plan"/count "$plan"/call_*
-  ok "$base.zip: the window '$title' appears"
-  if [ $ed = nx ] && [ -n "$screenshot" ]; then
-    sleep 2  # the first paint and the check's hint
-    import -window "$window" "$screenshot"
+  # Wine draws no text in line edits with Qt's own Windows font engine; FreeType draws it.
+  start "$title" "$folder/$exe" -platform windows:fontengine=freetype
+  ok "$base.zip: the window '$title' appears and checks its tools"
+  if [ "$ed" = nx ] && [ -n "$screenshot" ]; then
+    sleep 1  # the first paint is done; the check's result settles
+    timeout 20 import -window "$window" "$screenshot" || fail "no screenshot"
     ok "screenshot in $screenshot"
   fi
   quit_via_menu
-  ok "$base.zip: File > Exit ends the program with status 0"
+  ok "$base.zip: File > Exit ends the program with status 0, no process left"
 
-  # ---- the installer, silent, for all users ----
-  "$wine" "$dist/$base-setup.exe" /S /AllUsers >"$work/setup.log" 2>&1 || fail "the installer failed"
-  "$server" -w
-  installed="$drive_c/Program Files/$name"
-  [ -f "$installed/orbek_$ed.exe" ] || fail "no $installed/orbek_$ed.exe after /S"
-  [ -f "$installed/uninstall.exe" ] || fail "no uninstaller"
-  link=$(find "$drive_c" -path "*Start Menu/Programs/$name.lnk" | head -1)
+  # ---- the installer, silent: NX for all users, KS for the current user ----
+  if [ "$ed" = nx ]; then
+    mode=AllUsers
+    installed="$drive_c/Program Files/$name"
+    key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ORBEK-'$ed
+  else
+    mode=CurrentUser
+    installed="$drive_c/users/$(id -un)/AppData/Local/Programs/$name"
+    key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ORBEK-'$ed
+  fi
+  timeout 120 "$wine" "$dist/$base-setup.exe" /S "/$mode" >"$work/setup-$ed.log" 2>&1 ||
+    fail "the installer failed"
+  settle 60
+  installed_files=$(cd "$installed" 2>/dev/null && find . -type f | sort) ||
+    fail "nothing installed in $installed"
+  packaged_files=$(cd "$folder" && find . -type f ! -name yt-dlp.exe ! -name ffmpeg.exe | sort)
+  [ "$installed_files" = "$(printf '%s\n./uninstall.exe' "$packaged_files" | sort)" ] ||
+    fail "$installed holds other files than the zip: $(diff <(echo "$packaged_files") \
+      <(echo "$installed_files") | tr '\n' ' ')"
+  link=$(find "$drive_c" -path "*/Start Menu/Programs/$name.lnk" | head -1)
   [ -n "$link" ] || fail "no Start-menu shortcut $name.lnk"
+  "$host-strings" -el "$link" | grep -qF "$exe" || fail "the shortcut $link does not start $exe"
+  timeout 60 "$wine" reg query "$key" /v UninstallString >"$work/reg-$ed.log" 2>&1 ||
+    fail "no uninstall entry $key"
   cp "$fake" "$installed/yt-dlp.exe"
   cp "$fake" "$installed/ffmpeg.exe"
-  start "$installed/orbek_$ed.exe" "$title"
+  start "$title" "$installed/$exe"
   quit_via_menu
-  ok "$base-setup.exe /S: installed in Program Files with its shortcut; the window appears, Exit ends it"
+  ok "$base-setup.exe /S /$mode: the files of the zip in $installed, a Start-menu shortcut;" \
+    "the window appears, Exit ends it"
 
   # ---- the uninstaller, silent: its own files go, the tools put beside it stay ----
-  "$wine" "$installed/uninstall.exe" /S /AllUsers >"$work/uninstall.log" 2>&1 ||
+  timeout 120 "$wine" "$installed/uninstall.exe" /S "/$mode" >"$work/uninstall-$ed.log" 2>&1 ||
     fail "the uninstaller failed"
-  # The uninstaller runs a copy of itself and returns at once: wait for Wine to settle.
-  "$server" -w
-  left=$(cd "$installed" && find . -type f | sort | tr '\n' ' ')
-  [ "$left" = "./ffmpeg.exe ./yt-dlp.exe " ] || fail "after uninstalling, left: $left"
-  [ -z "$(find "$drive_c" -path "*Start Menu/Programs/$name.lnk")" ] || fail "the shortcut stays"
-  ok "$base-setup.exe: the uninstaller removes its files and shortcut, and leaves the tools"
+  # The uninstaller runs a copy of itself and returns at once: wait for that copy too.
+  settle 60
+  left=$(cd "$installed" && find . | sort | tr '\n' ' ')
+  [ "$left" = ". ./ffmpeg.exe ./yt-dlp.exe " ] || fail "after uninstalling, left: $left"
+  [ -z "$(find "$drive_c" -path "*/Start Menu/Programs/$name.lnk")" ] || fail "the shortcut stays"
+  if timeout 60 "$wine" reg query "$key" >/dev/null 2>&1; then fail "the uninstall entry stays"; fi
+  settle 60
+  ok "$base-setup.exe: the uninstaller removes its files, shortcut and entry, and leaves the tools"
   rm -rf "$installed"
 done
 echo "smoke-windows: all passed"
