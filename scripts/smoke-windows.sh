@@ -27,9 +27,9 @@ wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 server="$(dirname "$(realpath "$wine")")/wineserver"
 [ -x "$server" ] || server=$(command -v wineserver)
 
+prefix="$work/wineprefix"
 rm -rf "$work"
 mkdir -p "$work"
-export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all
 unset WAYLAND_DISPLAY DISPLAY
 
 program=
@@ -37,12 +37,12 @@ xvfb=
 cleanup() {
   if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
   # Only this prefix's server and what runs in it.
-  timeout 30 "$server" -k 2>/dev/null || true
+  WINEPREFIX=$prefix timeout 30 "$server" -k 2>/dev/null || true
   if [ -n "$xvfb" ]; then
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
   fi
-  rm -rf "$WINEPREFIX"
+  rm -rf "$prefix"
 }
 trap cleanup EXIT
 
@@ -55,13 +55,13 @@ fail() {
 }
 ok() { echo "smoke-windows: ok: $*"; }
 
-# The processes running in this prefix (Wine's own services included), one a line.
+# The Windows programs running in this prefix (Wine's own services included), and its server.
 prefix_processes() {
-  local dir
+  local dir command
   for dir in /proc/[0-9]*; do
-    if tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
-      echo "${dir#/proc/} $(tr '\0' ' ' <"$dir/cmdline" 2>/dev/null)"
-    fi
+    { tr '\0' '\n' <"$dir/environ" | grep -qxF "WINEPREFIX=$prefix"; } 2>/dev/null || continue
+    command=$({ tr '\0' ' ' <"$dir/cmdline"; } 2>/dev/null | sed 's/ *$//') || continue
+    case $command in *.exe* | *wineserver*) echo "${dir#/proc/} $command" ;; esac
   done
 }
 # Waits until every process of the prefix has ended, and its server with them.
@@ -80,6 +80,7 @@ until [ -s "$work/display" ]; do
   sleep 0.1
 done
 export DISPLAY=":$(head -1 "$work/display")"
+export WINEPREFIX=$prefix WINEDEBUG=-all
 
 # The fake tool for Windows: the test build's (scripts/test-windows.sh) when it is up to date,
 # otherwise built here.
