@@ -71,7 +71,8 @@ gather_dlls() {
 check_resources() {  # check_resources <exe> <name> <version>
   local exe=$1 name=$2 version=$3 listing types icons images offset fixed want key value
   listing=$("$objdump" -p "$exe")
-  types=$(sed -n 's/^[0-9a-f]*   Entry: ID: 0x0*\([0-9a-f]*\),.*/\1/p' <<<"$listing" | paste -sd ' ')
+  types=$(sed -n 's/^[0-9a-f]*   Entry: ID: 0x0*\([0-9a-f]*\),.*/\1/p' <<<"$listing" |
+    paste -sd ' ')
   for want in 3 e 10; do  # ICON, GROUP_ICON, VERSION
     [[ " $types " == *" $want "* ]] ||
       { echo "package-windows: $exe lacks resource type 0x$want (has: $types)" >&2; exit 1; }
@@ -131,7 +132,8 @@ for ed in nx ks; do
     "$root/packaging/windows/README.txt.in" | sed 's/$/\r/' >"$folder/README.txt"
 
   # The files in a fixed order, without the owner's ids: the same files give the same list.
-  (cd "$dist/win" && rm -f "$dist/$base.zip" && find "$base" | sort | zip -q -X -@ "$dist/$base.zip")
+  rm -f "$dist/$base.zip"
+  (cd "$dist/win" && find "$base" | sort | zip -q -X -@ "$dist/$base.zip")
 
   # The installer: one File line per file, and the uninstaller deletes exactly those.
   files="$dist/win/$base-files.nsh" unfiles="$dist/win/$base-unfiles.nsh"

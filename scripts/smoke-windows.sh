@@ -125,22 +125,25 @@ start() {
     kill -0 "$program" 2>/dev/null ||
       { cat "$work/program.log" >&2; fail "$exe ended before showing a window"; }
     [ $SECONDS -lt $deadline ] || fail "no window titled '$title' from $exe within 60 s"
-    window=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
+    window=$(timeout 10 xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1) ||
+      true
     [ -n "$window" ] || sleep 0.3
   done
-  xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not shown"
+  timeout 10 xwininfo -id "$window" | grep -q 'Map State: IsViewable' ||
+    fail "the window is not shown"
   deadline=$((SECONDS + 30))
   until [ -f "$plan/count" ]; do
     [ $SECONDS -lt $deadline ] || fail "$exe did not run yt-dlp.exe to check it within 30 s"
     sleep 0.3
   done
-  grep -qx -- --version "$plan/call_1" || fail "the check ran yt-dlp.exe with: $(cat "$plan/call_1")"
+  grep -qx -- --version "$plan/call_1" ||
+    fail "the check ran yt-dlp.exe with: $(cat "$plan/call_1")"
 }
-windows_of() { xdotool search --onlyvisible --class "$class" 2>/dev/null || true; }
+windows_of() { timeout 10 xdotool search --onlyvisible --class "$class" 2>/dev/null || true; }
 # Leaves through File > Exit (the last item of the first menu): status 0 within seconds, and
 # nothing of it (nor of the tools it ran) left in the prefix.
 quit_via_menu() {
-  xdotool mousemove --window "$window" 22 10 click 1 2>/dev/null
+  timeout 10 xdotool mousemove --window "$window" 22 10 click 1 2>/dev/null
   local menu="" deadline=$((SECONDS + 15))
   while [ -z "$menu" ]; do
     [ $SECONDS -lt $deadline ] || fail "the File menu did not open"
@@ -149,8 +152,9 @@ quit_via_menu() {
   done
   sleep 0.3
   local height
-  height=$(xdotool getwindowgeometry "$menu" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p')
-  xdotool mousemove --window "$menu" 30 $((height - 12)) click 1 2>/dev/null
+  height=$(timeout 10 xdotool getwindowgeometry "$menu" |
+    sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p')
+  timeout 10 xdotool mousemove --window "$menu" 30 $((height - 12)) click 1 2>/dev/null
   timeout 30 tail --pid="$program" -f /dev/null || fail "the program did not end after File > Exit"
   local status=0
   wait "$program" || status=$?

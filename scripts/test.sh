@@ -11,4 +11,8 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 # The engine, the programs and their tests built for Windows with MinGW-w64, the tests run under
 # Wine (Qt for MinGW-w64 is built once into ~/.cache/orbek, outside the clone).
 "$root/scripts/test-windows.sh" "$root/build-win"
+# The Windows zip and installer of each program, built (Release) and tried under Wine with Xvfb:
+# the window appears, File > Exit ends it cleanly, the installer and uninstaller work silently.
+"$root/scripts/package-windows.sh" "$root/build-win-release"
+"$root/scripts/smoke-windows.sh"
 "$root/scripts/test-packaging.sh"  # the .deb packages: built, installed, tried under Xvfb, removed
