@@ -139,6 +139,18 @@ start() {
   grep -qx -- --version "$plan/call_1" ||
     fail "the check ran yt-dlp.exe with: $(cat "$plan/call_1")"
 }
+# The program runs from its own folder: every DLL it has loaded is one of that folder's or one of
+# Wine's own, and the window system's and the native look's plugins are among them.
+check_loaded_from() {  # check_loaded_from <folder>
+  local folder=$1 loaded stray plugin
+  loaded=$(awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' "/proc/$program/maps" |
+    grep -iE '\.(dll|exe)$' | sort -u) || fail "no DLLs in the memory map of $program"
+  stray=$(grep -vF -e "$folder/" -e "/wine/" -e "$WINEPREFIX/drive_c/windows/" <<<"$loaded" || true)
+  [ -z "$stray" ] || fail "DLLs loaded from outside $folder: $(tr '\n' ' ' <<<"$stray")"
+  for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+    grep -qxF "$folder/$plugin" <<<"$loaded" || fail "$plugin was not loaded from $folder"
+  done
+}
 windows_of() { timeout 10 xdotool search --onlyvisible --class "$class" 2>/dev/null || true; }
 # Leaves through File > Exit (the last item of the first menu): status 0 within seconds, and
 # nothing of it (nor of the tools it ran) left in the prefix.
@@ -183,6 +195,7 @@ for ed in "${editions[@]}"; do
   cp "$fake" "$folder/ffmpeg.exe"
   # Wine draws no text in line edits with Qt's own Windows font engine; FreeType draws it.
   start "$title" "$folder/$exe" -platform windows:fontengine=freetype
+  check_loaded_from "$folder"
   ok "$base.zip: the window '$title' appears and checks its tools"
   if [ "$ed" = nx ] && [ -n "$screenshot" ]; then
     sleep 1  # the first paint is done; the check's result settles
@@ -219,6 +232,7 @@ for ed in "${editions[@]}"; do
   cp "$fake" "$installed/yt-dlp.exe"
   cp "$fake" "$installed/ffmpeg.exe"
   start "$title" "$installed/$exe"
+  check_loaded_from "$installed"
   quit_via_menu
   ok "$base-setup.exe /S /$mode: the files of the zip in $installed, a Start-menu shortcut;" \
     "the window appears, Exit ends it"
