@@ -30,7 +30,8 @@ server="$(dirname "$(realpath "$wine")")/wineserver"
 prefix="$work/wineprefix"
 rm -rf "$work"
 mkdir -p "$work"
-unset WAYLAND_DISPLAY DISPLAY
+# As on a clean machine: no extra DLL folders or DLL choices from the caller.
+unset WAYLAND_DISPLAY DISPLAY WINEPATH WINEDLLOVERRIDES
 
 program=
 xvfb=
