@@ -4,8 +4,10 @@
 #   dist/ORBEK-NX-1.74-win64.zip          a portable folder: unzip and start orbek_nx.exe
 #   dist/ORBEK-NX-1.74-win64-setup.exe    an installer (NSIS): all users or the current user
 # and the same for KS, named by the programs' own names and versions
-# (engine/editions/<ed>/edition_info.cpp).
+# (engine/editions/<ed>/edition_info.cpp). It stops when a DLL that the program or a plugin
+# imports is nowhere to be found, or when the .exe lacks its icon or version information.
 #   scripts/package-windows.sh [build folder]        (default: build-win-release)
+# scripts/smoke-windows.sh then tries the packages under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-win-release}")
