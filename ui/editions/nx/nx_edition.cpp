@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
 
 #include "ladder.h"
 #include "menus.h"
@@ -22,6 +24,39 @@ const QStringList& browsers() {
                                    QStringLiteral("edge"), QStringLiteral("safari")};
     return names;
 }
+
+// Gives every menu of the program the menu rules as it is polished, the context menus Qt makes
+// on the fly included. Only menus carry the rules: a style sheet set on the application would
+// route every widget's polish and painting through Qt's style-sheet style.
+class MenuRules final : public QObject {
+  public:
+    static void apply(const QString& rules) {
+        static QPointer<MenuRules> filter;
+        if (!filter) {
+            filter = new MenuRules(qApp);
+            qApp->installEventFilter(filter);
+        }
+        filter->rules_ = rules;
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget* widget : widgets)
+            if (auto* menu = qobject_cast<QMenu*>(widget)) filter->give(menu);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish)
+            if (auto* menu = qobject_cast<QMenu*>(watched)) give(menu);
+        return false;
+    }
+
+  private:
+    using QObject::QObject;
+    void give(QMenu* menu) const {
+        if (menu->styleSheet() != rules_) menu->setStyleSheet(rules_);
+    }
+
+    QString rules_;
+};
 
 }  // namespace
 
@@ -111,9 +146,8 @@ void NxEdition::show_in_folder(QWidget* parent, const QString& media_path) const
 void NxEdition::after_card_added(QWidget*, const QString&) const {}
 
 void NxEdition::color_menus(const QList<QWidget*>& menus, const Palette& pal) const {
-    // Application-wide, so that menus made later (context menus too) take the look; the rules
-    // name menus only, no other widget class is touched.
-    qApp->setStyleSheet(menu_rules(pal));
+    // Every menu, those made later (context menus too) included, takes the look.
+    MenuRules::apply(menu_rules(pal));
     color_each_menu(menus, pal);
 }
 

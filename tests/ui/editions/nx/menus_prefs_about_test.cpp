@@ -179,23 +179,28 @@ class PrefsAboutNx : public QObject {
         QCOMPARE(args[args.indexOf(QStringLiteral("--cookies")) + 1], QStringLiteral("/tmp/c.txt"));
     }
 
-    // Menus made after the theme ran take its colours as well (context menus, for one).
+    // Menus made after the theme ran take its colours as well (context menus, for one), and a
+    // menu made before a change of theme follows it.
     void later_menus_take_the_menu_colours() {
         Harness h;
+        QMenu before;
+        before.ensurePolished();
         item(h, "item_dark_theme")->trigger();
         QMenu later;
-        QAction* item = later.addAction(QStringLiteral("Copy"));
-        later.addAction(QStringLiteral("Paste"));
-        later.popup(QPoint(10, 10));
-        QTRY_VERIFY(later.isVisible());
-        later.setActiveAction(item);
-        const QImage image = later.grab().toImage();
-        const QRect rect = later.actionGeometry(item);
-        QCOMPARE(image.pixelColor(later.width() - 2, later.height() - 2),
-                 QColor(dark_palette().menu_bg));
-        QCOMPARE(image.pixelColor(rect.right() - 3, rect.center().y()),
-                 QColor(dark_palette().menu_abg));
-        later.hide();
+        for (QMenu* menu : {&before, &later}) {
+            QAction* item = menu->addAction(QStringLiteral("Copy"));
+            menu->addAction(QStringLiteral("Paste"));
+            menu->popup(QPoint(10, 10));
+            QTRY_VERIFY(menu->isVisible());
+            menu->setActiveAction(item);
+            const QImage image = menu->grab().toImage();
+            const QRect rect = menu->actionGeometry(item);
+            QCOMPARE(image.pixelColor(menu->width() - 2, menu->height() - 2),
+                     QColor(dark_palette().menu_bg));
+            QCOMPARE(image.pixelColor(rect.right() - 3, rect.center().y()),
+                     QColor(dark_palette().menu_abg));
+            menu->hide();
+        }
     }
 
     void about_box_text() {
