@@ -33,8 +33,11 @@ void FrameGate::request() {
 
 void FrameGate::show_now() {
     frame_end_.stop();
-    last_shown_ = clock_();
     show_();
+    // The frame counts from the end of the showing: a showing that outlasts a frame must not
+    // make the next change look like the first after a quiet frame, or every change would be
+    // shown at once, inside its caller.
+    last_shown_ = clock_();
 }
 
 }  // namespace orbek

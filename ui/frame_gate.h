@@ -1,6 +1,6 @@
 #pragma once
 // Puts a widget's state on screen at most once a display frame. A change a frame or more after
-// the last showing is shown at once, before request() returns, so the user sees it even while
+// the end of the last showing is shown at once, before request() returns, so the user sees it even while
 // the UI thread stays busy; a change within the frame is shown when the frame ends, in the state
 // of that moment.
 #include <QObject>

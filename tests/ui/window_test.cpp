@@ -176,6 +176,24 @@ class WindowTest : public QObject {
         QCOMPARE(bar_paints.count, 3);
     }
 
+    // A showing that takes longer than a frame: the next change waits for the frame after its
+    // end instead of being shown at once again, inside the caller.
+    void a_slow_showing_does_not_make_every_change_immediate() {
+        qint64 now = 1000;
+        int shown = 0;
+        FrameGate gate([&] { ++shown, now += 3 * FrameGate::FRAME_MS; }, nullptr);
+        gate.set_clock([&now] { return now; });
+        gate.request();  // the first change: at once, and it takes three frames
+        QCOMPARE(shown, 1);
+        now += 5;  // the next change, 5 ms after the showing ended
+        gate.request();
+        QCOMPARE(shown, 1);
+        QTRY_COMPARE(shown, 2);  // at the frame's end
+        now += FrameGate::FRAME_MS;  // a quiet frame after that end: at once again
+        gate.request();
+        QCOMPARE(shown, 3);
+    }
+
     // The details right of the bar keep to the same frames; they never move the bar while
     // shown, and once cleared the bar has the row to itself again.
     void details_follow_the_status_frames() {
