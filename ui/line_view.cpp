@@ -12,6 +12,7 @@
 #include <QStyleHints>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -258,6 +259,7 @@ qsizetype LineView::last_visible_line() const {
 }
 
 void LineView::update_range() {
+    range_dirty_ = false;
     if (viewport()->width() != layout_width_) {
         layouts_.clear();
         layout_width_ = viewport()->width();
@@ -310,6 +312,12 @@ void LineView::set_top(Place top, bool at_end) {
 
 void LineView::follow_end() {
     at_end_ = true;
+    // Out of sight, the end is measured when the view shows again.
+    const QWindow* shown_in = window()->windowHandle();
+    if (!isVisible() || !shown_in || !shown_in->isExposed()) {
+        range_dirty_ = true;
+        return;
+    }
     update_range();
     viewport()->update();
 }
@@ -345,6 +353,11 @@ void LineView::scroll_to_offset(qsizetype offset) {
     }
 }
 
+void LineView::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    if (range_dirty_) update_range();
+}
+
 void LineView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     update_range();
@@ -363,6 +376,7 @@ void LineView::changeEvent(QEvent* event) {
 // ---- painting ------------------------------------------------------------------------------
 
 void LineView::paintEvent(QPaintEvent* event) {
+    if (range_dirty_) update_range();
     QPainter painter(viewport());
     const QRectF clip(event->rect());
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;

@@ -66,6 +66,7 @@ class LineView : public QAbstractScrollArea {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -111,7 +112,8 @@ class LineView : public QAbstractScrollArea {
     Place top_;
     Place end_top_;  // the top of the view when it shows the end
     bool at_end_ = true;
-    bool syncing_ = false;  // the view moves the scroll bar itself
+    bool syncing_ = false;      // the view moves the scroll bar itself
+    bool range_dirty_ = false;  // lines came while out of sight: the end is not measured yet
     qsizetype anchor_ = 0, position_ = 0;
     enum class Unit { Character, Word, Line } unit_ = Unit::Character;
     qsizetype unit_anchor_end_ = 0;  // the end of the word or line the selection began with
