@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QStandardPaths>
@@ -48,6 +47,7 @@
 #include "edition.h"
 #include "gallery.h"
 #include "job_controller.h"
+#include "line_view.h"
 #include "log_pane.h"
 #include "main_window.h"
 #include "process_runner.h"
@@ -423,8 +423,8 @@ StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen 
         fail("the job ended with " + app->status().text().toStdString());
     r.lines = app->log().lines().size();
     // The pane takes what came in the last frame when that frame ends.
-    const auto* pane = app->window.findChild<QPlainTextEdit*>(QStringLiteral("log"));
-    if (log_shown && !wait_until([&] { return pane->blockCount() > r.lines; }, 1))
+    const auto* pane = app->window.findChild<LineView*>(QStringLiteral("log"));
+    if (log_shown && !wait_until([&] { return pane->count() == r.lines; }, 1))
         fail("the log pane lost lines");
     r.rss_growth_kb = status_kb("VmRSS") - rss0;
     return r;

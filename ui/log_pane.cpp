@@ -2,11 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "line_view.h"
 #include "palettes.h"
 #include "widgets.h"
 
@@ -14,19 +12,16 @@ namespace orbek {
 
 LogPane::LogPane(QWidget* parent)
     : QWidget(parent),
-      view_(new QPlainTextEdit),
+      view_(new LineView(lines_)),
       frames_(new FrameGate([this] { insert_waiting(); }, this)) {
     setObjectName(QStringLiteral("log_frame"));
     auto* pane = new QVBoxLayout(this);
     pane->setContentsMargins(0, 0, 0, 0);
     pane->setSpacing(0);
     view_->setObjectName(QStringLiteral("log"));
-    view_->setReadOnly(true);
-    // A read-only log takes no drop; a link dropped on it goes to the window.
+    // The log takes no drop; a link dropped on it goes to the window.
     view_->setAcceptDrops(false);
     view_->viewport()->setAcceptDrops(false);
-    view_->setUndoRedoEnabled(false);
-    view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     view_->setMinimumHeight(view_->fontMetrics().lineSpacing() * 6);
     auto* label_row = new QHBoxLayout;
     label_row->setContentsMargins(10, 0, 10, 0);
@@ -43,32 +38,20 @@ void LogPane::append_lines(const QStringList& lines) {
     if (lines.isEmpty()) return;
     lines_.append(lines);
     if (!shown_) return;
-    // A flood of lines costs one insertion and one repaint a frame.
-    waiting_.append(lines);
+    // A flood of lines costs the pane one look at the end and one repaint a frame.
     frames_->request();
 }
 
 void LogPane::insert_waiting() {
-    if (waiting_.isEmpty()) return;
-    QString text = waiting_.join(u'\n');
-    text += u'\n';
-    waiting_.clear();
-    QTextCursor cursor(view_->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text);
-    scroll_to_end();
+    if (view_->count() != lines_.size()) view_->show_lines(lines_.size());
 }
 
 void LogPane::toggle() {
     shown_ = !shown_;
-    waiting_.clear();
     frames_->drop();
     if (shown_) {
-        QString text = lines_.join(u'\n');
-        if (!lines_.isEmpty()) text += u'\n';
-        view_->setPlainText(text);
+        view_->reset(lines_.size());
         show();
-        scroll_to_end();
     } else {
         hide();
     }
@@ -76,13 +59,8 @@ void LogPane::toggle() {
 }
 
 void LogPane::set_colours(const Palette& pal) {
-    // The insertion cursor is drawn in the text colour.
     set_roles(view_, {QPalette::Base}, pal.entrybg);
     set_roles(view_, {QPalette::Text}, pal.fg);
-}
-
-void LogPane::scroll_to_end() {
-    view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->maximum());
 }
 
 }  // namespace orbek

@@ -3,21 +3,20 @@
 #include <QStringList>
 #include <QWidget>
 
-class QPlainTextEdit;
-
 #include "frame_gate.h"
 
 namespace orbek {
 
 struct Palette;
+class LineView;
 
 class LogPane : public QWidget {
     Q_OBJECT
   public:
     explicit LogPane(QWidget* parent = nullptr);
 
-    // Appends to the buffer, and to the pane when it is shown (in one insertion), scrolled to
-    // the end.
+    // Appends to the buffer, and to the pane when it is shown (at most once a frame), scrolled
+    // to the end.
     void append_lines(const QStringList& lines);
     void append(const QString& line) { append_lines({line}); }
     const QStringList& lines() const { return lines_; }
@@ -36,14 +35,12 @@ class LogPane : public QWidget {
     void shownChanged(bool shown);
 
   private:
-    void scroll_to_end();
     void insert_waiting();
 
     QStringList lines_;
     bool shown_ = false;
-    QPlainTextEdit* view_;
+    LineView* view_;  // shows the first lines of the buffer; those after them are waiting
     FrameGate* frames_;
-    QStringList waiting_;  // in the buffer, not yet in the pane
 };
 
 }  // namespace orbek

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -373,7 +372,7 @@ class GalleryTest : public QObject {
         for (int i = 0; i < 30; ++i) h.log().append(QStringLiteral("line %1").arg(i));
         MainWindow* w = &h.window();
         for (QWidget* target :
-             {find<QPlainTextEdit>(w, QStringLiteral("log"))->viewport(),
+             {find<LineView>(w, QStringLiteral("log"))->viewport(),
               find(w, QStringLiteral("url_entry")), find(w, QStringLiteral("status_label")),
               find(w, QStringLiteral("btn_download")), static_cast<QWidget*>(scrollbar(h))})
             wheel(target, -120);

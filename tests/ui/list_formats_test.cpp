@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTest>
@@ -112,10 +111,9 @@ class ListFormatsTest : public QObject {
             ": > \"$FAKE_YTDLP_PLAN/printed\"\nexit 0\n"));
         h.form().set_link(QStringLiteral("https://x/y"));
         h.click("btn_log");
-        auto* view = h.window().findChild<QPlainTextEdit*>(QStringLiteral("log"));
+        auto* view = h.window().findChild<LineView*>(QStringLiteral("log"));
         int insertions = 0;
-        connect(view->document(), &QTextDocument::contentsChange, this,
-                [&](int, int, int added) { insertions += added > 0; });
+        connect(view, &LineView::countChanged, this, [&] { ++insertions; });
         h.click("btn_list");
         // The lines pile up while the UI thread is busy, as in a flood.
         QFile go(h.plan_dir() + QStringLiteral("/go"));
@@ -127,7 +125,7 @@ class ListFormatsTest : public QObject {
         QCOMPARE(h.log().lines().size(), 5000);
         for (int i : {0, 1, 2500, 4999})
             QCOMPARE(h.log().lines()[i], QStringLiteral("line %1").arg(i));
-        QTRY_COMPARE(view->toPlainText(), h.log().text() + u'\n');
+        QTRY_COMPARE(view->text(), h.log().text() + u'\n');
         QVERIFY2(insertions < 5000 / 4, qPrintable(QString::number(insertions)));
     }
 

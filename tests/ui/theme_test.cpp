@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -147,7 +146,7 @@ void check_look(Harness& h, bool dark) {
     QCOMPARE(quality_list->palette().color(QPalette::ButtonText), fg);
 
     // The log pane.
-    auto* log = find<QPlainTextEdit>(w, "log");
+    auto* log = find<LineView>(w, "log");
     QCOMPARE(log->palette().color(QPalette::Base), field);
     QCOMPARE(log->palette().color(QPalette::Text), fg);
 
@@ -201,7 +200,7 @@ class ThemeTest : public QObject {
         const QColor window(QStringLiteral("#f0f0f0"));
         QCOMPARE(w->palette().color(QPalette::Window), window);
         QCOMPARE(pixel(w, QPoint(w->width() - 3, w->height() - 3)), window);
-        auto* log = find<QPlainTextEdit>(w, "log");
+        auto* log = find<LineView>(w, "log");
         QCOMPARE(log->palette().color(QPalette::Base), QColor(QStringLiteral("#ffffff")));
         QCOMPARE(log->palette().color(QPalette::Text), QColor(QStringLiteral("#000000")));
         QVERIFY(!dark_theme_item(h)->isChecked());

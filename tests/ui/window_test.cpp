@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -263,10 +262,10 @@ class WindowTest : public QObject {
         LogPane& log = h.log();
         qint64 now = 0;
         log.frames().set_clock([&now] { return now += FrameGate::FRAME_MS; });  // each call at once
-        auto* view = child<QPlainTextEdit>(h.window(), "log");
+        auto* view = child<LineView>(h.window(), "log");
         auto* toggle = h.button("btn_log");
         toggle->click();
-        QCOMPARE(view->toPlainText(), QString());  // empty buffer: no line feed
+        QCOMPARE(view->text(), QString());  // empty buffer: no line feed
         QCOMPARE(toggle->text(), QStringLiteral("Hide Log"));
         QVERIFY(!child(h.window(), "log_frame")->isHidden());
         QVERIFY(log.shown());
@@ -275,30 +274,28 @@ class WindowTest : public QObject {
         log.append(QStringLiteral("a"));
         log.append(QStringLiteral("b"));
         toggle->click();
-        QCOMPARE(view->toPlainText(), QStringLiteral("a\nb\n"));
+        QCOMPARE(view->text(), QStringLiteral("a\nb\n"));
         log.append(QStringLiteral("c"));
-        QCOMPARE(view->toPlainText(), QStringLiteral("a\nb\nc\n"));
+        QCOMPARE(view->text(), QStringLiteral("a\nb\nc\n"));
         toggle->click();
         QVERIFY(child(h.window(), "log_frame")->isHidden());
         QCOMPARE(toggle->text(), QStringLiteral("Show Log"));
         log.append(QStringLiteral("d"));
         toggle->click();
-        QCOMPARE(view->toPlainText(), QStringLiteral("a\nb\nc\nd\n"));
-        QVERIFY(view->isReadOnly());
+        QCOMPARE(view->text(), QStringLiteral("a\nb\nc\nd\n"));
 
         // Within one frame the pane takes the first lines at once and the rest, in one
         // insertion, when the frame ends; the buffer has every line at once.
         log.frames().set_clock([&now] { return now; });
         now += FrameGate::FRAME_MS;
         int insertions = 0;
-        connect(view->document(), &QTextDocument::contentsChange, this,
-                [&](int, int, int added) { insertions += added > 0; });
+        connect(view, &LineView::countChanged, this, [&] { ++insertions; });
         log.append_lines({QStringLiteral("e")});
         log.append_lines({QStringLiteral("f"), QStringLiteral("g")});
         log.append(QStringLiteral("h"));
         QCOMPARE(log.lines().size(), 8);
-        QCOMPARE(view->toPlainText(), QStringLiteral("a\nb\nc\nd\ne\n"));
-        QTRY_COMPARE(view->toPlainText(), QStringLiteral("a\nb\nc\nd\ne\nf\ng\nh\n"));
+        QCOMPARE(view->text(), QStringLiteral("a\nb\nc\nd\ne\n"));
+        QTRY_COMPARE(view->text(), QStringLiteral("a\nb\nc\nd\ne\nf\ng\nh\n"));
         QCOMPARE(insertions, 2);
     }
 

@@ -15,6 +15,7 @@
 #include "gallery.h"
 #include "job_controller.h"
 #include "job_requests.h"
+#include "line_view.h"
 #include "log_pane.h"
 #include "main_window.h"
 #include "settings.h"
