@@ -50,6 +50,14 @@ server="$(dirname "$wine")/wineserver"
 "$server" -p </dev/null >/dev/null 2>&1
 "$wine" wineboot </dev/null >/dev/null 2>&1 || true
 
+# Qt Test writes its report to the debugger (OutputDebugString), not to standard output, when the
+# program has no console window, as under Wine without a display; Wine's debug output is off, so
+# ctest would show nothing of a failure. QT_FORCE_STDERR_LOGGING sends it to standard output, but
+# Wine hands no QT_* variable of the environment on to a Windows program: the prefix's user
+# environment (the registry) carries it.
+"$wine" reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /t REG_SZ /d 1 /f \
+  </dev/null >/dev/null 2>&1
+
 status=0
 storm=BadTools.TerminateStormLeavesNoProcessAndNoStrayCode
 # Window test programs that do not pass under Wine yet, each for a reason still being worked on
