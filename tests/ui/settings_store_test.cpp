@@ -204,9 +204,9 @@ class SettingsStoreTest : public QObject {
                         h.button("btn_log")->text() == QStringLiteral("Hide Log");
              }},
             // A size the window can take on every platform (the Windows style makes it at least
-            // 648 wide).
-            {"window size and place", [](Harness& h) { h.window().setGeometry(60, 70, 720, 540); },
-             [](Harness& h) { return h.window().geometry() == QRect(60, 70, 720, 540); }},
+            // 648 wide), on the offscreen platform's 800 x 600 screen.
+            {"window size and place", [](Harness& h) { h.window().setGeometry(60, 70, 700, 480); },
+             [](Harness& h) { return h.window().geometry() == QRect(60, 70, 700, 480); }},
         };
 
         h.window().show();
