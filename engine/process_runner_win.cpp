@@ -208,6 +208,9 @@ class InheritList {
     LPPROC_THREAD_ATTRIBUTE_LIST _list = nullptr;
 };
 
+// The longest command line that CreateProcess takes, in UTF-16 units with its ending NUL.
+constexpr std::size_t MAX_COMMAND_LINE = 32767;
+
 struct Started {
     std::shared_ptr<WinProcess> proc;
     Handle output;
@@ -229,6 +232,10 @@ Started start(const std::vector<std::string>& cmd) {
             return s;
         }
     }
+    // Windows refuses a longer command line with ERROR_FILENAME_EXCED_RANGE; Wine starts it all
+    // the same. Refused here, it fails alike on both, before anything is made for the child.
+    std::wstring command_line = widen(windows_command_line(cmd));
+    if (command_line.size() + 1 > MAX_COMMAND_LINE) return fail(ERROR_FILENAME_EXCED_RANGE);
 
     SECURITY_ATTRIBUTES inheritable{};
     inheritable.nLength = static_cast<DWORD>(sizeof inheritable);
@@ -268,7 +275,6 @@ Started start(const std::vector<std::string>& cmd) {
     // The path is taken as it is (a bare name means the working folder); the command line
     // repeats it as the child's first argument.
     const std::wstring application = widen(path);
-    std::wstring command_line = widen(windows_command_line(cmd));
     std::wstring environment = tool_environment_block();
     if (!environment.empty()) flags |= CREATE_UNICODE_ENVIRONMENT;
     PROCESS_INFORMATION pi{};
@@ -345,6 +351,8 @@ std::string start_detached(const std::vector<std::string>& argv) {
     if (argv.empty() || argv[0].empty()) return describe(ERROR_FILE_NOT_FOUND);
     // No application name: the system's usual program search finds a bare "explorer".
     std::wstring command_line = widen(windows_command_line(argv));
+    if (command_line.size() + 1 > MAX_COMMAND_LINE)
+        return describe(ERROR_FILENAME_EXCED_RANGE, argv[0]);
     STARTUPINFOW info{};
     info.cb = static_cast<DWORD>(sizeof info);
     PROCESS_INFORMATION pi{};

@@ -50,19 +50,19 @@ server="$(dirname "$wine")/wineserver"
 "$server" -p </dev/null >/dev/null 2>&1
 "$wine" wineboot </dev/null >/dev/null 2>&1 || true
 
+# Qt Test writes its report to the debugger (OutputDebugString), not to standard output, when the
+# program has no console window, as under Wine without a display; Wine's debug output is off, so
+# ctest would show nothing of a failure. QT_FORCE_STDERR_LOGGING sends it to standard output, but
+# Wine hands no QT_* variable of the environment on to a Windows program: the prefix's user
+# environment (the registry) carries it.
+"$wine" reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /t REG_SZ /d 1 /f \
+  </dev/null >/dev/null 2>&1
+
+# Every test runs here, the engine's terminate storm too: the console hosts (conhost.exe) that
+# Wine starts for the storm's many console programs may outlive them, but a test's output goes
+# through a file (cmake/wine-run.sh), so they hold no pipe of ctest's.
 status=0
-storm=BadTools.TerminateStormLeavesNoProcessAndNoStrayCode
-# Window test programs that do not pass under Wine yet, each for a reason still being worked on
-# (docs/windows.md, "Left open"): paths that mix / and \, a command
-# line longer than Windows takes, the ANSI code page for undecodable output, the status bar's
-# repaint count, and the queue and settings-file tests (with the remembered cookie choices), which
-# came after the Windows build and have not been made to run under Wine. Every other window test runs here; these run natively.
-not_yet='((download|faults|window|queue|settings_store)_test|cookie_settings_(nx|ks)_test)_(nx|ks)'
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -E "^($storm|$not_yet)\$" || status=$?
-# The terminate storm is left out under Wine: there it leaves Wine's console hosts (conhost.exe)
-# behind, which hold ctest's pipe past the test's end, and run after the other tests it can hang
-# in Wine itself. It runs natively in every Linux test run; the Windows program's own test run
-# (on Windows) is where it belongs.
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || status=$?
 # Stop this prefix's Wine server and whatever a test left behind in it.
 "$server" -k 2>/dev/null || true
 exit $status

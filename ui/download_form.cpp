@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -130,13 +129,13 @@ void DownloadForm::paste_link() {
 
 void DownloadForm::pick_out() {
     const QString chosen = dialogs::choose_folder(this, settings_.out_dir().get());
-    if (!chosen.isEmpty()) settings_.out_dir() = QDir::toNativeSeparators(chosen);
+    if (!chosen.isEmpty()) settings_.out_dir() = native_path(chosen);
 }
 
 void DownloadForm::open_output_folder() {
     QString folder = settings_.out_dir().get().trimmed();
     if (folder.isEmpty()) folder = qstr(DEFAULT_OUT);
-    safe_open_path(this, folder);
+    safe_open_path(this, native_path(folder));
 }
 
 }  // namespace orbek

@@ -37,7 +37,7 @@ std::vector<std::string> list_formats_command(const QString& link, const Edition
     std::vector<std::string> cmd{YT_DLP_PATH};
     std::vector<std::string> cookies = edition.list_browser_cookie_args();
     if (cookies.empty()) {
-        const QString file = settings.cookies_txt().get().trimmed();
+        const QString file = native_path(settings.cookies_txt().get().trimmed());
         if (!file.isEmpty()) cookies = {"--cookies", file.toStdString()};
     }
     cmd.insert(cmd.end(), cookies.begin(), cookies.end());
@@ -149,6 +149,7 @@ void JobRequests::download() {
 
     QString folder = settings_.out_dir().get().trimmed();
     if (folder.isEmpty()) folder = qstr(DEFAULT_OUT);
+    folder = native_path(folder);
     std::error_code ec;
     std::filesystem::create_directories(to_fs_path(folder), ec);
     if (ec) {
@@ -181,9 +182,10 @@ void JobRequests::present_result(const JobController::DownloadEnd& end) {
         utf8(end.final_output_path), end.out_dir.toStdString(), utf8(end.candidate_path));
     if (resolved.failed() || !resolved.path || resolved.path->empty()) return;
 
-    const QString final_path = qstr(*resolved.path);
+    const QString final_path = native_path(qstr(*resolved.path));
     const std::optional<std::string> thumb = find_thumbnail_for(*resolved.path);
-    gallery_.add_card(final_path, thumb ? std::optional<QString>(qstr(*thumb)) : std::nullopt);
+    gallery_.add_card(final_path,
+                      thumb ? std::optional<QString>(native_path(qstr(*thumb))) : std::nullopt);
     edition_.after_card_added(window_, final_path);
 }
 

@@ -55,7 +55,7 @@ QAction* add_item(QMenu* menu, const QString& text, const char* object_name) {
 MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     setWindowTitle(edition_.title());
     resize(1000, 760);
-    settings_.out_dir() = qstr(DEFAULT_OUT);
+    settings_.out_dir() = native_path(qstr(DEFAULT_OUT));
 
     // The native Windows look where it exists; elsewhere the default style stays.
     if (QStyleFactory::keys().contains(QStringLiteral("windowsvista"), Qt::CaseInsensitive))

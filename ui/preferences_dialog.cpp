@@ -1,7 +1,6 @@
 #include "preferences_dialog.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -170,7 +169,7 @@ int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* 
 void PreferencesDialog::pick_cookies() {
     const QString chosen = dialogs::choose_open_file(this, QStringLiteral("Select cookies.txt"),
                                                      QStringLiteral("Text (*.txt);;All (*.*)"));
-    if (!chosen.isEmpty()) settings_.cookies_txt() = QDir::toNativeSeparators(chosen);
+    if (!chosen.isEmpty()) settings_.cookies_txt() = native_path(chosen);
 }
 
 }  // namespace orbek

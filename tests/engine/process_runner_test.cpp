@@ -566,6 +566,37 @@ TEST_F(ProcessRunner, StartDetachedSearchesForABareNameAndReportsWhyItCouldNotSt
     const std::string failure = start_detached({not_a_program, "x"});
     EXPECT_EQ(failure.rfind(system_text(ERROR_BAD_EXE_FORMAT, not_a_program), 0), 0u) << failure;
 }
+
+// Windows takes a command line of at most 32,767 UTF-16 units, its ending NUL included; Wine
+// takes longer ones. Both ways of starting refuse a longer one themselves, as Windows would, so
+// that a program starts or fails alike on both.
+TEST_F(ProcessRunner, ACommandLineLongerThanWindowsTakesIsRefused) {
+    for (const std::string& program : {ARGS_CHILD, HELPER})
+        ASSERT_EQ(program.find_first_not_of(
+                      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/\\:._-"),
+                  std::string::npos)
+            << "the lengths below count an ASCII path: " << program;
+    const auto filler = [](const Lines& before) {  // the argument that fills the line to the limit
+        const size_t used = windows_command_line(before).size() + 1;  // and the blank before it
+        return std::string(32766 - used, 'a');
+    };
+    const std::string longest = filler({ARGS_CHILD});
+    RunRecord r = run({ARGS_CHILD, longest});
+    ASSERT_EQ(r.code, 0) << (r.lines.empty() ? "" : r.lines[0].substr(0, 200));
+    EXPECT_EQ(read_args_child(r).args, Lines{longest});
+
+    r = run({ARGS_CHILD, longest + "a"});
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0], "[ERROR] Could not start " + ARGS_CHILD + ": " +
+                              system_text(ERROR_FILENAME_EXCED_RANGE, ARGS_CHILD));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.procs, (std::vector<std::shared_ptr<ProcessHandle>>{nullptr}));
+
+    const std::string filled = filler({HELPER, "exit", "0"});
+    EXPECT_EQ(start_detached({HELPER, "exit", "0", filled}), "");
+    EXPECT_EQ(start_detached({HELPER, "exit", "0", filled + "a"}),
+              system_text(ERROR_FILENAME_EXCED_RANGE, HELPER));
+}
 #else
 TEST_F(ProcessRunner, StartDetachedDoesNotWaitAndReapsTheProgram) {
     const std::string go = path("go"), finished = path("finished");

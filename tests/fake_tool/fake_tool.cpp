@@ -3,7 +3,8 @@
 // same plans. Named ffmpeg(.exe) it exits 0 (the window only checks that ffmpeg exists). Named
 // anything else it is yt-dlp: each call records its arguments in $FAKE_YTDLP_PLAN/call_<n> (one a
 // line), counts itself in $FAKE_YTDLP_PLAN/count, and runs the plan's attempt_<n>.sh, or
-// default.sh, with the same arguments; with neither it exits 0.
+// default.sh, with the same arguments and the script's variables plan and n; with neither it
+// exits 0.
 //
 // The plans are written in the shell language, and this program carries a small interpreter of
 // the part of it that plans use: simple commands with quoting, $VAR ${VAR%pattern} $(( )) $( ),
@@ -550,6 +551,9 @@ class Shell {
         auto list = Parser(text).script();
         return run_list(*list, io);
     }
+
+    // A shell variable, as an assignment in the script would set it.
+    void set(const std::string& name, const std::string& value) { vars_[name] = value; }
 
   private:
     std::vector<std::string> args_;
@@ -1401,7 +1405,10 @@ int main(int argc, char** argv) {
     if (!read_file(plan + "/attempt_" + std::to_string(n) + ".sh", script) &&
         !read_file(plan + "/default.sh", script))
         return 0;
+    // The plan runs as if sourced by the script stand-in, which has set plan and n.
     Shell shell(args, self);
+    shell.set("plan", plan);
+    shell.set("n", std::to_string(n));
     const int code = play(shell, script);
     std::fflush(nullptr);
     return code;

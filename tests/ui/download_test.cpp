@@ -17,6 +17,7 @@ using namespace orbek;
 using orbek::test::DownloadEnds;
 using orbek::test::Harness;
 using orbek::test::HarnessOptions;
+using orbek::test::native;
 using orbek::test::StatusTrail;
 
 namespace {
@@ -192,7 +193,7 @@ class DownloadTest : public QObject {
         QVERIFY(!ends.seen[1].final_output_path);
         QCOMPARE(ends.seen[1].candidate_path,
                  std::optional<QString>(QStringLiteral("/o/Clip [abcDEF12345].f137.mp4")));
-        QCOMPARE(ends.seen[1].out_dir, h.out_dir());
+        QCOMPARE(ends.seen[1].out_dir, native(h.out_dir()));
     }
 
     void output_folder_falls_back_trims_and_creates() {
@@ -206,15 +207,16 @@ class DownloadTest : public QObject {
         QVERIFY(QDir(h.home() + QStringLiteral("/Downloads")).exists());
         QCOMPARE(h.window().findChild<QLineEdit*>(QStringLiteral("out_entry"))->text(),
                  QStringLiteral("   "));
-        QVERIFY(h.call_args(1).contains(h.home() +
-                                        QStringLiteral("/Downloads/%(title)s [%(id)s].%(ext)s")));
+        QVERIFY(h.call_args(1).contains(
+            native(h.home() + QStringLiteral("/Downloads/%(title)s [%(id)s].%(ext)s"))));
 
         const QString nested = h.out_dir() + QStringLiteral("/a b/c");
         h.settings().out_dir() = QStringLiteral("  ") + nested + QStringLiteral(" ");
         h.click("btn_download");
         QVERIFY(h.wait_idle());
         QVERIFY(QDir(nested).exists());
-        QVERIFY(h.call_args(2).contains(nested + QStringLiteral("/%(title)s [%(id)s].%(ext)s")));
+        QVERIFY(
+            h.call_args(2).contains(native(nested + QStringLiteral("/%(title)s [%(id)s].%(ext)s"))));
     }
 
     void folder_that_cannot_be_created() {
@@ -230,7 +232,7 @@ class DownloadTest : public QObject {
         const QStringList lines = h.boxes()[0].text.split(u'\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QStringLiteral("Could not create the output folder:"));
-        QCOMPARE(lines[1], file + QStringLiteral("/sub"));
+        QCOMPARE(lines[1], native(file + QStringLiteral("/sub")));
         QVERIFY(!lines[2].isEmpty());
         QCOMPARE(h.jobs().state(), JobController::State::Idle);
         QCOMPARE(h.calls(), 0);
@@ -304,11 +306,11 @@ class DownloadTest : public QObject {
         QVERIFY(h.wait_idle());
         QCOMPARE(h.status().text(), QStringLiteral("✅ Done"));
         QCOMPARE(h.gallery().count(), 1);
-        QCOMPARE(h.card<QLabel>(0, "title")->toolTip(), media);
+        QCOMPARE(h.card<QLabel>(0, "title")->toolTip(), native(media));
         if (h.edition().name().endsWith(QStringLiteral("KS"))) {
             QCOMPARE(h.boxes().size(), std::size_t(1));
             QCOMPARE(h.boxes()[0].title, QStringLiteral("Saved"));
-            QCOMPARE(h.boxes()[0].text, QStringLiteral("Saved as:\n") + media);
+            QCOMPARE(h.boxes()[0].text, QStringLiteral("Saved as:\n") + native(media));
         } else {
             QVERIFY(h.boxes().empty());
         }

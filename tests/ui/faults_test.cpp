@@ -30,6 +30,7 @@
 
 using namespace orbek;
 using orbek::test::Harness;
+using orbek::test::native;
 
 namespace {
 
@@ -251,7 +252,8 @@ class FaultsTest : public QObject {
     }
 
     // "%" and letters beyond ASCII survive every hop: the folder is made, "-o" carries it as it
-    // is, and the file the tool names becomes a card with its thumbnail.
+    // is, and the file the tool names becomes a card with its thumbnail. The tool takes the folder
+    // from "-o" up to the separator before the template, whichever separator it is.
     void folder_with_percent_and_non_ascii_letters() {
         Harness h;
         const QString folder = h.out_dir() + QStringLiteral("/50% Vidéos 日本 %(id)s");
@@ -261,18 +263,19 @@ class FaultsTest : public QObject {
         QVERIFY(thumb.save(folder + QStringLiteral("/Clip ü [abcDEF12345].png")));
         h.default_attempt(
             QStringLiteral("for a; do [ \"$prev\" = -o ] && out=$a; prev=$a; done\n"
-                           "f=\"${out%/*}/Clip ü [abcDEF12345].mp4\"\n"
+                           "f=\"${out%?%(title)s*}/Clip ü [abcDEF12345].mp4\"\n"
                            "echo \"[download] Destination: $f\"\n"
                            ": > \"$f\"\n"));
         h.form().set_link(LINK);
         h.settings().out_dir() = folder;
         h.click("btn_download");
         QVERIFY(h.wait_idle());
-        QVERIFY(h.call_args(1).contains(folder + QStringLiteral("/%(title)s [%(id)s].%(ext)s")));
+        QVERIFY(
+            h.call_args(1).contains(native(folder + QStringLiteral("/%(title)s [%(id)s].%(ext)s"))));
         QCOMPARE(h.status().text(), QStringLiteral("✅ Done"));
         QCOMPARE(h.gallery().count(), 1);
         QCOMPARE(h.card<QLabel>(0, "title")->toolTip(),
-                 folder + QStringLiteral("/Clip ü [abcDEF12345].mp4"));
+                 native(folder + QStringLiteral("/Clip ü [abcDEF12345].mp4")));
         QVERIFY(!h.card<QLabel>(0, "image")->pixmap().isNull());
     }
 
@@ -296,7 +299,9 @@ class FaultsTest : public QObject {
     }
 
     // Random bytes with line breaks among them: every line arrives, bytes that are no UTF-8 as
-    // U+FFFD, and reading goes on to the tool's last line and its exit code.
+    // U+FFFD, and reading goes on to the tool's last line and its exit code. On Windows a tool
+    // writes in the ANSI code page (yt-dlp.exe does, told nothing else), and each line is read in
+    // it: there the same bytes are the code page's characters.
     void flood_of_undecodable_bytes() {
         Harness h;
         h.default_attempt(
@@ -307,7 +312,12 @@ class FaultsTest : public QObject {
         h.click("btn_list");
         QVERIFY(h.wait_idle(60000));
         QCOMPARE(h.status().text(), QStringLiteral("Error (exit 2)"));
-        QCOMPARE(h.log().lines().first(), QStringLiteral("a\uFFFD\uFFFDb é \uFFFD"));
+#ifdef Q_OS_WIN
+        const QString first = QString::fromLocal8Bit("a\377\376b \303\251 \342\202");
+#else
+        const QString first = QStringLiteral("a\uFFFD\uFFFDb é \uFFFD");
+#endif
+        QCOMPARE(h.log().lines().first(), first);
         QCOMPARE(h.log().lines().last(), QStringLiteral("END"));
         QVERIFY(h.log().lines().size() > 1000);
         QVERIFY(idle_buttons(h));

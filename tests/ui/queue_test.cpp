@@ -11,6 +11,7 @@
 
 using namespace orbek;
 using orbek::test::Harness;
+using orbek::test::native;
 
 namespace {
 
@@ -24,9 +25,10 @@ QString link(int n) {
     return QStringLiteral("https://www.youtube.com/watch?v=queue%1abcd").arg(n, 2, 10, QChar(u'0'));
 }
 
-// The first attempt's arguments for link as the settings are now.
+// The first attempt's arguments for link as the settings are now, the folder as the window hands
+// it on.
 QStringList first_attempt(Harness& h, const QString& link, const QString& out) {
-    const AttemptLadder ladder = h.edition().build_attempts(h.settings(), link, out);
+    const AttemptLadder ladder = h.edition().build_attempts(h.settings(), link, native(out));
     QStringList args;
     for (const std::string& a : ladder.attempts.front()) args << QString::fromStdString(a);
     args.removeFirst();  // the tool itself

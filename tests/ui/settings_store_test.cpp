@@ -23,6 +23,7 @@
 
 using namespace orbek;
 using orbek::test::Harness;
+using orbek::test::native;
 
 namespace {
 
@@ -60,6 +61,17 @@ QStringList files_under(const QString& folder) {
 
 QString config_folder() {
     return user_config_folder();
+}
+
+// The files in the user's configuration folders that this test program may have written: all of
+// them where they lie in the test's own home; on Windows, where the system names them and every
+// test program shares them, those in this program's own folder.
+QStringList config_files() {
+#ifdef Q_OS_WIN
+    return files_under(config_folder());
+#else
+    return files_under(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+#endif
 }
 
 QString user_file() {
@@ -191,8 +203,10 @@ class SettingsStoreTest : public QObject {
                  return h.log().shown() &&
                         h.button("btn_log")->text() == QStringLiteral("Hide Log");
              }},
-            {"window size and place", [](Harness& h) { h.window().setGeometry(60, 70, 640, 480); },
-             [](Harness& h) { return h.window().geometry() == QRect(60, 70, 640, 480); }},
+            // A size the window can take on every platform (the Windows style makes it at least
+            // 648 wide), on the offscreen platform's 800 x 600 screen.
+            {"window size and place", [](Harness& h) { h.window().setGeometry(60, 70, 700, 480); },
+             [](Harness& h) { return h.window().geometry() == QRect(60, 70, 700, 480); }},
         };
 
         h.window().show();
@@ -218,14 +232,14 @@ class SettingsStoreTest : public QObject {
     void default_output_folder_follows_the_home_folder() {
         Harness h;
         write_file(h.base() + QStringLiteral("/orbek.ini"), "");
-        h.settings().out_dir() = QString::fromStdString(DEFAULT_OUT);
+        h.settings().out_dir() = native(QString::fromStdString(DEFAULT_OUT));
         turn_remembering(h, true);
         h.settings().mode() = QStringLiteral("audio");
         const QString other_home = h.home() + QStringLiteral("/other");
-        qputenv("HOME", other_home.toUtf8());
+        h.move_home(other_home);
         init_tool_locations((h.base() + QStringLiteral("/orbek_test")).toStdString(), IMAGING_OK);
         h.start_again();
-        QCOMPARE(h.settings().out_dir().get(), other_home + QStringLiteral("/Downloads"));
+        QCOMPARE(h.settings().out_dir().get(), native(other_home + QStringLiteral("/Downloads")));
         QCOMPARE(h.settings().mode().get(), QStringLiteral("audio"));
     }
 
@@ -250,9 +264,7 @@ class SettingsStoreTest : public QObject {
 
         QCOMPARE(h.settings().mode().get(), QStringLiteral("video"));
         QCOMPARE(h.gallery().count(), 0);
-        QCOMPARE(
-            files_under(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
-            QStringList());
+        QCOMPARE(config_files(), QStringList());
         QStringList settings_files;
         for (const QString& file : files_under(h.home()) + files_under(h.base()))
             if (file.endsWith(QLatin1String(".ini"))) settings_files << file;
@@ -331,7 +343,9 @@ class SettingsStoreTest : public QObject {
             if (c.as_user_only && geteuid() == 0) continue;
 #endif
             c.arrange();
-            QVERIFY2(settings_file_path(program, QStringLiteral("/config")) == c.expected, c.what);
+            QVERIFY2(native(settings_file_path(program, QStringLiteral("/config"))) ==
+                         native(c.expected),
+                     c.what);
             // The trial write leaves nothing behind.
             QVERIFY2(QDir(program).entryList({QStringLiteral("orbek-*")}).isEmpty(), c.what);
         }
@@ -479,7 +493,7 @@ class SettingsStoreTest : public QObject {
         QCOMPARE(h.card<QLabel>(0, "title")->text(), QStringLiteral("Clip 199.mp4"));
         QCOMPARE(h.card<QLabel>(199, "title")->text(), QStringLiteral("Clip 000.mp4"));
         QCOMPARE(h.card<QLabel>(200, "title")->text(), QStringLiteral("Fresh [abcDEF12345].mp4"));
-        QStringList expected{fresh};
+        QStringList expected{native(fresh)};  // as the window names a download's file
         for (int i = 0; i < 199; ++i) expected << listed[i].first;
         QTRY_COMPARE(saved_media(user_file()), expected);
     }

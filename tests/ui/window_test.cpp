@@ -8,13 +8,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTextDocument>
+#include <memory>
 
 #include "harness.h"
 
 using namespace orbek;
 using orbek::test::Harness;
+using orbek::test::native;
 
 namespace {
 
@@ -60,7 +64,8 @@ class WindowTest : public QObject {
         QCOMPARE(quality->itemText(1), QStringLiteral("4K (2160p)"));
         QVERIFY(!quality->isEditable());
         QCOMPARE(child<QLineEdit>(w, "url_entry")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "out_entry")->text(), h.home() + QStringLiteral("/Downloads"));
+        QCOMPARE(child<QLineEdit>(w, "out_entry")->text(),
+                 native(h.home() + QStringLiteral("/Downloads")));
         QVERIFY(child(w, "log_frame")->isHidden());
         QCOMPARE(child<QPushButton>(w, "btn_log")->text(), QStringLiteral("Show Log"));
         QVERIFY(!child(w, "btn_cancel")->isEnabled());
@@ -126,12 +131,17 @@ class WindowTest : public QObject {
     // Within a display frame the panel is painted once; what changes after that is shown when
     // the frame ends, in its last state.
     void status_is_painted_once_a_frame() {
+        // The native Windows style animates a bar between its ends on its own clock (a light that
+        // runs along it, where the system's client-area animations are on). What is counted here
+        // is the panel's own repaints, so the bar gets a style that does not animate.
+        const std::unique_ptr<QStyle> still(QStyleFactory::create(QStringLiteral("Fusion")));
         Harness h;
         h.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&h.window()));
         StatusPanel& status = h.status();
         auto* label = child<QLabel>(h.window(), "status_label");
         auto* bar = child<QProgressBar>(h.window(), "progress_bar");
+        bar->setStyle(still.get());
         QTest::qWait(50);  // the first paint of the window is not counted
         qint64 now = 1000;
         status.frames().set_clock([&now] { return now; });
@@ -323,8 +333,8 @@ class WindowTest : public QObject {
         QCOMPARE(entry->text(), before);
         dialogs::testing::queue_folder(QStringLiteral("/tmp/chosen"));
         h.click("btn_browse");
-        QCOMPARE(entry->text(), QStringLiteral("/tmp/chosen"));
-        QCOMPARE(h.settings().out_dir().get(), QStringLiteral("/tmp/chosen"));
+        QCOMPARE(entry->text(), native(QStringLiteral("/tmp/chosen")));
+        QCOMPARE(h.settings().out_dir().get(), native(QStringLiteral("/tmp/chosen")));
     }
 
     void typing_into_the_fields_changes_the_settings() {

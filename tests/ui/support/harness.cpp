@@ -1,7 +1,9 @@
 #include "harness.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -34,13 +36,21 @@ Harness::Harness(HarnessOptions options) {
         QFile::copy(fakes + QStringLiteral("/ffmpeg.exe"), tools + QStringLiteral("/ffmpeg.exe"));
 
     old_home_ = qgetenv("HOME");
-    qputenv("HOME", home().toUtf8());
+#ifdef Q_OS_WIN
+    old_profile_ = qgetenv("USERPROFILE");
+#endif
+    move_home(home());
     // The user's folders lie in the test's own home (a settings file there is this test's own).
     QStandardPaths::setTestModeEnabled(true);
 #ifdef Q_OS_WIN
-    // The home folder of a Windows program is its user profile.
-    old_profile_ = qgetenv("USERPROFILE");
-    qputenv("USERPROFILE", home().toUtf8());
+    // On Windows they do not: the system names them (the user's AppData), whatever the home
+    // folder. The program's own folder there gets a name of this window's own (by the
+    // organisation's name), as a fresh home gives it elsewhere: a shared one would hand a test
+    // what an earlier test or run left, and what QSettings still holds in this process of the
+    // same file (a write that failed).
+    old_organization_ = QCoreApplication::organizationName();
+    QCoreApplication::setOrganizationName(QStringLiteral("orbek-test-") +
+                                          QFileInfo(dir_.path()).fileName());
 #endif
     qputenv("FAKE_YTDLP_PLAN", plan_dir().toUtf8());
     edition_ = make_edition();
@@ -63,6 +73,10 @@ Harness::~Harness() {
     qputenv("HOME", old_home_);
 #ifdef Q_OS_WIN
     qputenv("USERPROFILE", old_profile_);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+         QCoreApplication::organizationName())
+        .removeRecursively();
+    QCoreApplication::setOrganizationName(old_organization_);
 #endif
 }
 
@@ -77,6 +91,14 @@ QString Harness::tool(const QString& name) const {
 QString Harness::home() const {
     return dir_.path() + QStringLiteral("/home");
 }
+void Harness::move_home(const QString& path) {
+    qputenv("HOME", path.toUtf8());
+#ifdef Q_OS_WIN
+    // The home folder of a Windows program is its user profile.
+    qputenv("USERPROFILE", path.toUtf8());
+#endif
+}
+
 QString Harness::out_dir() const {
     return dir_.path() + QStringLiteral("/out");
 }
@@ -143,6 +165,10 @@ bool Harness::wait_idle(int timeout_ms) {
     if (!window_) return true;
     return QTest::qWaitFor([this] { return jobs().state() == JobController::State::Idle; },
                            timeout_ms);
+}
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
 }
 
 QStringList opened(const QString& path) {

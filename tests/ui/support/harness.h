@@ -36,6 +36,9 @@ class Harness {
     QString base() const;      // the tool folder (BASE), with the platform's separators
     QString tool(const QString& name) const;  // a file in it, as the program names it
     QString home() const;      // the home folder; DEFAULT_OUT is home/Downloads
+    // Makes path the home folder of the program as the system gives it (HOME, and on Windows
+    // USERPROFILE); the next init_tool_locations reads it.
+    void move_home(const QString& path);
     QString out_dir() const;   // a fresh output folder, created
     QString plan_dir() const;  // where the fake yt-dlp reads its plan and records its calls
 
@@ -91,9 +94,13 @@ class Harness {
     QTemporaryDir dir_;
     QByteArray old_home_;
     QByteArray old_profile_;  // Windows: USERPROFILE
+    QString old_organization_;  // Windows: see the constructor
     std::unique_ptr<Edition> edition_;
     std::unique_ptr<MainWindow> window_;
 };
+
+// A path as the window shows it and hands it on: with "\\" on Windows, unchanged elsewhere.
+QString native(const QString& path);
 
 // What the launch hook sees when the window opens a file or folder with the desktop's default
 // program: the opener's argument vector, or on Windows, where the shell opens it

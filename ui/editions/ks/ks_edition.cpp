@@ -39,7 +39,7 @@ AttemptLadder KsEdition::build_attempts(const Settings& settings, const QString&
     r.quality = settings.quality().get().toStdString();
     r.out_dir = out_dir.toStdString();
     r.use_firefox_cookies = use_firefox_.get();
-    r.cookies_txt = settings.cookies_txt().get().trimmed().toStdString();
+    r.cookies_txt = native_path(settings.cookies_txt().get().trimmed()).toStdString();
     r.force_ipv4 = settings.force_ipv4().get();
     r.strip_pl = settings.strip_playlist().get();
     r.force_mp4_container = settings.force_mp4().get();

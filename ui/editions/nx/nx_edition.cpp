@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "fs_paths.h"
 #include "ladder.h"
 #include "menus.h"
 #include "opening.h"
@@ -87,7 +88,7 @@ AttemptLadder NxEdition::build_attempts(const Settings& settings, const QString&
     r.out_dir = out_dir.toStdString();
     r.use_browser_cookies = use_browser_.get();
     r.browser_name = browser_.get().toStdString();
-    r.cookies_txt = settings.cookies_txt().get().trimmed().toStdString();
+    r.cookies_txt = native_path(settings.cookies_txt().get().trimmed()).toStdString();
     r.force_ipv4 = settings.force_ipv4().get();
     r.strip_pl = settings.strip_playlist().get();
     r.force_mp4_container = settings.force_mp4().get();

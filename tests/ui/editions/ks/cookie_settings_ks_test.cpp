@@ -11,6 +11,7 @@
 
 using namespace orbek;
 using orbek::test::Harness;
+using orbek::test::native;
 
 namespace {
 QStringList q(const std::vector<std::string>& v) {
@@ -48,7 +49,7 @@ class CookieSettingsKsTest : public QObject {
         QCOMPARE(command(link),
                  QStringList({y, "--cookies-from-browser", "firefox", "-F", "--", link}));
         ed.use_firefox() = false;
-        QCOMPARE(command(link), QStringList({y, "--cookies", "/c.txt", "-F", "--", link}));
+        QCOMPARE(command(link), QStringList({y, "--cookies", native("/c.txt"), "-F", "--", link}));
         settings.cookies_txt() = QString();
         QCOMPARE(command(link), QStringList({y, "-F", "--", link}));
     }
@@ -99,7 +100,7 @@ class CookieSettingsKsTest : public QObject {
             expected.quality = r.quality.toStdString();
             expected.out_dir = "/o";
             expected.use_firefox_cookies = r.use_firefox;
-            expected.cookies_txt = r.cookies_txt.trimmed().toStdString();
+            expected.cookies_txt = native(r.cookies_txt.trimmed()).toStdString();
             expected.force_ipv4 = r.force_ipv4;
             expected.strip_pl = r.strip_playlist;
             expected.force_mp4_container = r.force_mp4;
@@ -111,7 +112,7 @@ class CookieSettingsKsTest : public QObject {
         // The values show plainly where they differ from the defaults.
         QVERIFY(!shown[0].first().contains(QStringLiteral("list=")));
         QVERIFY(shown[0][1].contains(QStringLiteral(" --cookies-from-browser firefox ")));
-        QVERIFY(shown[1][1].contains(QStringLiteral(" --cookies ") + cookies + u' '));
+        QVERIFY(shown[1][1].contains(QStringLiteral(" --cookies ") + native(cookies) + u' '));
         QCOMPARE(shown[2].first(), link);
         QCOMPARE(shown[2].size(), 2);
         QVERIFY(

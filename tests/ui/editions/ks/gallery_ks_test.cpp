@@ -50,7 +50,7 @@ class GalleryKsTest : public QObject {
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QCOMPARE(h.boxes()[0].kind, dialogs::Kind::Information);
         QCOMPARE(h.boxes()[0].title, QStringLiteral("Saved"));
-        QCOMPARE(h.boxes()[0].text, QStringLiteral("Saved as:\n") + final_path);
+        QCOMPARE(h.boxes()[0].text, QStringLiteral("Saved as:\n") + orbek::test::native(final_path));
     }
 
     void no_file_no_box() {

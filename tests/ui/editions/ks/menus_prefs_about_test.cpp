@@ -18,6 +18,7 @@
 
 using namespace orbek;
 using orbek::test::Harness;
+using orbek::test::native;
 
 namespace {
 
@@ -139,7 +140,8 @@ class PrefsAboutKs : public QObject {
         args = list_formats(h, 2);
         QVERIFY(!args.contains(QStringLiteral("--cookies-from-browser")));
         QVERIFY(args.contains(QStringLiteral("--cookies")));
-        QCOMPARE(args[args.indexOf(QStringLiteral("--cookies")) + 1], QStringLiteral("/tmp/c.txt"));
+        QCOMPARE(args[args.indexOf(QStringLiteral("--cookies")) + 1],
+                 native(QStringLiteral("/tmp/c.txt")));
     }
 
     // Only the window's own menus are coloured: a menu made later keeps the style's look.

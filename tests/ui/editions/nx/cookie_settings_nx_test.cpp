@@ -12,6 +12,7 @@
 
 using namespace orbek;
 using orbek::test::Harness;
+using orbek::test::native;
 
 namespace {
 QStringList q(const std::vector<std::string>& v) {
@@ -59,7 +60,7 @@ class CookieSettingsNxTest : public QObject {
         ed.browser() = QStringLiteral("chrome");
         ed.use_browser() = false;
         QCOMPARE(command(link),
-                 QStringList({y, "--cookies", "/missing/cookies.txt", "-F", "--", link}));
+                 QStringList({y, "--cookies", native("/missing/cookies.txt"), "-F", "--", link}));
         settings.cookies_txt() = QStringLiteral("   ");
         QCOMPARE(command(link), QStringList({y, "-F", "--", link}));
     }
@@ -113,7 +114,7 @@ class CookieSettingsNxTest : public QObject {
             expected.out_dir = "/o";
             expected.use_browser_cookies = r.use_browser;
             expected.browser_name = r.browser.toStdString();
-            expected.cookies_txt = r.cookies_txt.trimmed().toStdString();
+            expected.cookies_txt = native(r.cookies_txt.trimmed()).toStdString();
             expected.force_ipv4 = r.force_ipv4;
             expected.strip_pl = r.strip_playlist;
             expected.force_mp4_container = r.force_mp4;
@@ -127,7 +128,8 @@ class CookieSettingsNxTest : public QObject {
         QVERIFY(shown[0][1].contains(QStringLiteral(" --cookies-from-browser firefox ")));
         QCOMPARE(shown[1].first(), link);
         QCOMPARE(shown[1].size(), 2);
-        QVERIFY(shown[1][1].contains(QStringLiteral(" --force-ipv4 --cookies ") + cookies + u' '));
+        QVERIFY(shown[1][1].contains(QStringLiteral(" --force-ipv4 --cookies ") + native(cookies) +
+                                     u' '));
         QVERIFY(shown[2][1].contains(QStringLiteral(" --cookies-from-browser edge ")));
         QVERIFY(!shown[3][1].contains(QStringLiteral("--cookies")));
         QVERIFY(shown[3][1].contains(QStringLiteral(" --force-ipv4 ")));

@@ -18,6 +18,7 @@
 
 using namespace orbek;
 using orbek::test::Harness;
+using orbek::test::native;
 
 namespace {
 
@@ -176,7 +177,8 @@ class PrefsAboutNx : public QObject {
         args = list_formats(h, 3);
         QVERIFY(!args.contains(QStringLiteral("--cookies-from-browser")));
         QVERIFY(args.contains(QStringLiteral("--cookies")));
-        QCOMPARE(args[args.indexOf(QStringLiteral("--cookies")) + 1], QStringLiteral("/tmp/c.txt"));
+        QCOMPARE(args[args.indexOf(QStringLiteral("--cookies")) + 1],
+                 native(QStringLiteral("/tmp/c.txt")));
     }
 
     // Menus made after the theme ran take its colours as well (context menus, for one), and a
