@@ -29,7 +29,9 @@ build=$2
 fakes="$root/tests/fixtures/fake_tools"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.qpa.*=false'
+# The platform's chatter is off, but not its warnings about the X connection: a program that
+# ends before its window shows then says why in its log, which the failure prints.
+export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.qpa.*=false;qt.qpa.xcb.warning=true'
 unset WAYLAND_DISPLAY
 
 work=$(mktemp -d)
