@@ -24,7 +24,8 @@ struct Locations {
     std::string base, yt_dlp_path, ffmpeg_dir, default_out, program_dir;
     bool imaging_ok = false;
 };
-Locations g_locations;
+// Never destroyed: a tool run on a background thread may read them while the program exits.
+Locations& g_locations = *new Locations;
 }  // namespace
 
 const std::string& BASE = g_locations.base;

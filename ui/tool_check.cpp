@@ -58,8 +58,9 @@ std::optional<std::string> run_limited(const std::shared_ptr<ToolCheck::Shared>&
         [&shared](std::shared_ptr<ProcessHandle> p) {
             std::lock_guard lock(shared->lock);
             if (!p) return;
-            // A tool that starts after its time is up is ended at once.
-            if (shared->limit_hit) p->terminate();
+            // A tool that starts after its time is up, or after the check object has gone, is
+            // ended at once.
+            if (shared->limit_hit || !shared->owner) p->terminate();
             shared->proc = std::move(p);
         });
     bool limit_hit = false;
@@ -104,7 +105,12 @@ void ToolCheck::start() {
             else
                 report.timed_out = true;
         }
-        if (report.ffmpeg_found) {
+        // Once the check object is gone no one waits for the answer: nothing more is started.
+        const auto abandoned = [&shared] {
+            std::lock_guard lock(shared->lock);
+            return shared->owner == nullptr;
+        };
+        if (report.ffmpeg_found && !abandoned()) {
             const std::optional<std::string> out = run_limited(shared, {ffmpeg, "-version"}, limit);
             if (out)
                 report.ffmpeg = parse_ffmpeg_version(*out);

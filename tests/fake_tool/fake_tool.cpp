@@ -1,6 +1,6 @@
 // Stand-in for yt-dlp and ffmpeg in the window tests, as a program of its own: Windows has no
 // shell to run the shell-script stand-ins (tests/fixtures/fake_tools), so this program plays the
-// same plans. Named ffmpeg(.exe) it exits 0 (the window only checks that ffmpeg exists). Named
+// same plans. Named ffmpeg(.exe) it adds a line to $FAKE_YTDLP_PLAN/ffmpeg_calls and exits 0. Named
 // anything else it is yt-dlp: each call records its arguments in $FAKE_YTDLP_PLAN/call_<n> (one a
 // line), counts itself in $FAKE_YTDLP_PLAN/count, and runs the plan's attempt_<n>.sh, or
 // default.sh, with the same arguments and the script's variables plan and n; with neither it
@@ -1386,7 +1386,17 @@ int main(int argc, char** argv) {
     }
 
     const std::string name = self.substr(self.find_last_of("/\\") + 1);
-    if (name.rfind("ffmpeg", 0) == 0) return 0;
+    if (name.rfind("ffmpeg", 0) == 0) {
+        // Each call is counted, one line each, so that a test can see whether ffmpeg was asked.
+        std::string plan;
+        if (get_env("FAKE_YTDLP_PLAN", plan) && !plan.empty()) {
+            if (FILE* f = open_file(plan + "/ffmpeg_calls", "ab")) {
+                std::fputs("ffmpeg\n", f);
+                std::fclose(f);
+            }
+        }
+        return 0;
+    }
 
     std::string plan;
     if (!get_env("FAKE_YTDLP_PLAN", plan) || plan.empty()) {

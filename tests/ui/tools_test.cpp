@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -116,6 +117,25 @@ class ToolsTest : public QObject {
         QVERIFY(!tools->last()->yt_dlp);
         QVERIFY(h.status().hint().startsWith(
             QStringLiteral("A tool beside the program did not answer")));
+    }
+
+    // A check whose object goes while yt-dlp is being asked ends that tool and starts no other:
+    // at the program's exit nothing is left running, and nothing starts after the window.
+    void a_check_that_goes_starts_no_further_tool() {
+        Harness h;
+        const QString calls = h.plan_dir() + QStringLiteral("/ffmpeg_calls");
+        h.default_attempt(answers_version(released_days_ago(1)));
+        QVERIFY(check(h));
+        QVERIFY(QFile::exists(calls));  // an ordinary check asks ffmpeg
+        QVERIFY(QFile::remove(calls));
+
+        const QString pids = h.plan_dir() + QStringLiteral("/pids");
+        h.default_attempt(QStringLiteral("echo $$ >> \"$FAKE_YTDLP_PLAN/pids\"\nsleep 60\n"));
+        auto* tools = new ToolCheck;
+        tools->start();
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(pids); }, 15000));
+        delete tools;
+        QVERIFY(!QTest::qWaitFor([&] { return QFile::exists(calls); }, 3000));
     }
 
     void update_ends_with_what_yt_dlp_said() {
