@@ -71,8 +71,9 @@ settle() {
     fail "processes left in the prefix: $(prefix_processes | tr '\n' ';')"
 }
 
-# An X server of its own, on a display it chooses free itself (-displayfd).
-Xvfb -displayfd 3 -screen 0 1100x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# An X server of its own, on a display it chooses free itself (-displayfd), which does not reset
+# when its last client leaves (a program starting during a reset would be refused).
+Xvfb -displayfd 3 -screen 0 1100x800x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 deadline=$((SECONDS + 30))
 until [ -s "$work/display" ]; do

@@ -19,7 +19,10 @@ if [ "${1:-}" != "--under-x" ]; then
   start=$(date +%s)
   bash "$root/scripts/package-linux.sh" "$build"
   echo "test-packaging: packages built in $(($(date +%s) - start)) s"
-  xvfb-run -a -s "-screen 0 1100x800x24" bash "$0" --under-x "$build"
+  # -noreset: by default the server resets when its last client leaves, as each program here
+  # does in turn, and a program that connects during the reset is refused ("could not connect
+  # to display"), as orbek-ks once was after orbek-nx had left.
+  xvfb-run -a -s "-screen 0 1100x800x24 -noreset" bash "$0" --under-x "$build"
   echo "test-packaging: done in $(($(date +%s) - start)) s"
   exit 0
 fi
