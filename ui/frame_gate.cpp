@@ -15,8 +15,8 @@ qint64 steady_ms() {
 }
 }  // namespace
 
-FrameGate::FrameGate(std::function<void()> show, QObject* parent)
-    : QObject(parent), show_(std::move(show)), clock_(&steady_ms) {
+FrameGate::FrameGate(std::function<void()> show, QObject* parent, int frame_ms)
+    : QObject(parent), show_(std::move(show)), frame_ms_(frame_ms), clock_(&steady_ms) {
     frame_end_.setSingleShot(true);
     frame_end_.setTimerType(Qt::PreciseTimer);
     connect(&frame_end_, &QTimer::timeout, this, [this] { show_now(); });
@@ -24,10 +24,10 @@ FrameGate::FrameGate(std::function<void()> show, QObject* parent)
 
 void FrameGate::request() {
     const qint64 now = clock_();
-    if (!last_shown_ || now - *last_shown_ >= FRAME_MS) {
+    if (!last_shown_ || now - *last_shown_ >= frame_ms_) {
         show_now();
     } else if (!frame_end_.isActive()) {
-        frame_end_.start(static_cast<int>(FRAME_MS - (now - *last_shown_)));
+        frame_end_.start(static_cast<int>(frame_ms_ - (now - *last_shown_)));
     }
 }
 

@@ -13,7 +13,7 @@ namespace orbek {
 LogPane::LogPane(QWidget* parent)
     : QWidget(parent),
       view_(new LineView(lines_)),
-      frames_(new FrameGate([this] { insert_waiting(); }, this)) {
+      frames_(new FrameGate([this] { insert_waiting(); }, this, FRAME_MS)) {
     setObjectName(QStringLiteral("log_frame"));
     auto* pane = new QVBoxLayout(this);
     pane->setContentsMargins(0, 0, 0, 0);

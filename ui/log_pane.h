@@ -28,6 +28,10 @@ class LogPane : public QWidget {
 
     void set_colours(const Palette& pal);
 
+    // A stream of lines reaches the pane at most this often: text scrolling by faster than
+    // that cannot be read, and each showing lays out and paints a whole page of the log.
+    static constexpr int FRAME_MS = 50;
+
     // How often the pane follows a stream of lines; tests put in a clock of their own.
     FrameGate& frames() { return *frames_; }
 

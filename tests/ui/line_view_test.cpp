@@ -275,13 +275,13 @@ class LineViewTest : public QObject {
         view->viewport()->installEventFilter(&counter);
         int frames = 0;
         connect(view, &LineView::countChanged, this, [&] { ++frames; });
-        now += FrameGate::FRAME_MS;
+        now += LogPane::FRAME_MS;
         for (int i = 0; i < 200; ++i) {
             log.append(QStringLiteral("line %1").arg(i));
             QCoreApplication::processEvents();
         }
         QTRY_COMPARE(view->count(), 200);
-        QTest::qWait(3 * FrameGate::FRAME_MS);
+        QTest::qWait(3 * LogPane::FRAME_MS);
         // The clock stands still: after the first line, the rest come as frames end.
         QVERIFY2(frames >= 1 && frames < 200 / 4, qPrintable(QString::number(frames)));
         QVERIFY2(counter.paints >= 1 && counter.paints <= frames + 1,

@@ -271,7 +271,7 @@ class WindowTest : public QObject {
         Harness h;
         LogPane& log = h.log();
         qint64 now = 0;
-        log.frames().set_clock([&now] { return now += FrameGate::FRAME_MS; });  // each call at once
+        log.frames().set_clock([&now] { return now += LogPane::FRAME_MS; });  // each call at once
         auto* view = child<LineView>(h.window(), "log");
         auto* toggle = h.button("btn_log");
         toggle->click();
@@ -297,7 +297,7 @@ class WindowTest : public QObject {
         // Within one frame the pane takes the first lines at once and the rest, in one
         // insertion, when the frame ends; the buffer has every line at once.
         log.frames().set_clock([&now] { return now; });
-        now += FrameGate::FRAME_MS;
+        now += LogPane::FRAME_MS;
         int insertions = 0;
         connect(view, &LineView::countChanged, this, [&] { ++insertions; });
         log.append_lines({QStringLiteral("e")});
@@ -307,6 +307,16 @@ class WindowTest : public QObject {
         QCOMPARE(view->text(), QStringLiteral("a\nb\nc\nd\ne\n"));
         QTRY_COMPARE(view->text(), QStringLiteral("a\nb\nc\nd\ne\nf\ng\nh\n"));
         QCOMPARE(insertions, 2);
+
+        // The pane's frame is longer than a display frame: a line a display frame later waits,
+        // one a whole frame of the pane later is shown at once, with those that waited.
+        now += FrameGate::FRAME_MS;
+        log.append(QStringLiteral("i"));
+        QCOMPARE(view->count(), 8);
+        now += LogPane::FRAME_MS;
+        log.append(QStringLiteral("j"));
+        QCOMPARE(view->count(), 10);
+        QCOMPARE(insertions, 3);
     }
 
     void paste_link_takes_any_non_blank_text() {
