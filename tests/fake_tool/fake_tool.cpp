@@ -1406,10 +1406,11 @@ int main(int argc, char** argv) {
     std::string count_text;
     read_file(plan + "/count", count_text);
     const int n = std::atoi(count_text.c_str()) + 1;
-    write_file(plan + "/count", std::to_string(n) + "\n");
+    // The arguments are on disk before the count says the call happened.
     std::string call;
     for (const std::string& a : args) call += a + "\n";
     write_file(plan + "/call_" + std::to_string(n), call);
+    write_file(plan + "/count", std::to_string(n) + "\n");
 
     std::string script;
     if (!read_file(plan + "/attempt_" + std::to_string(n) + ".sh", script) &&
