@@ -1,5 +1,6 @@
 #include "job_controller.h"
 
+#include <QTimer>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -72,28 +73,45 @@ class JobChannel : public std::enable_shared_from_this<JobChannel> {
 
     void run_slice(JobController& controller) {
         const auto end = std::chrono::steady_clock::now() + SLICE;
-        run_calls(controller, end);
+        const bool drained = run_calls(controller, end);
         controller.flush_lines();
+        if (drained) linger(controller);
     }
 
-    void run_calls(JobController& controller, std::chrono::steady_clock::time_point end) {
+    // Runs calls until the queue is empty (true) or the slice is over (false; the next slice is
+    // then scheduled).
+    bool run_calls(JobController& controller, std::chrono::steady_clock::time_point end) {
         for (;;) {
             Call call;
             {
                 std::lock_guard lock(lock_);
-                if (calls_.empty()) {
-                    scheduled_ = false;
-                    return;
-                }
+                if (calls_.empty()) return true;
                 call = std::move(calls_.front());
                 calls_.pop_front();
             }
             call(controller);
             if (std::chrono::steady_clock::now() >= end) {
                 schedule();
-                return;
+                return false;
             }
         }
+    }
+
+    // After a slice that emptied the queue, the channel stays scheduled for one more slice's
+    // time: what the worker sends meanwhile waits for the timer instead of waking the UI thread
+    // on its own. A tool printing a line a millisecond then costs a wake-up a slice, not one a
+    // line; a call after a quiet slice runs at once again.
+    void linger(JobController& controller) {
+        QTimer::singleShot(SLICE, &controller, [self = shared_from_this(), &controller] {
+            {
+                std::lock_guard lock(self->lock_);
+                if (self->calls_.empty()) {
+                    self->scheduled_ = false;
+                    return;
+                }
+            }
+            self->run_slice(controller);
+        });
     }
 
     std::shared_ptr<JobShared> shared_;

@@ -117,8 +117,17 @@ void StatusPanel::follow() {
 }
 
 void StatusPanel::show_state() {
-    // The bar's setValue repaints at once whenever the change shows.
-    bar_->setValue(static_cast<int>(std::lround(value_)));
+    // Everything that changed is marked first and then painted in one pass with one flush to the
+    // screen: a repaint paints all that is marked in the window, not only its own widget.
+    QWidget* changed = nullptr;
+    const int value = static_cast<int>(std::lround(value_));
+    if (bar_->value() != value) {
+        // The bar's setValue would repaint at once, on its own; here it waits for the pass.
+        bar_->setUpdatesEnabled(false);
+        bar_->setValue(value);
+        bar_->setUpdatesEnabled(true);  // marks the bar
+        changed = bar_;
+    }
     if (details_->text() != details_text_) {
         if (details_text_.isEmpty()) {
             details_->hide();
@@ -132,12 +141,14 @@ void StatusPanel::show_state() {
                 layout()->activate();  // its place now, not at the next turn of the event loop
             }
             details_->setText(details_text_);
-            details_->repaint();
+            changed = details_;
         }
     }
-    if (label_->text() == text_) return;
-    label_->setText(text_);
-    label_->repaint();
+    if (label_->text() != text_) {
+        label_->setText(text_);
+        changed = label_;
+    }
+    if (changed) changed->repaint();
 }
 
 }  // namespace orbek

@@ -129,6 +129,32 @@ class ListFormatsTest : public QObject {
         QVERIFY2(insertions < 5000 / 4, qPrintable(QString::number(insertions)));
     }
 
+    // A tool that prints a line every millisecond or two does not wake the UI thread for each
+    // line: after a slice that emptied the channel, what comes within the next slice's time
+    // waits for that slice's timer.
+    void a_trickle_of_lines_wakes_the_window_once_a_slice() {
+        struct Wakeups : QObject {
+            bool eventFilter(QObject*, QEvent* e) override {
+                count += e->type() == QEvent::MetaCall;
+                return false;
+            }
+            int count = 0;
+        } wakeups;
+        Harness h;
+        h.default_attempt(QStringLiteral(
+            "i=0\nwhile [ $i -lt 300 ]; do\n  echo \"line $i\"\n"
+            "  sleep 0.001\n  i=$((i+1))\ndone\nexit 0\n"));
+        h.form().set_link(QStringLiteral("https://x/y"));
+        h.jobs().installEventFilter(&wakeups);
+        h.click("btn_list");
+        QVERIFY(h.wait_idle());
+        QCOMPARE(h.log().lines().size(), 300);
+        QCOMPARE(h.log().lines().last(), QStringLiteral("line 299"));
+        // Lines a millisecond or two apart: dozens of wake-ups without the wait, a few with it
+        // (a line late by more than a slice, on a busy machine, wakes it once more).
+        QVERIFY2(wakeups.count <= 300 / 10, qPrintable(QString::number(wakeups.count)));
+    }
+
     void failing_listing_shows_the_exit_code() {
         Harness h;
         h.default_attempt(QStringLiteral("echo 'ERROR: nope' >&2\nexit 3\n"));

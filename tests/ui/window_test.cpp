@@ -29,14 +29,19 @@ W* child(QWidget& window, const char* name) {
     return found;
 }
 
-// Counts the paint events a widget gets.
-struct PaintCount : QObject {
-    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+// Counts the events of one type a widget gets.
+struct EventCount : QObject {
+    EventCount(QWidget* w, QEvent::Type type) : type(type) { w->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++count;
+        if (e->type() == type) ++count;
         return false;
     }
+    QEvent::Type type;
     int count = 0;
+};
+
+struct PaintCount : EventCount {
+    explicit PaintCount(QWidget* w) : EventCount(w, QEvent::Paint) {}
 };
 
 }  // namespace
@@ -146,12 +151,14 @@ class WindowTest : public QObject {
         qint64 now = 1000;
         status.frames().set_clock([&now] { return now; });
         PaintCount label_paints(label), bar_paints(bar);
+        EventCount passes(&h.window(), QEvent::UpdateRequest);  // one per paint of the window
 
         status.set_status(QStringLiteral("A"), 10);  // the first change: at once
         QCOMPARE(label->text(), QStringLiteral("A"));
         QCOMPARE(bar->value(), 10);
         QCOMPARE(label_paints.count, 1);
         QCOMPARE(bar_paints.count, 1);
+        QCOMPARE(passes.count, 1);  // the label and the bar in one pass, one flush to the screen
 
         QStringList trail;
         connect(&status, &StatusPanel::textChanged, this, [&](const QString& t) { trail << t; });
