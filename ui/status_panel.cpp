@@ -1,5 +1,6 @@
 #include "status_panel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -55,7 +56,7 @@ StatusPanel::StatusPanel(QWidget* parent)
     details_->setTextFormat(Qt::PlainText);
     details_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The row keeps the bar's height: showing the details moves nothing below the panel.
-    details_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    details_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     details_->hide();
     auto* bar_row = new QHBoxLayout;
     bar_row->setContentsMargins(0, 0, 0, 0);
@@ -116,6 +117,21 @@ void StatusPanel::follow() {
     frames_->request();
 }
 
+void StatusPanel::fit_details() {
+    // Wide enough for the longest wording, so that new figures never move the bar; as high as
+    // the bar. A label of fixed size can change its text without laying out the window again.
+    details_->setFixedSize(details_->fontMetrics().horizontalAdvance(
+                               QStringLiteral("~8888.8 MiB · 8888.8 KiB/s · 88:88:88 left")),
+                           bar_->sizeHint().height());
+}
+
+void StatusPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) &&
+        !details_->isHidden())
+        fit_details();
+}
+
 void StatusPanel::show_state() {
     // Everything that changed is marked first and then painted in one pass with one flush to the
     // screen: a repaint paints all that is marked in the window, not only its own widget.
@@ -134,9 +150,7 @@ void StatusPanel::show_state() {
             details_->clear();
         } else {
             if (details_->isHidden()) {
-                // Wide enough for the longest wording, so that new figures never move the bar.
-                details_->setFixedWidth(details_->fontMetrics().horizontalAdvance(
-                    QStringLiteral("~8888.8 MiB · 8888.8 KiB/s · 88:88:88 left")));
+                fit_details();
                 details_->show();
                 layout()->activate();  // its place now, not at the next turn of the event loop
             }

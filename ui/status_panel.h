@@ -48,8 +48,12 @@ class StatusPanel : public QWidget {
   Q_SIGNALS:
     void textChanged(const QString& text);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void show_state();
+    void fit_details();
     // Shows the state within the frame, or forgets a pending showing when the screen has it.
     void follow();
 

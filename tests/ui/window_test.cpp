@@ -234,6 +234,8 @@ class WindowTest : public QObject {
         QTest::qWait(3 * FrameGate::FRAME_MS);
         QCOMPARE(status.geometry(), panel);  // nothing below the panel moves
         PaintCount paints(details);  // its first showing done: from now on, one paint a frame
+        // and no new layout of the window
+        EventCount relayouts(&h.window(), QEvent::LayoutRequest);
         now += FrameGate::FRAME_MS;
         status.set_details(QStringLiteral("~1.1 MiB · 1 B/s"));
         QCOMPARE(details->text(), QStringLiteral("~1.1 MiB · 1 B/s"));
@@ -251,6 +253,7 @@ class WindowTest : public QObject {
         QTRY_COMPARE(details->text(), status.details());
         QTest::qWait(3 * FrameGate::FRAME_MS);
         QCOMPARE(paints.count, 2);
+        QCOMPARE(relayouts.count, 0);
         QCOMPARE(bar->width(), narrowed);
         QCOMPARE(status.text(), QStringLiteral("Idle"));  // the status is left as it was
 
