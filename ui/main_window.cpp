@@ -8,11 +8,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "advice.h"
+#include "app_style.h"
 #include "command_bar.h"
 #include "desktop.h"
 #include "dialogs.h"
@@ -58,8 +58,7 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     settings_.out_dir() = native_path(qstr(DEFAULT_OUT));
 
     // The native Windows look where it exists; elsewhere the default style stays.
-    if (QStyleFactory::keys().contains(QStringLiteral("windowsvista"), Qt::CaseInsensitive))
-        QApplication::setStyle(QStringLiteral("windowsvista"));
+    if (!use_style(QStringLiteral("windowsvista"))) keep_style();
 
     build_menu_bar();
 

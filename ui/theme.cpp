@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QVariant>
 #include <QWidget>
 
+#include "app_style.h"
 #include "edition.h"
 #include "gallery.h"
 #include "log_pane.h"
@@ -19,10 +19,6 @@ constexpr const char* STYLE_PROPERTY = "orbek_style";
 constexpr const char* LIGHT_STYLE = "windowsvista";
 constexpr const char* DARK_STYLE = "Fusion";
 
-// A style that this platform lacks is skipped: the style in force stays.
-void use_style_if_present(const QString& name) {
-    if (QStyleFactory::keys().contains(name, Qt::CaseInsensitive)) QApplication::setStyle(name);
-}
 
 QColor blend(const QString& from, const QString& to, double share_of_to) {
     const QColor a(from), b(to);
@@ -102,7 +98,8 @@ void apply_theme(const ThemeTargets& targets, bool dark) {
     QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
 
     // A new style brings its own standard palette, so the style goes first and colours follow.
-    use_style_if_present(QLatin1String(dark ? DARK_STYLE : LIGHT_STYLE));
+    // A style that this platform lacks is skipped: the style in force stays.
+    use_style(QLatin1String(dark ? DARK_STYLE : LIGHT_STYLE));
 
     if (targets.window) set_roles(targets.window, {QPalette::Window}, pal.bg);
     if (targets.gallery) targets.gallery->paint_backgrounds(pal);

@@ -16,7 +16,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
+#include <memory>
 
 #include "harness.h"
 #include "preferences_dialog.h"
@@ -242,6 +244,24 @@ class ThemeTest : public QObject {
         for (int i : {first_dark, first_dark + 1})
             QCOMPARE(card(h, i, "frame")->palette().color(QPalette::Window),
                      QColor(i % 2 ? light.row_alt : light.row_base));
+    }
+
+    // The arrow a menu bar shows when its menus overflow is read when first drawn, in both
+    // looks; it is the style's own picture.
+    void menu_bar_overflow_arrow_is_the_styles_own() {
+        Harness h;
+        for (bool dark : {false, true}) {
+            choose_look(h, dark);
+            auto* arrow = h.window().menuBar()->findChild<QToolButton*>(
+                QStringLiteral("qt_menubar_ext_button"));
+            QVERIFY(arrow);
+            const std::unique_ptr<QStyle> own(QStyleFactory::create(style_in_force()));
+            QVERIFY(own);
+            const QImage want =
+                own->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
+            QVERIFY(!want.isNull());
+            QCOMPARE(arrow->icon().pixmap(16).toImage(), want);
+        }
     }
 
     void dark_uses_fusion_and_light_keeps_it_where_the_native_style_is_missing() {
