@@ -87,11 +87,11 @@ std::optional<double> read_percent(QStringView line) {
 }  // namespace
 
 LinePatterns::LinePatterns() {
+    // Each pattern is compiled when a line first needs it, not with the window: most jobs need
+    // only some of them.
     for (QRegularExpression* re :
-         {&re_post_, &re_merg_, &re_xaud_, &re_move_, &re_dldes_, &re_done_}) {
+         {&re_post_, &re_merg_, &re_xaud_, &re_move_, &re_dldes_, &re_done_})
         re->setPatternOptions(QRegularExpression::UseUnicodePropertiesOption);
-        re->optimize();
-    }
 }
 
 LineInfo LinePatterns::interpret_line(const QString& line) const {
