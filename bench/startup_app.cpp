@@ -6,6 +6,7 @@
 
 #include "edition.h"
 #include "first_frame.h"
+#include "font_warmup.h"
 #include "main_window.h"
 #include "tool_locations.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     step("main");
     const std::string start_path = program_start_path(argc > 0 && argv[0] ? argv[0] : "");
     Edition* edition = make_edition().release();
+    FontWarmup fonts;
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(edition->name());
     QApplication::setApplicationVersion(edition->version());
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
     const bool imaging = edition->init_imaging();
     step("init_imaging");
     init_tool_locations(start_path, imaging);
+    fonts.wait();
+    step("fonts");
 
     auto* window = new MainWindow(*edition);
     window->check_tools_after_first_paint();

@@ -15,7 +15,7 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   # the notices' and the taskbar's tests run a session bus of their own
   dbus-daemon
-  libzimg-dev libgtest-dev
+  libzimg-dev libfontconfig-dev libgtest-dev
   yt-dlp ffmpeg
   xvfb x11-utils imagemagick fonts-dejavu-core fonts-noto-color-emoji
   python3

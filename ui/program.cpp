@@ -10,6 +10,7 @@
 #endif
 
 #include "edition.h"
+#include "font_warmup.h"
 #include "main_window.h"
 #include "tool_locations.h"
 
@@ -18,11 +19,13 @@ namespace orbek {
 void run_program(int argc, char** argv, std::unique_ptr<Edition> edition) {
     // The start path exactly as given; Qt may drop its own options from argv, never argv[0].
     const std::string start_path = program_start_path(argc > 0 && argv[0] ? argv[0] : "");
+    FontWarmup fonts;
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(edition->name());
     QApplication::setApplicationVersion(edition->version());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbek/orbek-256.png")));
     init_tool_locations(start_path, edition->init_imaging());
+    fonts.wait();
 
     // Both live until the process ends: nothing is torn down (run_loop_and_end).
     auto* window = new MainWindow(*edition.release());

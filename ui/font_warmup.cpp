@@ -1,0 +1,18 @@
+#include "font_warmup.h"
+
+#ifdef ORBEK_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace orbek {
+
+FontWarmup::FontWarmup() {
+#ifdef ORBEK_HAVE_FONTCONFIG
+    // The configuration it loads is the one Qt's own call then finds in place. Started while
+    // the main thread starts the application, not while it lays out text: two threads loading
+    // it at once would each load all of it.
+    thread_ = std::thread([] { FcInit(); });
+#endif
+}
+
+}  // namespace orbek
