@@ -4,20 +4,22 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <memory>
 #include <optional>
 
 namespace orbek {
 
 namespace {
 
-// An icon of the base style, fetched on first use; the same pixels as the style's own icon.
+// An icon of the named style, fetched on first use; the same pixels as the style's own icon. The
+// style it comes from is made for the purpose: like the style's own icon, this one outlives the
+// style in force when it was made (a bar keeps its arrow across a change of look).
 class DeferredIcon : public QIconEngine {
   public:
-    DeferredIcon(QPointer<QStyle> base, QStyle::StandardPixmap which)
-        : base_(std::move(base)), which_(which) {}
+    DeferredIcon(QString style, QStyle::StandardPixmap which)
+        : style_(std::move(style)), which_(which) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -42,29 +44,35 @@ class DeferredIcon : public QIconEngine {
 
   private:
     const QIcon& icon() {
-        if (!icon_) icon_ = base_ ? base_->standardIcon(which_) : QIcon();
+        if (!icon_) {
+            const std::unique_ptr<QStyle> style(QStyleFactory::create(style_));
+            icon_ = style ? style->standardIcon(which_) : QIcon();
+        }
         return *icon_;
     }
 
-    QPointer<QStyle> base_;
+    QString style_;
     QStyle::StandardPixmap which_;
     std::optional<QIcon> icon_;
 };
 
 class DeferredIconsStyle : public QProxyStyle {
   public:
-    explicit DeferredIconsStyle(QStyle* base) : QProxyStyle(base) {}
+    DeferredIconsStyle(QStyle* base, QString name) : QProxyStyle(base), name_(std::move(name)) {}
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
-        // Asked without an option or a widget, the base style's answer is the same for every
-        // bar; QToolButton asks for it so.
+        // Asked without an option, the base style's answer is the same for every bar;
+        // QToolButton asks for it so.
         if ((which == SP_ToolBarHorizontalExtensionButton ||
              which == SP_ToolBarVerticalExtensionButton) &&
             !option && !QApplication::isRightToLeft())
-            return QIcon(new DeferredIcon(QPointer<QStyle>(baseStyle()), which));
+            return QIcon(new DeferredIcon(name_, which));
         return QProxyStyle::standardIcon(which, option, widget);
     }
+
+  private:
+    QString name_;
 };
 
 }  // namespace
@@ -72,7 +80,7 @@ class DeferredIconsStyle : public QProxyStyle {
 bool use_style(const QString& name) {
     QStyle* base = QStyleFactory::create(name);
     if (!base) return false;
-    QApplication::setStyle(new DeferredIconsStyle(base));
+    QApplication::setStyle(new DeferredIconsStyle(base, name));
     return true;
 }
 

@@ -246,20 +246,21 @@ class ThemeTest : public QObject {
                      QColor(i % 2 ? light.row_alt : light.row_base));
     }
 
-    // The arrow a menu bar shows when its menus overflow is read when first drawn, in both
-    // looks; it is the style's own picture.
+    // The arrow a menu bar shows when its menus overflow is read when first drawn; it is the
+    // picture of the style in force when the bar was made, and stays so when the look (and with
+    // it the style) changes before it is drawn.
     void menu_bar_overflow_arrow_is_the_styles_own() {
         Harness h;
-        for (bool dark : {false, true}) {
+        auto* arrow = h.window().menuBar()->findChild<QToolButton*>(
+            QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(arrow);
+        const std::unique_ptr<QStyle> made_with(QStyleFactory::create(style_in_force()));
+        QVERIFY(made_with);
+        const QImage want =
+            made_with->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
+        QVERIFY(!want.isNull());
+        for (bool dark : {true, false}) {
             choose_look(h, dark);
-            auto* arrow = h.window().menuBar()->findChild<QToolButton*>(
-                QStringLiteral("qt_menubar_ext_button"));
-            QVERIFY(arrow);
-            const std::unique_ptr<QStyle> own(QStyleFactory::create(style_in_force()));
-            QVERIFY(own);
-            const QImage want =
-                own->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
-            QVERIFY(!want.isNull());
             QCOMPARE(arrow->icon().pixmap(16).toImage(), want);
         }
     }
