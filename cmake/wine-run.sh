@@ -24,4 +24,6 @@ status=0
 "$wine" "$@" >"$out" 2>&1 </dev/null || status=$?
 cat "$out"
 rm -f "$out"
+# Wine's debug output is off: a program that ends badly after its last line says nothing else.
+if [ "$status" -ne 0 ]; then echo "wine-run: $(basename "$1") ended with status $status" >&2; fi
 exit "$status"
