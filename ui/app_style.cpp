@@ -62,8 +62,8 @@ class DeferredIconsStyle : public QProxyStyle {
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
-        // Asked without an option, the base style's answer is the same for every bar;
-        // QToolButton asks for it so.
+        // Asked without an option, the base style's answer is the same for every bar; the menu
+        // bar and the tool bar ask for their arrow so.
         if ((which == SP_ToolBarHorizontalExtensionButton ||
              which == SP_ToolBarVerticalExtensionButton) &&
             !option && !QApplication::isRightToLeft())

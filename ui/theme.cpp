@@ -19,7 +19,6 @@ constexpr const char* STYLE_PROPERTY = "orbek_style";
 constexpr const char* LIGHT_STYLE = "windowsvista";
 constexpr const char* DARK_STYLE = "Fusion";
 
-
 QColor blend(const QString& from, const QString& to, double share_of_to) {
     const QColor a(from), b(to);
     auto mix = [share_of_to](int x, int y) { return qRound(x + (y - x) * share_of_to); };
