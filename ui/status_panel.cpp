@@ -4,11 +4,45 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 namespace orbek {
+
+namespace {
+
+bool draws_with_fusion(const QStyle* style) {
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) style = proxy->baseStyle();
+    return style && style->inherits("QFusionStyle");
+}
+
+// What of the bar a new value changes. The Fusion style draws the chunk from the value alone and
+// never animates a bar that has a value, so only the columns between the chunk's old and new end
+// change, with a few on either side for the end's shading and rounding. Other styles (one runs a
+// light along the chunk), a full bar (drawn with round ends) and a bar with text change whole.
+QRect changed_part(const QProgressBar& bar, int before, int after) {
+    const QRect all = bar.rect();
+    if (!draws_with_fusion(bar.style()) || bar.orientation() != Qt::Horizontal ||
+        bar.isTextVisible() || before == bar.maximum() || after == bar.maximum() ||
+        bar.minimum() >= bar.maximum())
+        return all;
+    constexpr int EDGE = 8;
+    const bool from_right = (bar.layoutDirection() == Qt::RightToLeft) != bar.invertedAppearance();
+    auto end_of = [&](int value) {
+        const qint64 filled = (qint64(std::clamp(value, bar.minimum(), bar.maximum())) -
+                               bar.minimum()) *
+                              all.width() / (qint64(bar.maximum()) - bar.minimum());
+        return from_right ? all.right() - static_cast<int>(filled)
+                          : all.left() + static_cast<int>(filled);
+    };
+    const int a = end_of(before), b = end_of(after);
+    return QRect(QPoint(std::min(a, b) - EDGE, all.top()), QPoint(std::max(a, b) + EDGE, all.bottom()))
+        .intersected(all);
+}
+
+}  // namespace
 
 StatusPanel::StatusPanel(QWidget* parent)
     : QWidget(parent),
@@ -136,13 +170,20 @@ void StatusPanel::show_state() {
     // Everything that changed is marked first and then painted in one pass with one flush to the
     // screen: a repaint paints all that is marked in the window, not only its own widget.
     QWidget* changed = nullptr;
+    QRect changed_rect;  // what of `changed` to repaint
     const int value = static_cast<int>(std::lround(value_));
     if (bar_->value() != value) {
-        // The bar's setValue would repaint at once, on its own; here it waits for the pass.
-        bar_->setUpdatesEnabled(false);
+        const QRect part = changed_part(*bar_, bar_->value(), value);
+        // The bar's setValue would repaint it at once and whole; here only the part that
+        // changed is marked, and waits for the pass. (setUpdatesEnabled(true) would mark it
+        // whole: the attribute is all it sets on a widget without children.)
+        const bool held = bar_->testAttribute(Qt::WA_UpdatesDisabled);  // by its window, say
+        bar_->setAttribute(Qt::WA_UpdatesDisabled, true);
         bar_->setValue(value);
-        bar_->setUpdatesEnabled(true);  // marks the bar
+        bar_->setAttribute(Qt::WA_UpdatesDisabled, held);
+        bar_->update(part);
         changed = bar_;
+        changed_rect = part;
     }
     if (details_->text() != details_text_) {
         if (details_text_.isEmpty()) {
@@ -156,13 +197,15 @@ void StatusPanel::show_state() {
             }
             details_->setText(details_text_);
             changed = details_;
+            changed_rect = details_->rect();
         }
     }
     if (label_->text() != text_) {
         label_->setText(text_);
         changed = label_;
+        changed_rect = label_->rect();
     }
-    if (changed) changed->repaint();
+    if (changed) changed->repaint(changed_rect);
 }
 
 }  // namespace orbek

@@ -2,7 +2,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QBackingStore>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTextDocument>
+#include <cmath>
 #include <memory>
 
 #include "harness.h"
@@ -190,6 +193,64 @@ class WindowTest : public QObject {
         QTest::qWait(3 * FrameGate::FRAME_MS);
         QCOMPARE(label_paints.count, 3);
         QCOMPARE(bar_paints.count, 3);
+    }
+
+    // A new value repaints only the part of the bar around the chunk's end, and the screen then
+    // shows what a repaint of the whole bar shows: up and down, by a little and a lot, to the
+    // ends, and from right to left.
+    void the_bar_repaints_only_what_a_value_changes() {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        Harness h;
+        h.window().resize(700, h.window().height());
+        h.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window()));
+        StatusPanel& status = h.status();
+        auto* bar = child<QProgressBar>(h.window(), "progress_bar");
+        bar->setStyle(fusion.get());
+        qint64 now = 1000;
+        status.frames().set_clock([&now] { return now += FrameGate::FRAME_MS; });
+        struct PaintedRects : QObject {
+            QList<QRect> rects;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) rects << static_cast<QPaintEvent*>(e)->rect();
+                return false;
+            }
+        } painted;
+        bar->installEventFilter(&painted);
+        // The bar as the window's backing store holds it, that is as the screen shows it.
+        auto on_screen = [&] {
+            const auto* image = dynamic_cast<const QImage*>(h.window().backingStore()->paintDevice());
+            if (!image) qFatal("the backing store is no image");
+            const qreal ratio = image->devicePixelRatio();
+            const QRect r(bar->mapTo(&h.window(), QPoint(0, 0)) * ratio, bar->size() * ratio);
+            return image->copy(r);
+        };
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            h.window().setLayoutDirection(direction);
+            status.set_status(QStringLiteral("x"), 0);
+            QTest::qWait(50);
+            for (const double value : {1.0, 2.0, 37.4, 38.0, 12.0, 99.0, 100.0, 0.0, 100.0, 61.0,
+                                       60.0, 3.0, 0.0}) {
+                painted.rects.clear();
+                const int before = bar->value();
+                status.set_status(QStringLiteral("x"), value);
+                QCOMPARE(bar->value(), qRound(value));
+                QCOMPARE(painted.rects.size(), 1);
+                const bool to_an_end = qRound(value) == 100 || before == 100;
+                if (std::abs(qRound(value) - before) <= 2 && !to_an_end)
+                    QVERIFY2(painted.rects.front().width() < bar->width() / 4,
+                             qPrintable(QStringLiteral("%1 -> %2 repainted %3 of %4 columns")
+                                            .arg(before)
+                                            .arg(value)
+                                            .arg(painted.rects.front().width())
+                                            .arg(bar->width())));
+                const QImage in_part = on_screen();
+                bar->repaint();
+                QVERIFY2(on_screen() == in_part,
+                         qPrintable(QStringLiteral("%1 -> %2, %3").arg(before).arg(value).arg(
+                             direction == Qt::LeftToRight ? "left to right" : "right to left")));
+            }
+        }
     }
 
     // A showing that takes longer than a frame: the next change waits for the frame after its
