@@ -617,29 +617,37 @@ int thumbs(const QString& dir, int reps) {
     for (const Case& c : cases) {
         const QString path = write_picture(dir, c.w, c.h, c.format);
         std::vector<double> nx, nx_ref, ks, ks_ref;
-        for (int i = 0; i < reps; ++i) {
-            double t = now_s();
-            init_tool_locations(start, true);
-            const std::optional<QPixmap> a = make_thumb_image(path, the_edition->image_scaler());
-            nx.push_back(now_s() - t);
-            if (!a || a->width() > THUMB_W || a->height() > THUMB_H)
-                fail("NX path gave no thumbnail");
-
-            t = now_s();
-            const QImage nx_decoded = QImageReader(path).read();
-            nx_ref.push_back(now_s() - t);
-            if (nx_decoded.width() != c.w) fail("Qt decode failed");
-
-            t = now_s();
-            init_tool_locations(start, false);
-            const std::optional<QPixmap> b = make_thumb_image(path, the_edition->image_scaler());
-            ks.push_back(now_s() - t);
-            if (!b || b->width() > THUMB_W) fail("KS path gave no thumbnail");
-
-            t = now_s();
+        // Each path and its reference take turns at going first: whichever runs second finds the
+        // file and the freed memory of the first warm, and that must not count for either.
+        auto path_time = [&](bool image_library) {
+            const double t = now_s();
+            init_tool_locations(start, image_library);
+            const std::optional<QPixmap> thumb =
+                make_thumb_image(path, the_edition->image_scaler());
+            const double took = now_s() - t;
+            if (!thumb || thumb->width() > THUMB_W || thumb->height() > THUMB_H)
+                fail(image_library ? "NX path gave no thumbnail" : "KS path gave no thumbnail");
+            return took;
+        };
+        auto decode_time = [&] {
+            const double t = now_s();
             const QImage decoded = QImageReader(path).read();
-            ks_ref.push_back(now_s() - t);
+            const double took = now_s() - t;
             if (decoded.width() != c.w) fail("Qt decode failed");
+            return took;
+        };
+        for (int i = 0; i < reps; ++i) {
+            for (const bool image_library : {true, false}) {
+                auto& measured = image_library ? nx : ks;
+                auto& reference = image_library ? nx_ref : ks_ref;
+                if (i % 2 == 0) {
+                    measured.push_back(path_time(image_library));
+                    reference.push_back(decode_time());
+                } else {
+                    reference.push_back(decode_time());
+                    measured.push_back(path_time(image_library));
+                }
+            }
         }
         init_tool_locations(start, true);
         const std::string name =

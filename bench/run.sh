@@ -18,7 +18,7 @@ bash "$root/scripts/setup.sh"
 reps_startup=${ORBEK_BENCH_REPS_STARTUP:-5}
 reps_flood=${ORBEK_BENCH_REPS_FLOOD:-1}
 reps_steady=${ORBEK_BENCH_REPS_STEADY:-2}
-reps_thumbs=${ORBEK_BENCH_REPS_THUMBS:-9}
+reps_thumbs=${ORBEK_BENCH_REPS_THUMBS:-15}
 reps_gallery=${ORBEK_BENCH_REPS_GALLERY:-2}
 reps_overhead=${ORBEK_BENCH_REPS_OVERHEAD:-3}
 flood_lines=${ORBEK_BENCH_FLOOD_LINES:-200000}
