@@ -147,9 +147,10 @@ void NxEdition::show_in_folder(QWidget* parent, const QString& media_path) const
 void NxEdition::after_card_added(QWidget*, const QString&) const {}
 
 void NxEdition::color_menus(const QList<QWidget*>& menus, const Palette& pal) const {
-    // Every menu, those made later (context menus too) included, takes the look.
-    MenuRules::apply(menu_rules(pal));
+    // The menu bar and its menus first: a sheet set on the bar afterwards would polish its
+    // menus over again. Then every other menu, those made later (context menus too) included.
     color_each_menu(menus, pal);
+    MenuRules::apply(menu_rules(pal));
 }
 
 bool NxEdition::init_imaging() {
