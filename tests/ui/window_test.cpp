@@ -219,8 +219,9 @@ class WindowTest : public QObject {
         bar->installEventFilter(&painted);
         // The bar as the window's backing store holds it, that is as the screen shows it.
         auto on_screen = [&] {
-            const auto* image = dynamic_cast<const QImage*>(h.window().backingStore()->paintDevice());
-            if (!image) qFatal("the backing store is no image");
+            const QPaintDevice* device = h.window().backingStore()->paintDevice();
+            if (device->devType() != QInternal::Image) qFatal("the backing store is no image");
+            const auto* image = static_cast<const QImage*>(device);
             const qreal ratio = image->devicePixelRatio();
             const QRect r(bar->mapTo(&h.window(), QPoint(0, 0)) * ratio, bar->size() * ratio);
             return image->copy(r);
