@@ -31,14 +31,15 @@ QRect changed_part(const QProgressBar& bar, int before, int after) {
     constexpr int EDGE = 8;
     const bool from_right = (bar.layoutDirection() == Qt::RightToLeft) != bar.invertedAppearance();
     auto end_of = [&](int value) {
-        const qint64 filled = (qint64(std::clamp(value, bar.minimum(), bar.maximum())) -
-                               bar.minimum()) *
-                              all.width() / (qint64(bar.maximum()) - bar.minimum());
+        const qint64 filled =
+            (qint64(std::clamp(value, bar.minimum(), bar.maximum())) - bar.minimum()) *
+            all.width() / (qint64(bar.maximum()) - bar.minimum());
         return from_right ? all.right() - static_cast<int>(filled)
                           : all.left() + static_cast<int>(filled);
     };
     const int a = end_of(before), b = end_of(after);
-    return QRect(QPoint(std::min(a, b) - EDGE, all.top()), QPoint(std::max(a, b) + EDGE, all.bottom()))
+    return QRect(QPoint(std::min(a, b) - EDGE, all.top()),
+                 QPoint(std::max(a, b) + EDGE, all.bottom()))
         .intersected(all);
 }
 

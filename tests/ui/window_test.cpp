@@ -1,11 +1,11 @@
 // The main window's defaults, status line, log pane and the small actions of its controls.
+#include <QBackingStore>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QBackingStore>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -230,8 +230,8 @@ class WindowTest : public QObject {
             h.window().setLayoutDirection(direction);
             status.set_status(QStringLiteral("x"), 0);
             QTest::qWait(50);
-            for (const double value : {1.0, 2.0, 37.4, 38.0, 12.0, 99.0, 100.0, 0.0, 100.0, 61.0,
-                                       60.0, 3.0, 0.0}) {
+            for (const double value :
+                 {1.0, 2.0, 37.4, 38.0, 12.0, 99.0, 100.0, 0.0, 100.0, 61.0, 60.0, 3.0, 0.0}) {
                 painted.rects.clear();
                 const int before = bar->value();
                 status.set_status(QStringLiteral("x"), value);
@@ -248,8 +248,11 @@ class WindowTest : public QObject {
                 const QImage in_part = on_screen();
                 bar->repaint();
                 QVERIFY2(on_screen() == in_part,
-                         qPrintable(QStringLiteral("%1 -> %2, %3").arg(before).arg(value).arg(
-                             direction == Qt::LeftToRight ? "left to right" : "right to left")));
+                         qPrintable(QStringLiteral("%1 -> %2, %3")
+                                        .arg(before)
+                                        .arg(value)
+                                        .arg(direction == Qt::LeftToRight ? "left to right"
+                                                                          : "right to left")));
             }
         }
     }
@@ -266,7 +269,7 @@ class WindowTest : public QObject {
         now += 5;  // the next change, 5 ms after the showing ended
         gate.request();
         QCOMPARE(shown, 1);
-        QTRY_COMPARE(shown, 2);  // at the frame's end
+        QTRY_COMPARE(shown, 2);      // at the frame's end
         now += FrameGate::FRAME_MS;  // a quiet frame after that end: at once again
         gate.request();
         QCOMPARE(shown, 3);
