@@ -278,10 +278,12 @@ start_window "$(title_of orbek-nx)" "$home" orbek-nx
 expect_no_box
 download "http://127.0.0.1:$port/clip.m3u8"
 # Done when the folder holds the merged file alone: the parts yt-dlp fetched are gone.
+# The name alone is matched: the folder's path is a random one that may itself hold ".f".
 merged() {
   local files=("$home"/Downloads/*)
-  [ ${#files[@]} -eq 1 ] && [[ ${files[0]} == *.mp4 ]] && [[ ${files[0]} != *.f*.mp4 ]] &&
-    [[ ${files[0]} != *.temp.mp4 ]]
+  local name=${files[0]##*/}
+  [ ${#files[@]} -eq 1 ] && [[ $name == *.mp4 ]] && [[ $name != *.f*.mp4 ]] &&
+    [[ $name != *.temp.mp4 ]]
 }
 deadline=$((SECONDS + 120))
 until merged; do
