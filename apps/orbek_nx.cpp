@@ -1,7 +1,7 @@
 #include <QGuiApplication>
 
-#include "edition.h"
-#include "program.h"
+#include "window/edition.h"
+#include "window/program.h"
 
 int main(int argc, char** argv) {
 #ifdef ORBEK_DESKTOP_FILE_NAME

@@ -43,17 +43,17 @@
 #include <vector>
 
 #include "bench_util.h"
-#include "download_form.h"
-#include "edition.h"
-#include "gallery.h"
-#include "job_controller.h"
-#include "line_view.h"
-#include "log_pane.h"
-#include "main_window.h"
+#include "gallery/gallery.h"
+#include "gallery/thumbnails.h"
+#include "jobs/job_controller.h"
+#include "log/line_view.h"
+#include "log/log_pane.h"
 #include "process_runner.h"
-#include "status_panel.h"
-#include "thumbnails.h"
 #include "tool_locations.h"
+#include "window/download_form.h"
+#include "window/edition.h"
+#include "window/main_window.h"
+#include "window/status_panel.h"
 
 extern char** environ;
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "edition.h"
 #include "first_frame.h"
-#include "font_warmup.h"
-#include "main_window.h"
+#include "look/font_warmup.h"
 #include "tool_locations.h"
+#include "window/edition.h"
+#include "window/main_window.h"
 
 int main(int argc, char** argv) {
     using namespace orbek;

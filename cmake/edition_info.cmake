@@ -1,7 +1,7 @@
 # The name and version each program shows, read from its engine edition, so that the packages
 # and the window never disagree.
 function(orbek_read_edition_info ed)
-  set(file ${CMAKE_SOURCE_DIR}/engine/editions/${ed}/edition_info.cpp)
+  set(file ${CMAKE_SOURCE_DIR}/editions/${ed}/engine/edition_info.cpp)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   file(STRINGS ${file} lines REGEX "(APP_NAME|VERSION) = \"")
   foreach(key APP_NAME VERSION)

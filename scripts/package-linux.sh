@@ -2,7 +2,7 @@
 # Builds both programs in Release and makes their Debian packages, then reviews them with lintian:
 #   scripts/package-linux.sh [build folder]        (default: build-package)
 # Writes <build folder>/debs/orbek-nx_<version>_<arch>.deb and orbek-ks_<version>_<arch>.deb; the
-# versions are the programs' own (engine/editions/<ed>/edition_info.cpp). Fails on a lintian error.
+# versions are the programs' own (editions/<ed>/engine/edition_info.cpp). Fails on a lintian error.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-package}")

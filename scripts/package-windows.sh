@@ -4,7 +4,7 @@
 #   dist/ORBEK-NX-1.74-win64.zip          a portable folder: unzip and start orbek_nx.exe
 #   dist/ORBEK-NX-1.74-win64-setup.exe    an installer (NSIS): all users or the current user
 # and the same for KS, named by the programs' own names and versions
-# (engine/editions/<ed>/edition_info.cpp). It stops when a DLL that the program or a plugin
+# (editions/<ed>/engine/edition_info.cpp). It stops when a DLL that the program or a plugin
 # imports is nowhere to be found, or when the .exe lacks its icon or version information.
 #   scripts/package-windows.sh [build folder]        (default: build-win-release)
 # scripts/smoke-windows.sh then tries the packages under Wine.
@@ -99,7 +99,7 @@ check_resources() {  # check_resources <exe> <name> <version>
 }
 
 edition_field() {  # edition_field <ed> APP_NAME|VERSION
-  sed -n "s/.*$2 = \"\\([^\"]*\\)\".*/\\1/p" "$root/engine/editions/$1/edition_info.cpp"
+  sed -n "s/.*$2 = \"\\([^\"]*\\)\".*/\\1/p" "$root/editions/$1/engine/edition_info.cpp"
 }
 
 rm -rf "$dist/win"

@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 program=orbek_nx
 [ "${1:-}" = "--ks" ] && program=orbek_ks
 
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" run
 build="$root/build-release"
 "$root/scripts/build.sh" "$build" Release -DORBEK_BUILD_TESTS=OFF
 

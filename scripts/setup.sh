@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build, the program and the tests need, with apt-get, and only what is missing.
 # Quiet and quick when everything is already there.
-#   scripts/setup.sh          what the build, the program and the tests need
+#   scripts/setup.sh run      what builds and runs the programs, nothing more (scripts/run.sh)
+#   scripts/setup.sh          that, and what the tests need
 #   scripts/setup.sh fuzz     that, and clang with its libFuzzer runtime (scripts/fuzz.sh)
 #   scripts/setup.sh packaging  that, and what builds, checks and tries the Linux packages
 #                               (scripts/package-linux.sh, scripts/test-packaging.sh)
@@ -10,18 +11,29 @@
 #                               (scripts/package-windows.sh)
 set -euo pipefail
 
+# Building and running.
 packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-image-formats-plugins libgl-dev
+  libzimg-dev libfontconfig-dev fonts-dejavu-core
+  yt-dlp ffmpeg
+)
+# The tests.
+test_packages=(
   # the notices' and the taskbar's tests run a session bus of their own
   dbus-daemon
-  libzimg-dev libfontconfig-dev libgtest-dev
-  yt-dlp ffmpeg
-  xvfb x11-utils imagemagick fonts-dejavu-core fonts-noto-color-emoji
+  libgtest-dev
+  xvfb x11-utils imagemagick fonts-noto-color-emoji
   python3
   # the engine's Windows build, and Wine to run its tests
   g++-mingw-w64-x86-64-posix wine64
 )
+if [ "${1:-}" = run ]; then
+  shift
+  [ $# -eq 0 ] || { echo "setup: 'run' takes no other group" >&2; exit 2; }
+else
+  packages+=("${test_packages[@]}")
+fi
 for extra in "$@"; do
   case $extra in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
@@ -30,7 +42,7 @@ for extra in "$@"; do
       ;;
     windows-ui) packages+=(dpkg-dev autoconf automake libtool zip unzip nsis xdotool fonts-wine) ;;
     *)
-      echo "setup: unknown group '$extra' (fuzz, packaging, windows-ui)" >&2
+      echo "setup: unknown group '$extra' (run, fuzz, packaging, windows-ui)" >&2
       exit 2
       ;;
   esac

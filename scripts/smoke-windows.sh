@@ -178,7 +178,7 @@ quit_via_menu() {
 }
 
 edition_field() {  # edition_field <ed> APP_NAME|VERSION
-  sed -n "s/.*$2 = \"\\([^\"]*\\)\".*/\\1/p" "$root/engine/editions/$1/edition_info.cpp"
+  sed -n "s/.*$2 = \"\\([^\"]*\\)\".*/\\1/p" "$root/editions/$1/engine/edition_info.cpp"
 }
 
 for ed in "${editions[@]}"; do

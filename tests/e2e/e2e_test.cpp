@@ -15,20 +15,20 @@
 #include <QTest>
 #include <memory>
 
-#include "dialogs.h"
-#include "download_form.h"
+#include "common/dialogs.h"
 #include "e2e_support.h"
-#include "edition.h"
-#include "gallery.h"
-#include "job_controller.h"
+#include "gallery/gallery.h"
+#include "gallery/thumbnails.h"
+#include "jobs/job_controller.h"
+#include "jobs/tool_check.h"
 #include "local_server.h"
-#include "log_pane.h"
-#include "main_window.h"
-#include "status_panel.h"
-#include "thumbnails.h"
-#include "tool_check.h"
+#include "log/log_pane.h"
 #include "tool_locations.h"
 #include "tool_versions.h"
+#include "window/download_form.h"
+#include "window/edition.h"
+#include "window/main_window.h"
+#include "window/status_panel.h"
 
 using namespace orbek;
 using namespace orbek::e2e;

@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "download_form.h"
-#include "edition.h"
-#include "log_pane.h"
-#include "main_window.h"
-#include "program.h"
+#include "log/log_pane.h"
 #include "tool_locations.h"
+#include "window/download_form.h"
+#include "window/edition.h"
+#include "window/main_window.h"
+#include "window/program.h"
 
 using namespace orbek;
 

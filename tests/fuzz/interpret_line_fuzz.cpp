@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "line_reading.h"
+#include "jobs/line_reading.h"
 #include "process_runner.h"
 
 using namespace orbek;

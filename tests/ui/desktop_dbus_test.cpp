@@ -2,6 +2,11 @@
 // session bus of the test's own (a dbus-daemon started before the application): the calls and
 // their arguments, when nothing is sent, a click on a notice, and a service that is absent or
 // never answers.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -15,14 +20,9 @@
 #include <QWidget>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "desktop/launcher_progress.h"
 #include "harness.h"
-#include "launcher_progress.h"
 
 using namespace orbek;
 using orbek::test::Harness;
@@ -44,15 +44,16 @@ class PrivateBus {
         const QString config = dir_.filePath(QStringLiteral("bus.conf"));
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly)) return;
-        file.write(QStringLiteral(
-                       "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
-                       "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                       "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
-                       "<auth>EXTERNAL</auth><policy context=\"default\">"
-                       "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                       "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
-                       .arg(dir_.path())
-                       .toUtf8());
+        file.write(
+            QStringLiteral(
+                "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+                "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
+                "<auth>EXTERNAL</auth><policy context=\"default\">"
+                "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                .arg(dir_.path())
+                .toUtf8());
         file.close();
         int out[2];
         if (pipe(out) != 0) return;
@@ -210,11 +211,12 @@ class DesktopTest : public QObject {
     void initTestCase() {
         if (!bus_under_test->installed())
             QSKIP("dbus-daemon is not installed (scripts/setup.sh installs it)");
-        QVERIFY2(!bus_under_test->address().isEmpty(),
-                 qPrintable(QStringLiteral("dbus-daemon did not start: ") +
-                            bus_under_test->failure()));
+        QVERIFY2(
+            !bus_under_test->address().isEmpty(),
+            qPrintable(QStringLiteral("dbus-daemon did not start: ") + bus_under_test->failure()));
         QVERIFY(QDBusConnection::sessionBus().isConnected());
-        fake_bus_ = QDBusConnection::connectToBus(bus_under_test->address(), QStringLiteral("fake"));
+        fake_bus_ =
+            QDBusConnection::connectToBus(bus_under_test->address(), QStringLiteral("fake"));
         QVERIFY(fake_bus_.isConnected());
         QVERIFY(fake_bus_.registerVirtualObject(NOTIFICATIONS_PATH, &fake_));
         QVERIFY(fake_bus_.registerService(NOTIFICATIONS));
@@ -243,18 +245,23 @@ class DesktopTest : public QObject {
         const QString done = QStringLiteral(
             "f=\"$OUT/Tom & Jerry <live>.mp4\"; : > \"$f\"\n"
             "echo \"[download] $f has already been downloaded\"\nexit 0\n");
-        QTest::newRow("done: the file's name")
-            << done << false << "Download finished" << "Tom & Jerry <live>.mp4";
+        QTest::newRow("done: the file's name") << done << false << "Download finished"
+                                               << "Tom & Jerry <live>.mp4";
         QTest::newRow("done, a service that reads markup: the name escaped")
-            << done << true << "Download finished" << "Tom &amp; Jerry &lt;live&gt;.mp4";
+            << done << true << "Download finished"
+            << "Tom &amp; Jerry &lt;live&gt;.mp4";
         QTest::newRow("done, no file named: the folder")
-            << QStringLiteral("exit 0\n") << false << "Download finished" << "Saved in <out>";
+            << QStringLiteral("exit 0\n") << false << "Download finished"
+            << "Saved in <out>";
         QTest::newRow("failed: the hint's reason")
-            << QStringLiteral("echo 'ERROR: [youtube] abcDEF12345: Private video. Sign in if "
-                              "you have been granted access'\nexit 1\n")
-            << false << "Download failed" << "<hint>";
+            << QStringLiteral(
+                   "echo 'ERROR: [youtube] abcDEF12345: Private video. Sign in if "
+                   "you have been granted access'\nexit 1\n")
+            << false << "Download failed"
+            << "<hint>";
         QTest::newRow("failed for no known reason")
-            << QStringLiteral("exit 1\n") << false << "Download failed" << "All attempts failed.";
+            << QStringLiteral("exit 1\n") << false << "Download failed"
+            << "All attempts failed.";
     }
 
     // A download that ends while the program is in the background: one notice, with its
@@ -313,7 +320,8 @@ class DesktopTest : public QObject {
         }
         if (when == QStringLiteral("off")) h.settings().notifications() = false;
         if (when == QStringLiteral("canceled")) {
-            h.default_attempt(QStringLiteral("echo '[download]  20.0% of 1MiB'\nsleep 30 &\nwait\n"));
+            h.default_attempt(
+                QStringLiteral("echo '[download]  20.0% of 1MiB'\nsleep 30 &\nwait\n"));
             h.form().set_link(LINK);
             h.click("btn_download");
             QTRY_VERIFY_WITH_TIMEOUT(h.jobs().tool_running(), 10000);
@@ -349,8 +357,8 @@ class DesktopTest : public QObject {
         QVERIFY(settled());
         const uint id = fake_.last_id;
 
-        QDBusConnection third = QDBusConnection::connectToBus(bus_under_test->address(),
-                                                              QStringLiteral("third"));
+        QDBusConnection third =
+            QDBusConnection::connectToBus(bus_under_test->address(), QStringLiteral("third"));
         QVERIFY(third.isConnected());
         emit_from(fake_bus_, QStringLiteral("ActionInvoked"), {id + 1, QStringLiteral("default")});
         emit_from(fake_bus_, QStringLiteral("ActionInvoked"), {id, QStringLiteral("other")});
@@ -365,8 +373,7 @@ class DesktopTest : public QObject {
         QTRY_COMPARE(QApplication::activeWindow(), &h.window());
         QVERIFY(h.boxes().empty());
         QDBusConnection::sessionBus().disconnect(QString(), NOTIFICATIONS_PATH, NOTIFICATIONS,
-                                                 QStringLiteral("Later"), this,
-                                                 SLOT(later_seen()));
+                                                 QStringLiteral("Later"), this, SLOT(later_seen()));
         QDBusConnection::disconnectFromBus(QStringLiteral("third"));
     }
 
@@ -395,8 +402,9 @@ class DesktopTest : public QObject {
     // download runs, and its end.
     void launcher_entry_follows_a_download() {
         Harness h;
-        QVERIFY(download(h, QStringLiteral("echo '[download]  10.0% of 1MiB'\nsleep 0.4\n"
-                                           "echo '[download]  45.2% of 1MiB'\nsleep 0.4\nexit 0\n")));
+        QVERIFY(
+            download(h, QStringLiteral("echo '[download]  10.0% of 1MiB'\nsleep 0.4\n"
+                                       "echo '[download]  45.2% of 1MiB'\nsleep 0.4\nexit 0\n")));
         QTRY_VERIFY(!launcher_.seen.empty() &&
                     launcher_.seen.back().properties.value("progress-visible") == false);
         QStringList told;
@@ -455,8 +463,8 @@ int main(int argc, char** argv) {
     PrivateBus bus;
     bus_under_test = &bus;
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().isEmpty()
-                                             ? QByteArray("unix:path=/nonexistent/orbek-bus")
-                                             : bus.address().toUtf8());
+                                            ? QByteArray("unix:path=/nonexistent/orbek-bus")
+                                            : bus.address().toUtf8());
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(DESKTOP_FILE_NAME);
     DesktopTest test;

@@ -14,9 +14,9 @@
 #include <QWheelEvent>
 #include <functional>
 
+#include "common/opening.h"
+#include "gallery/thumbnails.h"
 #include "harness.h"
-#include "opening.h"
-#include "thumbnails.h"
 #include "tool_locations.h"
 
 using namespace orbek;

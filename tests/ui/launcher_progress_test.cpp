@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "desktop.h"
-#include "launcher_progress.h"
+#include "desktop/desktop.h"
+#include "desktop/launcher_progress.h"
 
 using namespace orbek;
 
@@ -29,9 +29,15 @@ struct Step {
     double percent = 0;
 };
 
-Step start() { return {Step::Start}; }
-Step pct(double value) { return {Step::Percent, value}; }
-Step finish() { return {Step::Finish}; }
+Step start() {
+    return {Step::Start};
+}
+Step pct(double value) {
+    return {Step::Percent, value};
+}
+Step finish() {
+    return {Step::Finish};
+}
 
 }  // namespace
 
@@ -56,7 +62,8 @@ class LauncherProgressTest : public QObject {
             << 0 << std::vector<Step>{start(), pct(150), pct(-5), pct(nan), pct(50), pct(nan)}
             << QStringList{"0", "1", "0", "0.5", "0"};
         QTest::newRow("nothing before a start or after the end")
-            << 0 << std::vector<Step>{pct(30), finish(), start(), pct(40), finish(), pct(50), finish()}
+            << 0
+            << std::vector<Step>{pct(30), finish(), start(), pct(40), finish(), pct(50), finish()}
             << QStringList{"0", "0.4", "clear"};
         // Within one interval only the first value goes out; the end takes the rest away.
         QTest::newRow("a flood within the interval")

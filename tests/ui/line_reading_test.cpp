@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "line_reading.h"
+#include "jobs/line_reading.h"
 
 using orbek::LineInfo;
 using orbek::LinePatterns;

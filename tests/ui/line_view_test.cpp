@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "harness.h"
-#include "line_view.h"
+#include "log/line_view.h"
 
 using namespace orbek;
 using namespace orbek::test;
@@ -50,7 +50,8 @@ struct Shown {
 };
 
 void mouse(LineView* view, QEvent::Type type, QPoint at, Qt::KeyboardModifiers mods = {}) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, held, mods);
     QCoreApplication::sendEvent(view->viewport(), &event);
 }
@@ -62,7 +63,9 @@ QPoint at_offset(LineView* view, qsizetype offset) {
     return QPoint(r.left() + 1, r.center().y());
 }
 
-void key(LineView* view, Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(view, k, mods); }
+void key(LineView* view, Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+    QTest::keyClick(view, k, mods);
+}
 
 int count_colour(const QImage& image, QColor colour) {
     int n = 0;
@@ -164,7 +167,8 @@ class LineViewTest : public QObject {
             Shown s(numbered(50));
             s.append({QString(length, u'w')});
             const qsizetype last_char = s.view->length() - 2;  // before the final line feed
-            QVERIFY2(!s.view->offset_rect(last_char).isEmpty(), qPrintable(QString::number(length)));
+            QVERIFY2(!s.view->offset_rect(last_char).isEmpty(),
+                     qPrintable(QString::number(length)));
             QCOMPARE(s.view->text(), joined(s.lines));
         }
     }
@@ -174,7 +178,9 @@ class LineViewTest : public QObject {
         LineView* v = s.view;
         QClipboard* clipboard = QGuiApplication::clipboard();
         key(v, Qt::Key_Home);
-        auto start_of = [&](int line) { return v->line_span(v->text().indexOf(s.lines[line])).first; };
+        auto start_of = [&](int line) {
+            return v->line_span(v->text().indexOf(s.lines[line])).first;
+        };
 
         // A drag from the start of line 2 into line 4.
         mouse(v, QEvent::MouseButtonPress, at_offset(v, start_of(2)));
@@ -228,7 +234,8 @@ class LineViewTest : public QObject {
         auto* view = new LineView(lines, &window);
         auto* after = new QPushButton(QStringLiteral("x"), &window);
         auto* column = new QVBoxLayout(&window);
-        for (QWidget* w : std::initializer_list<QWidget*>{before, view, after}) column->addWidget(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{before, view, after})
+            column->addWidget(w);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window) || QTest::qWaitForWindowExposed(&window));
         before->setFocus();
@@ -284,8 +291,9 @@ class LineViewTest : public QObject {
         QTest::qWait(3 * LogPane::FRAME_MS);
         // The clock stands still: after the first line, the rest come as frames end.
         QVERIFY2(frames >= 1 && frames < 200 / 4, qPrintable(QString::number(frames)));
-        QVERIFY2(counter.paints >= 1 && counter.paints <= frames + 1,
-                 qPrintable(QStringLiteral("%1 paints, %2 frames").arg(counter.paints).arg(frames)));
+        QVERIFY2(
+            counter.paints >= 1 && counter.paints <= frames + 1,
+            qPrintable(QStringLiteral("%1 paints, %2 frames").arg(counter.paints).arg(frames)));
         QVERIFY(view->at_end());
         QCOMPARE(view->last_visible_line(), 200);
     }

@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QThread>
 
 #include "harness.h"
-#include "job_requests.h"
 #include "tool_locations.h"
+#include "window/job_requests.h"
 
 using namespace orbek;
 using orbek::test::Harness;
@@ -105,10 +105,10 @@ class ListFormatsTest : public QObject {
     // exactly the buffer's text and order.
     void shown_log_takes_lines_in_batches() {
         Harness h;
-        h.default_attempt(QStringLiteral(
-            "while [ ! -e \"$FAKE_YTDLP_PLAN/go\" ]; do sleep 0.01; done\n"
-            "i=0; while [ $i -lt 5000 ]; do echo \"line $i\"; i=$((i+1)); done\n"
-            ": > \"$FAKE_YTDLP_PLAN/printed\"\nexit 0\n"));
+        h.default_attempt(
+            QStringLiteral("while [ ! -e \"$FAKE_YTDLP_PLAN/go\" ]; do sleep 0.01; done\n"
+                           "i=0; while [ $i -lt 5000 ]; do echo \"line $i\"; i=$((i+1)); done\n"
+                           ": > \"$FAKE_YTDLP_PLAN/printed\"\nexit 0\n"));
         h.form().set_link(QStringLiteral("https://x/y"));
         h.click("btn_log");
         auto* view = h.window().findChild<LineView*>(QStringLiteral("log"));
@@ -141,9 +141,9 @@ class ListFormatsTest : public QObject {
             int count = 0;
         } wakeups;
         Harness h;
-        h.default_attempt(QStringLiteral(
-            "i=0\nwhile [ $i -lt 300 ]; do\n  echo \"line $i\"\n"
-            "  sleep 0.001\n  i=$((i+1))\ndone\nexit 0\n"));
+        h.default_attempt(
+            QStringLiteral("i=0\nwhile [ $i -lt 300 ]; do\n  echo \"line $i\"\n"
+                           "  sleep 0.001\n  i=$((i+1))\ndone\nexit 0\n"));
         h.form().set_link(QStringLiteral("https://x/y"));
         h.jobs().installEventFilter(&wakeups);
         h.click("btn_list");

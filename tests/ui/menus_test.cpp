@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/opening.h"
 #include "harness.h"
-#include "opening.h"
-#include "preferences_dialog.h"
+#include "window/preferences_dialog.h"
 
 using namespace orbek;
 using orbek::test::Harness;

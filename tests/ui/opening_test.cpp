@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/opening.h"
 #include "harness.h"
-#include "opening.h"
 
 using namespace orbek;
 using orbek::test::Harness;
@@ -68,7 +68,8 @@ class OpeningTest : public QObject {
     void open_hands_the_path_over_and_shows_no_box() {
         Harness h;
         safe_open_path(nullptr, QStringLiteral("/x/a b.mp4"));
-        QCOMPARE(g_launched, (QList<QStringList>{orbek::test::opened(QStringLiteral("/x/a b.mp4"))}));
+        QCOMPARE(g_launched,
+                 (QList<QStringList>{orbek::test::opened(QStringLiteral("/x/a b.mp4"))}));
         QVERIFY(h.boxes().empty());
     }
 

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "line_reading.h"
-#include "progress_details.h"
+#include "jobs/line_reading.h"
+#include "jobs/progress_details.h"
 
 using orbek::ProgressDetails;
 

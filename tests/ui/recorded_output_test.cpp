@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "line_reading.h"
+#include "jobs/line_reading.h"
 
 using orbek::LineInfo;
 using orbek::LinePatterns;

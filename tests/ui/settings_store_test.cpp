@@ -16,10 +16,10 @@
 #include <functional>
 
 #include "harness.h"
-#include "palettes.h"
-#include "preferences_dialog.h"
-#include "settings_store.h"
+#include "look/palettes.h"
+#include "settings/settings_store.h"
 #include "tool_locations.h"
+#include "window/preferences_dialog.h"
 
 using namespace orbek;
 using orbek::test::Harness;

@@ -21,8 +21,8 @@
 #include <memory>
 
 #include "harness.h"
-#include "preferences_dialog.h"
-#include "theme.h"
+#include "look/theme.h"
+#include "window/preferences_dialog.h"
 
 using namespace orbek;
 using orbek::test::Harness;
@@ -251,13 +251,14 @@ class ThemeTest : public QObject {
     // it the style) changes before it is drawn.
     void menu_bar_overflow_arrow_is_the_styles_own() {
         Harness h;
-        auto* arrow = h.window().menuBar()->findChild<QToolButton*>(
-            QStringLiteral("qt_menubar_ext_button"));
+        auto* arrow =
+            h.window().menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(arrow);
         const std::unique_ptr<QStyle> made_with(QStyleFactory::create(style_in_force()));
         QVERIFY(made_with);
-        const QImage want =
-            made_with->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
+        const QImage want = made_with->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                                .pixmap(16)
+                                .toImage();
         QVERIFY(!want.isNull());
         for (bool dark : {true, false}) {
             choose_look(h, dark);

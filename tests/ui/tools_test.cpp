@@ -8,11 +8,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "advice.h"
 #include "harness.h"
-#include "preferences_dialog.h"
-#include "tool_check.h"
+#include "jobs/advice.h"
+#include "jobs/tool_check.h"
 #include "tool_versions.h"
+#include "window/preferences_dialog.h"
 
 using namespace orbek;
 using orbek::test::Harness;
@@ -288,10 +288,11 @@ class ToolsTest : public QObject {
         QCOMPARE(yt->text(), QStringLiteral("yt-dlp — checking…"));
         // The check's report reaches the open window.
         QVERIFY(check(h));
-        QTRY_COMPARE(yt->text(),
-                     QStringLiteral("yt-dlp %1 — %2").arg(version, h.tool(QStringLiteral("yt-dlp.exe"))));
-        QCOMPARE(ffmpeg->text(),
-                 QStringLiteral("ffmpeg (version unknown) — %1").arg(h.tool(QStringLiteral("ffmpeg.exe"))));
+        QTRY_COMPARE(
+            yt->text(),
+            QStringLiteral("yt-dlp %1 — %2").arg(version, h.tool(QStringLiteral("yt-dlp.exe"))));
+        QCOMPARE(ffmpeg->text(), QStringLiteral("ffmpeg (version unknown) — %1")
+                                     .arg(h.tool(QStringLiteral("ffmpeg.exe"))));
         prefs->findChild<QPushButton*>(QStringLiteral("prefs_update_yt_dlp"))->click();
         QVERIFY(h.wait_idle());
         QCOMPARE(h.status().text(), QStringLiteral("✅ yt-dlp is up to date (%1)").arg(version));

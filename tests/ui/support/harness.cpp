@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "fs_paths.h"
-#include "settings_store.h"
-#include "opening.h"
+#include "common/fs_paths.h"
+#include "common/opening.h"
 #include "path_rules.h"
+#include "settings/settings_store.h"
 #include "tool_locations.h"
 
 namespace orbek::test {

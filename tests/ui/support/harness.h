@@ -8,18 +8,18 @@
 #include <QTest>
 #include <memory>
 
-#include "command_bar.h"
-#include "dialogs.h"
-#include "download_form.h"
-#include "edition.h"
-#include "gallery.h"
-#include "job_controller.h"
-#include "job_requests.h"
-#include "line_view.h"
-#include "log_pane.h"
-#include "main_window.h"
-#include "settings.h"
-#include "status_panel.h"
+#include "common/dialogs.h"
+#include "gallery/gallery.h"
+#include "jobs/job_controller.h"
+#include "log/line_view.h"
+#include "log/log_pane.h"
+#include "settings/settings.h"
+#include "window/command_bar.h"
+#include "window/download_form.h"
+#include "window/edition.h"
+#include "window/job_requests.h"
+#include "window/main_window.h"
+#include "window/status_panel.h"
 
 namespace orbek::test {
 
@@ -33,9 +33,9 @@ class Harness {
     explicit Harness(HarnessOptions options = {});
     ~Harness();
 
-    QString base() const;      // the tool folder (BASE), with the platform's separators
+    QString base() const;  // the tool folder (BASE), with the platform's separators
     QString tool(const QString& name) const;  // a file in it, as the program names it
-    QString home() const;      // the home folder; DEFAULT_OUT is home/Downloads
+    QString home() const;                     // the home folder; DEFAULT_OUT is home/Downloads
     // Makes path the home folder of the program as the system gives it (HOME, and on Windows
     // USERPROFILE); the next init_tool_locations reads it.
     void move_home(const QString& path);
@@ -93,7 +93,7 @@ class Harness {
   private:
     QTemporaryDir dir_;
     QByteArray old_home_;
-    QByteArray old_profile_;  // Windows: USERPROFILE
+    QByteArray old_profile_;    // Windows: USERPROFILE
     QString old_organization_;  // Windows: see the constructor
     std::unique_ptr<Edition> edition_;
     std::unique_ptr<MainWindow> window_;

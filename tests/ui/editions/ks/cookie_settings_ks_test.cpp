@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "harness.h"
-#include "job_requests.h"
 #include "ks_edition.h"
 #include "ladder.h"
 #include "tool_locations.h"
+#include "window/job_requests.h"
 
 using namespace orbek;
 using orbek::test::Harness;

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/opening.h"
+#include "gallery/thumbnails.h"
 #include "harness.h"
-#include "opening.h"
-#include "thumbnails.h"
 #include "tool_locations.h"
 
 using namespace orbek;
@@ -50,7 +50,8 @@ class GalleryKsTest : public QObject {
         QCOMPARE(h.boxes().size(), std::size_t(1));
         QCOMPARE(h.boxes()[0].kind, dialogs::Kind::Information);
         QCOMPARE(h.boxes()[0].title, QStringLiteral("Saved"));
-        QCOMPARE(h.boxes()[0].text, QStringLiteral("Saved as:\n") + orbek::test::native(final_path));
+        QCOMPARE(h.boxes()[0].text,
+                 QStringLiteral("Saved as:\n") + orbek::test::native(final_path));
     }
 
     void no_file_no_box() {
@@ -66,9 +67,8 @@ class GalleryKsTest : public QObject {
         auto* show = h.window().findChild<QPushButton*>(QStringLiteral("card_0_show"));
         QVERIFY(show);
         show->click();
-        QCOMPARE(
-            g_launched,
-            (QList<QStringList>{orbek::test::opened(QStringLiteral("/srv/my media"))}));
+        QCOMPARE(g_launched,
+                 (QList<QStringList>{orbek::test::opened(QStringLiteral("/srv/my media"))}));
         g_failure = QStringLiteral("Permission denied");
         show->click();
         QCOMPARE(h.boxes().size(), std::size_t(1));

@@ -14,7 +14,7 @@
 
 #include "harness.h"
 #include "ks_edition.h"
-#include "preferences_dialog.h"
+#include "window/preferences_dialog.h"
 
 using namespace orbek;
 using orbek::test::Harness;

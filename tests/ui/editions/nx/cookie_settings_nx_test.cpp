@@ -5,10 +5,10 @@
 #include <QTest>
 
 #include "harness.h"
-#include "job_requests.h"
 #include "ladder.h"
 #include "nx_edition.h"
 #include "tool_locations.h"
+#include "window/job_requests.h"
 
 using namespace orbek;
 using orbek::test::Harness;

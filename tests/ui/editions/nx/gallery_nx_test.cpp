@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/opening.h"
 #include "harness.h"
-#include "opening.h"
 
 using namespace orbek;
 using orbek::test::Harness;

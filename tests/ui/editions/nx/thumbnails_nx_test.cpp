@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "edition.h"
-#include "thumbnails.h"
+#include "gallery/thumbnails.h"
 #include "tool_locations.h"
+#include "window/edition.h"
 
 using namespace orbek;
 

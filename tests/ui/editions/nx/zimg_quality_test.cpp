@@ -17,7 +17,7 @@
 #include <numbers>
 #include <vector>
 
-#include "thumbnails.h"
+#include "gallery/thumbnails.h"
 
 using namespace orbek;
 

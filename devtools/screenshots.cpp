@@ -1,0 +1,201 @@
+// Takes the screenshots in docs/ of one edition under a real X display (Xvfb):
+//   screenshots <output folder>
+// The window is the program's own; the gallery gets three cards (one without a thumbnail, the
+// middle one selected) from pictures made here.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+
+#include "common/dialogs.h"
+#include "gallery/gallery.h"
+#include "tool_locations.h"
+#include "window/command_bar.h"
+#include "window/download_form.h"
+#include "window/edition.h"
+#include "window/main_window.h"
+#include "window/preferences_dialog.h"
+#include "window/status_panel.h"
+
+using namespace orbek;
+
+namespace {
+
+QString edition_tag(const Edition& edition) {
+    return edition.name().section(u' ', 1).toLower();
+}
+
+void settle() {
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+// The screen area of the main window and anything over it (menus, Preferences).
+void shoot(QWidget& app, const QString& path, QRect extra = {}) {
+    settle();
+    QRect area = app.frameGeometry();
+    if (!extra.isNull()) area = area.united(extra);
+    const QPixmap shot =
+        app.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (!shot.save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+}
+
+QString make_picture(const QString& folder, const QString& name, QColor colour, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, colour.lighter(140));
+    g.setColorAt(1, colour.darker(160));
+    p.fillRect(image.rect(), g);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(h / 6);
+    p.setFont(f);
+    p.drawText(image.rect(), Qt::AlignCenter, name.section(u'[', 0, 0).trimmed());
+    p.end();
+    const QString path = folder + u'/' + name;
+    image.save(path);
+    return path;
+}
+
+void write_tool(const QString& path, const QString& body) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshots <output folder>\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    QTemporaryDir media;
+    qputenv("HOME", "/home/user");
+    // A settings file of the developer's own must not show in the pictures.
+    QStandardPaths::setTestModeEnabled(true);
+    Edition* edition = make_edition().release();
+    // Stand-ins for the tools, so that Preferences shows their versions: a fixed folder, as its
+    // name shows in the pictures.
+    const QString tools = QDir::tempPath() + QStringLiteral("/orbek");
+    QDir().mkpath(tools);
+    // It gives its version; asked for a download, it shows progress until it is ended.
+    write_tool(tools + QStringLiteral("/yt-dlp.exe"),
+               QStringLiteral("[ \"$1\" = --version ] && { echo 2026.12.08; exit 0; }\n"
+                              "echo '[download]  45.2% of ~ 12.34MiB at  1.23MiB/s ETA 00:10 "
+                              "(frag 3/10)'\nsleep 30 & wait"));
+    write_tool(tools + QStringLiteral("/ffmpeg.exe"),
+               QStringLiteral("echo 'ffmpeg version 5.1.2-3 Copyright (c) 2000-2022 the FFmpeg "
+                              "developers'"));
+    init_tool_locations((tools + QStringLiteral("/orbek")).toStdString(), edition->init_imaging());
+    dialogs::testing::enable();  // no box may block the run
+
+    const QString ed = edition_tag(*edition);
+    auto* app = new MainWindow(*edition);
+    app->move(0, 0);
+    app->show();
+    settle();
+    shoot(*app, out + QStringLiteral("/%1-new-window.png").arg(ed));
+
+    app->findChild<DownloadForm*>()->set_link(
+        QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"));
+    const QString folder = media.path();
+    Gallery* gallery = app->findChild<Gallery*>();
+    gallery->add_card(folder + QStringLiteral("/Mountain_Lake_Timelapse [a1B2c3D4e5F].mp4"),
+                      make_picture(folder, QStringLiteral("Mountain_Lake [a1B2c3D4e5F].png"),
+                                   QColor(0x3b7dd8), 1280, 720));
+    gallery->add_card(folder + QStringLiteral("/Podcast_Episode_12 [Zz9_Yy8-Xx7].m4a"),
+                      std::nullopt);
+    gallery->add_card(folder + QStringLiteral("/City_Walk_at_Night [Q1w2E3r4T5y].mp4"),
+                      make_picture(folder, QStringLiteral("City_Walk [Q1w2E3r4T5y].png"),
+                                   QColor(0xd8843b), 1920, 1080));
+    gallery->select(1);
+    app->findChild<StatusPanel*>()->set_status(QStringLiteral("✅ Done"), 100);
+    shoot(*app, out + QStringLiteral("/%1-light.png").arg(ed));
+
+    // The hint line: a failed download with its reason, and an old yt-dlp at start.
+    StatusPanel* status = app->findChild<StatusPanel*>();
+    status->set_status(QStringLiteral("❌ All attempts failed"), 0);
+    status->set_hint(QStringLiteral("YouTube wants a sign-in to confirm you are not a bot. ") +
+                     edition->sign_in_advice());
+    shoot(*app, out + QStringLiteral("/%1-hint-failed.png").arg(ed));
+    status->set_status(QStringLiteral("Idle"), 0);
+    status->set_hint(
+        QStringLiteral("yt-dlp 2023.03.04 is 1,383 days old; YouTube downloads often "
+                       "fail with an old yt-dlp. Settings › Update yt-dlp…"));
+    shoot(*app, out + QStringLiteral("/%1-hint-old.png").arg(ed));
+    status->set_hint(QString());
+    status->set_status(QStringLiteral("✅ Done"), 100);
+
+    QAction* dark = app->findChild<QAction*>(QStringLiteral("item_dark_theme"));
+    dark->trigger();
+    shoot(*app, out + QStringLiteral("/%1-dark.png").arg(ed));
+
+    // A menu open over the window.
+    QMenu* view = app->findChild<QMenu*>(QStringLiteral("menu_view"));
+    view->popup(app->mapToGlobal(QPoint(60, app->menuBar()->height())));
+    settle();
+    shoot(*app, out + QStringLiteral("/%1-menu-dark.png").arg(ed), view->geometry());
+    view->hide();
+
+    app->check_tools();
+    app->open_preferences();
+    settle();
+    settle();                     // the tools have answered
+    status->set_hint(QString());  // what the stand-ins' age may say some day is not the subject
+    settle();
+    PreferencesDialog* prefs = app->findChild<PreferencesDialog*>();
+    if (prefs) {
+        prefs->move(app->geometry().center() - prefs->rect().center());
+        shoot(*app, out + QStringLiteral("/%1-prefs-dark.png").arg(ed), prefs->frameGeometry());
+    }
+
+    dark->trigger();
+    if (prefs) {
+        prefs->raise();
+        shoot(*app, out + QStringLiteral("/%1-prefs-light.png").arg(ed), prefs->frameGeometry());
+        prefs->close();
+    }
+    QMenu* file = app->findChild<QMenu*>(QStringLiteral("menu_file"));
+    file->popup(app->mapToGlobal(QPoint(8, app->menuBar()->height())));
+    settle();
+    shoot(*app, out + QStringLiteral("/%1-menu-light.png").arg(ed), file->geometry());
+    file->hide();
+
+    // A download under way with two more waiting behind it.
+    auto* form = app->findChild<DownloadForm*>();
+    auto* commands = app->findChild<CommandBar*>();
+    form->set_link(QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"));
+    commands->press_download();
+    for (int i = 0; i < 100 && status->details().isEmpty(); ++i) settle();
+    for (const char* id : {"a1B2c3D4e5F", "Q1w2E3r4T5y"}) {
+        form->set_link(QStringLiteral("https://www.youtube.com/watch?v=") + QLatin1String(id));
+        commands->press_download();
+    }
+    shoot(*app, out + QStringLiteral("/%1-queue.png").arg(ed));
+    commands->press_cancel();  // the running one
+    commands->press_cancel();  // and the queue
+    for (int i = 0; i < 100 && commands->running(); ++i) settle();
+    QDir(tools).removeRecursively();
+    return 0;
+}

@@ -1,0 +1,168 @@
+#include "nx_edition.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+
+#include "common/fs_paths.h"
+#include "common/opening.h"
+#include "common/widgets.h"
+#include "ladder.h"
+#include "look/menus.h"
+#include "tool_locations.h"
+
+namespace orbek {
+
+namespace {
+
+// The browsers whose cookies can be used, as yt-dlp names them.
+const QStringList& browsers() {
+    static const QStringList names{QStringLiteral("firefox"), QStringLiteral("chrome"),
+                                   QStringLiteral("edge"), QStringLiteral("safari")};
+    return names;
+}
+
+// Gives every menu of the program the menu rules as it is polished, the context menus Qt makes
+// on the fly included. Only menus carry the rules: a style sheet set on the application would
+// route every widget's polish and painting through Qt's style-sheet style.
+class MenuRules final : public QObject {
+  public:
+    static void apply(const QString& rules) {
+        static QPointer<MenuRules> filter;
+        if (!filter) {
+            filter = new MenuRules(qApp);
+            qApp->installEventFilter(filter);
+        }
+        filter->rules_ = rules;
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget* widget : widgets)
+            if (auto* menu = qobject_cast<QMenu*>(widget)) filter->give(menu);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish)
+            if (auto* menu = qobject_cast<QMenu*>(watched)) give(menu);
+        return false;
+    }
+
+  private:
+    using QObject::QObject;
+    void give(QMenu* menu) const {
+        if (menu->styleSheet() != rules_) menu->setStyleSheet(rules_);
+    }
+
+    QString rules_;
+};
+
+}  // namespace
+
+QString NxEdition::name() const {
+    return QString::fromUtf8(APP_NAME.data(), APP_NAME.size());
+}
+
+QString NxEdition::version() const {
+    return QString::fromUtf8(VERSION.data(), VERSION.size());
+}
+
+QStringList NxEdition::about_lines() const {
+    return {
+        QStringLiteral("High-quality YouTube downloader UI for yt-dlp."),
+        QStringLiteral(
+            "Dark gray theme (menus too), auto-hide scroll, zebra/selection rows, Paste buttons."),
+        QStringLiteral("Note: OS title bar color is controlled by Windows/macOS, not Tk."),
+        QStringLiteral("Use only with content you have rights to."),
+    };
+}
+
+AttemptLadder NxEdition::build_attempts(const Settings& settings, const QString& link,
+                                        const QString& out_dir) const {
+    DownloadRequest r;
+    r.url = link.toStdString();
+    r.mode = settings.mode().get().toStdString();
+    r.quality = settings.quality().get().toStdString();
+    r.out_dir = out_dir.toStdString();
+    r.use_browser_cookies = use_browser_.get();
+    r.browser_name = browser_.get().toStdString();
+    r.cookies_txt = native_path(settings.cookies_txt().get().trimmed()).toStdString();
+    r.force_ipv4 = settings.force_ipv4().get();
+    r.strip_pl = settings.strip_playlist().get();
+    r.force_mp4_container = settings.force_mp4().get();
+    return orbek::build_attempts(r);
+}
+
+std::vector<std::string> NxEdition::list_browser_cookie_args() const {
+    if (!use_browser_.get()) return {};
+    return {"--cookies-from-browser", browser_.get().toStdString()};
+}
+
+void NxEdition::add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) {
+    auto* use = new QCheckBox(QStringLiteral("Use browser cookies automatically"), window);
+    use->setObjectName(QStringLiteral("prefs_use_browser"));
+    use->setAccessibleName(use->text());
+    bind(use, use_browser_);
+    add_pref_cell(grid, use, row++, 0, 3);
+
+    const QString caption = QStringLiteral("Browser:");
+    auto* label = new QLabel(caption, window);
+    auto* list = new QComboBox(window);
+    list->setObjectName(QStringLiteral("prefs_browser"));
+    list->addItems(browsers());
+    list->setEditable(false);
+    list->setMinimumContentsLength(16);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    bind(list, browser_);
+    label->setBuddy(list);
+    name_from_label(list, caption);
+    add_pref_cell(grid, label, row, 0);
+    add_pref_cell(grid, list, row, 1);
+    ++row;
+}
+
+std::vector<SavedSetting> NxEdition::saved_settings() {
+    return {{QStringLiteral("use_browser_cookies"), &use_browser_, {}},
+            {QStringLiteral("browser"), &browser_, browsers()}};
+}
+
+QString NxEdition::sign_in_advice() const {
+    return QStringLiteral(
+        "Sign in to YouTube in your browser and choose that browser under Settings › Preferences… "
+        "(Use browser cookies automatically), or give a cookies.txt file there.");
+}
+
+QString NxEdition::cookie_store_advice() const {
+    return QStringLiteral(
+        "Untick “Use browser cookies automatically” in Settings › Preferences…, or choose the "
+        "browser you use; a browser never opened has no cookies yet.");
+}
+
+void NxEdition::show_in_folder(QWidget* parent, const QString& media_path) const {
+    orbek::show_in_folder(parent, media_path);
+}
+
+void NxEdition::after_card_added(QWidget*, const QString&) const {}
+
+void NxEdition::color_menus(const QList<QWidget*>& menus, const Palette& pal) const {
+    // The menu bar and its menus first: a sheet set on the bar afterwards would polish its
+    // menus over again. Then every other menu, those made later (context menus too) included.
+    color_each_menu(menus, pal);
+    MenuRules::apply(menu_rules(pal));
+}
+
+bool NxEdition::init_imaging() {
+    return orbek::init_imaging();
+}
+
+ImageScaler NxEdition::image_scaler() const {
+    return &decode_and_scale_with_image_library;
+}
+
+std::unique_ptr<Edition> make_edition() {
+    return std::make_unique<NxEdition>();
+}
+
+}  // namespace orbek

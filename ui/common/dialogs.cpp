@@ -1,0 +1,88 @@
+#include "common/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <deque>
+#include <functional>
+
+namespace orbek::dialogs {
+
+namespace {
+struct TestState {
+    bool enabled = false;
+    std::vector<ShownBox> shown;
+    std::deque<QString> folders;
+    std::deque<QString> files;
+    std::vector<testing::FileDialogCall> file_calls;
+    std::function<void(const ShownBox&)> while_shown;
+};
+TestState& state() {
+    static TestState s;
+    return s;
+}
+
+void record(ShownBox box) {
+    state().shown.push_back(box);
+    // A copy: what runs may set another.
+    if (auto run = state().while_shown) run(box);
+}
+
+QString take(std::deque<QString>& answers) {
+    if (answers.empty()) return {};
+    QString a = answers.front();
+    answers.pop_front();
+    return a;
+}
+}  // namespace
+
+void error(QWidget* parent, const QString& title, const QString& text) {
+    if (state().enabled) {
+        record({Kind::Error, title, text});
+        return;
+    }
+    QMessageBox::critical(parent, title, text);
+}
+
+void information(QWidget* parent, const QString& title, const QString& text) {
+    if (state().enabled) {
+        record({Kind::Information, title, text});
+        return;
+    }
+    QMessageBox::information(parent, title, text);
+}
+
+QString choose_folder(QWidget* parent, const QString& start_folder) {
+    if (state().enabled) return take(state().folders);
+    return QFileDialog::getExistingDirectory(parent, QString(), start_folder);
+}
+
+QString choose_open_file(QWidget* parent, const QString& title, const QString& filters) {
+    if (state().enabled) {
+        state().file_calls.push_back({title, filters});
+        return take(state().files);
+    }
+    return QFileDialog::getOpenFileName(parent, title, QString(), filters);
+}
+
+namespace testing {
+void enable() {
+    state().enabled = true;
+}
+std::vector<ShownBox>& shown() {
+    return state().shown;
+}
+void queue_folder(const QString& answer) {
+    state().folders.push_back(answer);
+}
+void queue_file(const QString& answer) {
+    state().files.push_back(answer);
+}
+std::vector<FileDialogCall>& file_dialog_calls() {
+    return state().file_calls;
+}
+void while_shown(std::function<void(const ShownBox&)> run) {
+    state().while_shown = std::move(run);
+}
+}  // namespace testing
+
+}  // namespace orbek::dialogs

@@ -1,0 +1,361 @@
+#include "gallery/gallery.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "common/fs_paths.h"
+#include "common/opening.h"
+#include "common/widgets.h"
+#include "gallery/card_column.h"
+#include "look/theme.h"
+#include "path_rules.h"
+#include "tool_locations.h"
+
+namespace orbek {
+
+namespace {
+
+// Widgets whose primary click selects a card carry its index; a thumbnail that opens its media
+// file on a click carries the path too.
+constexpr const char* CARD_INDEX = "orbek_card_index";
+constexpr const char* OPENS_MEDIA = "orbek_opens_media";
+
+constexpr int VIEW_HEIGHT = 300;
+constexpr int SCROLL_SLACK = 2;
+constexpr int CARD_GAP = 4;  // above and below each separator
+
+class GalleryView : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {2 * THUMB_W, VIEW_HEIGHT}; }
+};
+
+// Only the roles set here become the widget's own; everything else still follows the look.
+void paint(QWidget* widget, const QColor& background, const QColor& text = {}) {
+    QPalette palette;
+    palette.setColor(QPalette::Window, background);
+    if (text.isValid()) palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+bool own_colour(const QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
+    return palette.isBrushSet(QPalette::Active, role) &&
+           palette.color(QPalette::Active, role) == colour;
+}
+
+// Whether paint() with these colours would change nothing: building and resolving a palette for
+// every widget of every card at each re-colouring costs more than the comparison.
+void paint_unless_shown(QWidget* widget, const QColor& background, const QColor& text = {}) {
+    const QPalette& palette = widget->palette();
+    if (widget->autoFillBackground() && own_colour(palette, QPalette::Window, background) &&
+        (!text.isValid() || own_colour(palette, QPalette::WindowText, text)))
+        return;
+    paint(widget, background, text);
+}
+
+QString card_name(int index, const char* part) {
+    return QStringLiteral("card_%1_%2").arg(index).arg(QLatin1String(part));
+}
+
+}  // namespace
+
+Gallery::Gallery(ImageScaler scaler, QWidget* parent)
+    : QWidget(parent), scaler_(scaler), pal_(light_palette()) {
+    setObjectName(QStringLiteral("gallery_frame"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 4, 10, 10);
+    column->setSpacing(0);
+    column->addWidget(new QLabel(QStringLiteral("Recent Downloads:")), 0, Qt::AlignLeft);
+    column->itemAt(0)->widget()->setObjectName(QStringLiteral("gallery_label"));
+
+    view_ = new GalleryView;
+    view_->setObjectName(QStringLiteral("gallery_view"));
+    view_->setAccessibleName(QStringLiteral("Recent Downloads"));
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setWidgetResizable(false);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    view_->viewport()->setAutoFillBackground(true);
+
+    inner_ = new QWidget;
+    inner_->setObjectName(QStringLiteral("gallery_inner"));
+    inner_layout_ = new CardColumn(inner_);
+    view_->setWidget(inner_);
+    inner_->setAutoFillBackground(true);
+    // Growing at the bottom repaints only what the growth uncovers, not the cards on view.
+    inner_->setAttribute(Qt::WA_StaticContents);
+    // Until the theme first runs, the light look's own colours.
+    paint(view_->viewport(), QColor(pal_.canvas));
+    paint(inner_, QColor(pal_.row_base));
+
+    scrollbar_ = new QScrollBar(Qt::Vertical, this);
+    scrollbar_->setObjectName(QStringLiteral("gallery_scroll"));
+    scrollbar_->setAccessibleName(QStringLiteral("Recent Downloads scroll bar"));
+    apply_custom_style(scrollbar_, SCROLL_STYLE, pal_, dark_);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(view_, 1);
+    row->addWidget(scrollbar_);
+    scrollbar_->setVisible(false);
+    column->addLayout(row, 1);
+
+    // The separate scrollbar mirrors the view's own (hidden) one, both ways.
+    QScrollBar* view_bar = view_->verticalScrollBar();
+    connect(scrollbar_, &QScrollBar::valueChanged, view_bar, &QScrollBar::setValue);
+    connect(view_bar, &QScrollBar::valueChanged, this, [this] { sync_scrollbar(); });
+    connect(view_bar, &QScrollBar::rangeChanged, this, [this] { sync_scrollbar(); });
+
+    // Qt hands the wheel to the widget under the pointer; filters on the viewport and on every
+    // card widget therefore see exactly the turns made over the gallery.
+    view_->viewport()->installEventFilter(this);
+    inner_->installEventFilter(this);
+    scrollbar_->installEventFilter(this);
+    fit_inner();
+}
+
+void Gallery::tag(QWidget* widget, int index, const char* part, bool selects) {
+    widget->setObjectName(card_name(index, part));
+    if (selects) widget->setProperty(CARD_INDEX, index);
+    widget->installEventFilter(this);
+}
+
+// The thumbnail, which opens the file, or "[no thumb]" in its place.
+QLabel* Gallery::make_image(QWidget* frame, int index, const QString& media_path,
+                            const std::optional<QString>& thumb_path) {
+    auto* image = new QLabel(frame);
+    tag(image, index, "image", true);
+    const std::optional<QPixmap> thumb =
+        thumb_path ? make_thumb_image(thumb_path, scaler_) : std::nullopt;
+    if (thumb) {
+        image->setPixmap(*thumb);
+        image->setCursor(Qt::PointingHandCursor);
+        image->setProperty(OPENS_MEDIA, media_path);
+        image->setAccessibleName(QStringLiteral("Thumbnail"));
+        image->setToolTip(QStringLiteral("Open"));
+    } else {
+        image->setTextFormat(Qt::PlainText);
+        image->setText(QStringLiteral("[no thumb]"));
+        image->setAccessibleName(QStringLiteral("[no thumb]"));
+    }
+    // As wide as the thumbnail box, so that every card's title starts at the same place.
+    image->setMinimumWidth(THUMB_W);
+    image->setAlignment(Qt::AlignCenter);
+    return image;
+}
+
+// Open and Show in Folder, in a row of their own.
+QWidget* Gallery::make_buttons(QWidget* parent, int index, const QString& media_path,
+                               const QString& file_name) {
+    auto* buttons = new QWidget(parent);
+    tag(buttons, index, "buttons", true);
+    auto* button_row = new QHBoxLayout(buttons);
+    button_row->setContentsMargins(0, 0, 0, 0);
+    button_row->setSpacing(0);
+    auto* open = new QPushButton(QStringLiteral("Open"), buttons);
+    auto* reveal = new QPushButton(QStringLiteral("Show in Folder"), buttons);
+    for (QPushButton* b : {open, reveal}) {
+        b->setAccessibleName(b->text());
+        b->setAccessibleDescription(file_name);
+    }
+    tag(open, index, "open", false);
+    tag(reveal, index, "show", false);
+    button_row->addWidget(open);
+    button_row->addSpacing(6);
+    button_row->addWidget(reveal);
+    button_row->addSpacing(6);
+    connect(open, &QPushButton::clicked, this,
+            [this, media_path] { safe_open_path(this, media_path); });
+    connect(reveal, &QPushButton::clicked, this,
+            [this, media_path] { Q_EMIT showInFolderRequested(media_path); });
+    return buttons;
+}
+
+void Gallery::add_card(const QString& media_path, const std::optional<QString>& thumb_path) {
+    const int index = count();
+    const QString file_name = qstr(split_path(media_path.toStdString()).name);
+
+    auto* sep = new QFrame(inner_);
+    sep->setFrameShape(QFrame::HLine);
+    tag(sep, index, "sep", false);
+    apply_custom_style(sep, SEP_STYLE, pal_, dark_);
+
+    auto* frame = new QFrame(inner_);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setAccessibleName(file_name);
+    tag(frame, index, "frame", true);
+    auto* card = new QHBoxLayout(frame);
+    card->setContentsMargins(8, 6, 0, 6);
+    card->setSpacing(12);
+    QLabel* image = make_image(frame, index, media_path, thumb_path);
+    card->addWidget(image, 0, Qt::AlignVCenter);
+
+    auto* right = new QWidget(frame);
+    tag(right, index, "right", true);
+    auto* right_column = new QVBoxLayout(right);
+    right_column->setContentsMargins(0, 0, 0, 0);
+    right_column->setSpacing(0);
+    card->addWidget(right, 1);
+
+    auto* title = new QLabel(right);
+    tag(title, index, "title", true);
+    title->setTextFormat(Qt::PlainText);
+    title->setText(file_name);
+    title->setAccessibleName(file_name);
+    title->setToolTip(media_path);
+    // A long name is cut at the card's edge instead of widening the gallery.
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    right_column->addWidget(title);
+    right_column->addSpacing(4);
+    QWidget* buttons = make_buttons(right, index, media_path, file_name);
+    right_column->addWidget(buttons, 0, Qt::AlignLeft);
+    right_column->addStretch(1);
+
+    // Shown before they join the column, which measures each item once (a hidden one has no
+    // height), and shown below the content, where they cover no card on view. Only the new card
+    // is measured, coloured and placed.
+    for (QWidget* w : {static_cast<QWidget*>(sep), static_cast<QWidget*>(frame)}) {
+        w->move(0, inner_->height());
+        w->show();
+    }
+    inner_layout_->addItem(new QSpacerItem(0, CARD_GAP, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    inner_layout_->addWidget(sep);
+    inner_layout_->addItem(new QSpacerItem(0, CARD_GAP, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    inner_layout_->addWidget(frame);
+
+    cards_.push_back({frame, image, right, title, buttons});
+    colour_card(index);
+    fit_inner();
+    inner_layout_->activate();
+    update_scrollbar_visibility();
+    Q_EMIT cardAdded(media_path, thumb_path);
+}
+
+void Gallery::select(int index) {
+    const std::optional<int> before = selected_;
+    selected_ = index;
+    if (before && *before != index) colour_card(*before);
+    colour_card(index);
+}
+
+void Gallery::paint_backgrounds(const Palette& pal) {
+    set_roles(view_->viewport(), {QPalette::Window, QPalette::Base}, pal.canvas);
+    set_roles(inner_, {QPalette::Window}, pal.row_base);
+}
+
+void Gallery::set_colours(const Palette& pal, bool dark) {
+    pal_ = pal;
+    dark_ = dark;
+    for (int i = 0; i < count(); ++i) colour_card(i);
+    // A new look may bring another style, and with it other card heights.
+    inner_layout_->remeasure();
+    fit_inner();
+}
+
+void Gallery::colour_card(int index) {
+    if (index < 0 || index >= count()) return;
+    const Card& card = cards_[static_cast<std::size_t>(index)];
+    const QColor colour(selected_ == index ? pal_.row_sel
+                        : index % 2        ? pal_.row_alt
+                                           : pal_.row_base);
+    const QColor fg(pal_.fg);
+    paint_unless_shown(card.frame, colour);
+    // "[no thumb]" follows the look in force, so it stays readable after a switch.
+    paint_unless_shown(card.image, colour, fg);
+    paint_unless_shown(card.right, colour);
+    paint_unless_shown(card.title, colour, fg);
+    // The button row keeps the plain window colour, not the stripe.
+    paint_unless_shown(card.buttons, QColor(pal_.bg));
+}
+
+void Gallery::update_scrollbar_visibility() {
+    const int content = inner_->height();
+    const int view = view_->viewport()->height();
+    content_scrollable_ = content > view + SCROLL_SLACK;
+    if (content_scrollable_ == scrollbar_visible_) return;
+    scrollbar_visible_ = content_scrollable_;
+    // Placed from the event loop: this runs inside resize handlers, and showing a widget there
+    // re-enters the layout pass that is under way and leaves the scrollbar with a stale
+    // geometry.
+    QMetaObject::invokeMethod(
+        scrollbar_, [this] { scrollbar_->setVisible(scrollbar_visible_); }, Qt::QueuedConnection);
+}
+
+void Gallery::fit_inner() {
+    const int width = view_->viewport()->width();
+    inner_->resize(width, inner_layout_->total_height(width));
+}
+
+// The separate scrollbar follows the part of the content that the view shows.
+void Gallery::sync_scrollbar() {
+    const QScrollBar* bar = view_->verticalScrollBar();
+    const int total = bar->maximum() + bar->pageStep();
+    const int page = bar->pageStep();
+    scrollbar_->setRange(0, std::max(0, total - page));
+    scrollbar_->setPageStep(page);
+    scrollbar_->setSingleStep(std::max(1, view_->viewport()->height() / 10));
+    scrollbar_->setValue(bar->value());
+}
+
+// n units down (negative: up); a unit is a tenth of the visible height. The bar stops at the ends.
+void Gallery::scroll_units(int n) {
+    QScrollBar* bar = view_->verticalScrollBar();
+    const int view = view_->viewport()->height();
+    bar->setValue(static_cast<int>(bar->value() + n * 0.1 * view));
+}
+
+bool Gallery::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    QWidget* viewport = view_->viewport();
+
+    switch (event->type()) {
+        case QEvent::Resize:
+            if (widget == viewport) {
+                fit_inner();
+                sync_scrollbar();
+                update_scrollbar_visibility();
+            } else if (widget == inner_) {
+                sync_scrollbar();
+                update_scrollbar_visibility();
+            }
+            return false;
+        case QEvent::LayoutRequest:
+            // Content changed size after the fact (fonts, styles): follow it.
+            if (widget == inner_) fit_inner();
+            return false;
+        case QEvent::Wheel:
+            // The separate scrollbar lies outside the view; over it the wheel does nothing.
+            if (widget == scrollbar_) return true;
+            if (widget != viewport && !viewport->isAncestorOf(widget)) return false;
+            if (content_scrollable_)
+                scroll_units(-(static_cast<QWheelEvent*>(event)->angleDelta().y() / 120));
+            return true;
+        case QEvent::MouseButtonPress: {
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+            const QVariant index = widget->property(CARD_INDEX);
+            if (!index.isValid()) return false;
+            const QVariant media = widget->property(OPENS_MEDIA);
+            if (media.isValid()) safe_open_path(this, media.toString());
+            select(index.toInt());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace orbek

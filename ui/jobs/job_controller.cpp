@@ -1,0 +1,435 @@
+#include "jobs/job_controller.h"
+
+#include <QTimer>
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "jobs/cross_thread.h"
+#include "process_runner.h"
+
+namespace orbek {
+
+// A job's cancel mark; read and written under the process slot's lock only.
+struct CancelMark {
+    bool set = false;
+};
+
+// What the workers share with the controller. A worker holds it by shared pointer and may
+// outlive the controller: once it is closed, posts go nowhere, and a call already posted is
+// dropped by Qt with its context object.
+struct JobShared {
+    template <class Fn>
+    void post(Fn&& fn) {
+        std::lock_guard lock(post_lock);
+        if (!controller) return;
+        JobController* c = controller;
+        post_to(c, [c, fn = std::forward<Fn>(fn)]() mutable { fn(*c); });
+    }
+
+    void close() {
+        std::lock_guard lock(post_lock);
+        controller = nullptr;
+    }
+
+    std::mutex post_lock;
+    JobController* controller = nullptr;
+
+    // The process slot: the running tool and its job's cancel mark.
+    std::mutex proc_lock;
+    std::shared_ptr<ProcessHandle> proc;
+    std::shared_ptr<CancelMark> proc_mark;
+};
+
+using Call = std::function<void(JobController&)>;
+
+// Everything a job's worker sends, run on the UI thread one call at a time in the order sent.
+// The calls are taken in slices and the event loop runs between them: Qt runs every call queued
+// before it starts in one go, so a tool that floods its output would otherwise hold the window
+// (input, timers, paints) for as long as the whole backlog takes.
+class JobChannel : public std::enable_shared_from_this<JobChannel> {
+  public:
+    explicit JobChannel(std::shared_ptr<JobShared> shared) : shared_(std::move(shared)) {}
+
+    // Any thread; never waits for the UI thread.
+    void post(Call call) {
+        bool wake = false;
+        {
+            std::lock_guard lock(lock_);
+            calls_.push_back(std::move(call));
+            wake = !scheduled_;
+            scheduled_ = true;
+        }
+        if (wake) schedule();
+    }
+
+  private:
+    static constexpr std::chrono::milliseconds SLICE{8};
+
+    void schedule() {
+        shared_->post([self = shared_from_this()](JobController& c) { self->run_slice(c); });
+    }
+
+    void run_slice(JobController& controller) {
+        const auto end = std::chrono::steady_clock::now() + SLICE;
+        const bool drained = run_calls(controller, end);
+        controller.flush_lines();
+        if (drained) linger(controller);
+    }
+
+    // Runs calls until the queue is empty (true) or the slice is over (false; the next slice is
+    // then scheduled).
+    bool run_calls(JobController& controller, std::chrono::steady_clock::time_point end) {
+        for (;;) {
+            Call call;
+            {
+                std::lock_guard lock(lock_);
+                if (calls_.empty()) return true;
+                call = std::move(calls_.front());
+                calls_.pop_front();
+            }
+            call(controller);
+            if (std::chrono::steady_clock::now() >= end) {
+                schedule();
+                return false;
+            }
+        }
+    }
+
+    // After a slice that emptied the queue, the channel stays scheduled for one more slice's
+    // time: what the worker sends meanwhile waits for the timer instead of waking the UI thread
+    // on its own. A tool printing a line a millisecond then costs a wake-up a slice, not one a
+    // line; a call after a quiet slice runs at once again.
+    void linger(JobController& controller) {
+        QTimer::singleShot(SLICE, &controller, [self = shared_from_this(), &controller] {
+            {
+                std::lock_guard lock(self->lock_);
+                if (self->calls_.empty()) {
+                    self->scheduled_ = false;
+                    return;
+                }
+            }
+            self->run_slice(controller);
+        });
+    }
+
+    std::shared_ptr<JobShared> shared_;
+    std::mutex lock_;
+    std::deque<Call> calls_;
+    bool scheduled_ = false;
+};
+
+namespace {
+
+// Each tool run gets a sink of its own, made for the job that runs it: the slot holds the
+// process while it runs, and is emptied only of that process.
+ProcSink make_proc_sink(const std::shared_ptr<JobShared>& shared,
+                        const std::shared_ptr<CancelMark>& mark) {
+    auto stored = std::make_shared<std::shared_ptr<ProcessHandle>>();
+    return [shared, mark, stored](std::shared_ptr<ProcessHandle> p) {
+        std::lock_guard lock(shared->proc_lock);
+        if (p) {
+            shared->proc = p;
+            shared->proc_mark = mark;
+            *stored = std::move(p);
+        } else if (*stored && shared->proc == *stored) {
+            shared->proc.reset();
+            shared->proc_mark.reset();
+        }
+    };
+}
+
+bool marked(const std::shared_ptr<JobShared>& shared, const std::shared_ptr<CancelMark>& mark) {
+    std::lock_guard lock(shared->proc_lock);
+    return mark->set;
+}
+
+}  // namespace
+
+JobController::JobController(QObject* parent)
+    : QObject(parent), shared_(std::make_shared<JobShared>()) {
+    shared_->controller = this;
+}
+
+JobController::~JobController() {
+    shared_->close();
+}
+
+bool JobController::tool_running() const {
+    std::lock_guard lock(shared_->proc_lock);
+    return shared_->proc != nullptr;
+}
+
+bool JobController::accept(std::function<void()> start) {
+    switch (state_) {
+        case State::Running:
+            return false;
+        case State::Canceling:
+            waiting_ = std::move(start);
+            return true;
+        case State::Idle:
+            start();
+            return true;
+    }
+    return false;
+}
+
+bool JobController::list_formats(std::vector<std::string> cmd) {
+    return accept([this, cmd = std::move(cmd)]() mutable { start_list(std::move(cmd)); });
+}
+
+bool JobController::update_tool(std::vector<std::string> cmd) {
+    return accept([this, cmd = std::move(cmd)]() mutable { start_update(std::move(cmd)); });
+}
+
+bool JobController::download(AttemptLadder ladder, const QString& out_dir) {
+    return accept([this, ladder = std::move(ladder), out_dir]() mutable {
+        start_download(std::move(ladder), out_dir);
+    });
+}
+
+void JobController::start_list(std::vector<std::string> cmd) {
+    job_ = Job::Listing;
+    Q_EMIT statusChanged(QStringLiteral("Listing formats…"), 0);
+    Q_EMIT runningChanged(true);
+    set_state(State::Running);
+    std::thread(&JobController::run_list, shared_, std::move(cmd), std::make_shared<CancelMark>())
+        .detach();
+}
+
+void JobController::start_update(std::vector<std::string> cmd) {
+    job_ = Job::Update;
+    Q_EMIT statusChanged(QStringLiteral("Updating yt-dlp…"), 0);
+    Q_EMIT runningChanged(true);
+    set_state(State::Running);
+    std::thread(&JobController::run_update, shared_, std::move(cmd), std::make_shared<CancelMark>())
+        .detach();
+}
+
+void JobController::start_download(AttemptLadder ladder, QString out_dir) {
+    final_output_path_.reset();
+    candidate_path_.reset();
+    job_ = Job::Download;
+    set_state(State::Running);
+    std::thread(&JobController::run_download, shared_, std::move(ladder), std::move(out_dir),
+                std::make_shared<CancelMark>())
+        .detach();
+}
+
+bool JobController::cancel() {
+    // A job waiting for a canceled one to end is dropped with it.
+    if (state_ == State::Canceling) waiting_ = nullptr;
+    {
+        std::lock_guard lock(shared_->proc_lock);
+        if (!shared_->proc) return false;
+        if (shared_->proc_mark) shared_->proc_mark->set = true;
+        shared_->proc->terminate();
+    }
+    set_state(State::Canceling);
+    pending_percent_.reset();  // from before the Cancel: it no longer counts
+    clear_details();
+    Q_EMIT statusChanged(QStringLiteral("Canceled"), 0);
+    add_note(QStringLiteral("[User] Cancel requested."));
+    Q_EMIT runningChanged(false);
+    return true;
+}
+
+void JobController::set_state(State state) {
+    if (state_ == state) return;
+    state_ = state;
+    if (state_ == State::Idle) job_ = Job::None;
+    Q_EMIT stateChanged(state_);
+}
+
+// The job's last call: the controller is free again, and a job that waited for it starts.
+void JobController::end_job() {
+    clear_details();
+    set_state(State::Idle);
+    if (!waiting_) {
+        Q_EMIT jobEnded();
+        return;
+    }
+    std::function<void()> start = std::move(waiting_);
+    waiting_ = nullptr;
+    start();
+}
+
+void JobController::handle_line(const QString& text) {
+    const LineInfo info = patterns_.interpret_line(text);
+    // A canceled job's last lines are still logged, but the status stays as Cancel left it.
+    if (state_ != State::Canceling) {
+        if (info.percent) {
+            // Only the newest of a slice's progress lines can reach the screen: it is reported
+            // when the slice ends, or before anything else the controller reports.
+            pending_percent_ = info.percent;
+            pending_progress_line_ = text;
+        } else if (info.post_processing) {
+            report_progress();
+            Q_EMIT statusChanged(QStringLiteral("Finalizing…"), 100);
+        }
+    }
+    if (info.final_output_path) final_output_path_ = info.final_output_path;
+    if (info.candidate_path) candidate_path_ = info.candidate_path;
+    pending_lines_.append(text);
+}
+
+void JobController::report_progress() {
+    if (!pending_percent_) return;
+    const double percent = *pending_percent_;
+    pending_percent_.reset();
+    Q_EMIT statusChanged(QStringLiteral("Downloading…"), percent);
+    const ProgressDetails details = read_progress_details(pending_progress_line_);
+    if (!details.empty() || details_shown_) {
+        details_shown_ = !details.empty();
+        Q_EMIT progressDetails(details);
+    }
+}
+
+void JobController::clear_details() {
+    report_progress();
+    if (!details_shown_) return;
+    details_shown_ = false;
+    Q_EMIT progressDetails({});
+}
+
+void JobController::flush_lines() {
+    report_progress();
+    if (pending_lines_.isEmpty()) return;
+    const QStringList batch = std::move(pending_lines_);
+    pending_lines_.clear();
+    Q_EMIT linesAdded(batch);
+}
+
+void JobController::add_note(const QString& text) {
+    flush_lines();
+    Q_EMIT linesAdded({text});
+}
+
+void JobController::run_list(std::shared_ptr<JobShared> shared, std::vector<std::string> cmd,
+                             std::shared_ptr<CancelMark> mark) {
+    const auto channel = std::make_shared<JobChannel>(shared);
+    const LineSink on_line = [channel](const std::string& text) {
+        channel->post(
+            [line = QString::fromStdString(text)](JobController& c) { c.handle_line(line); });
+    };
+    const int code = run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));
+    channel->post([code](JobController& c) {
+        c.flush_lines();
+        Q_EMIT c.runningChanged(false);
+        Q_EMIT c.statusChanged(
+            code == 0 ? QStringLiteral("Done") : QStringLiteral("Error (exit %1)").arg(code), 0);
+        c.end_job();
+    });
+}
+
+void JobController::run_update(std::shared_ptr<JobShared> shared, std::vector<std::string> cmd,
+                               std::shared_ptr<CancelMark> mark) {
+    const auto channel = std::make_shared<JobChannel>(shared);
+    std::vector<std::string> lines;
+    const LineSink on_line = [channel, &lines](const std::string& text) {
+        if (lines.size() < 10000) lines.push_back(text);
+        channel->post(
+            [line = QString::fromStdString(text)](JobController& c) { c.handle_line(line); });
+    };
+    run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));
+    const UpdateOutcome outcome = read_update_outcome(lines);
+    const bool canceled = marked(shared, mark);
+    channel->post([outcome, canceled](JobController& c) {
+        c.flush_lines();
+        if (!canceled) Q_EMIT c.runningChanged(false);
+        c.set_state(State::Idle);
+        Q_EMIT c.updateFinished(outcome, canceled);
+        c.end_job();
+    });
+}
+
+// What the failure reason reads of a download's output: everything but the progress lines,
+// which are nine in ten and never a reason; the newest lines when there are very many.
+class KeptLines {
+  public:
+    void add(const std::string& line) {
+        if (line.starts_with("[download]") && line.find('%') != std::string::npos &&
+            line.find(" of ") != std::string::npos)
+            return;
+        if (lines_.size() >= LIMIT) lines_.erase(lines_.begin(), lines_.begin() + LIMIT / 2);
+        lines_.push_back(line);
+    }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+  private:
+    static constexpr std::size_t LIMIT = 20000;
+    std::vector<std::string> lines_;
+};
+
+void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadder ladder,
+                                 QString out_dir, std::shared_ptr<CancelMark> mark) {
+    const auto channel = std::make_shared<JobChannel>(shared);
+    auto kept = std::make_shared<KeptLines>();
+    auto post_line = [channel](const QString& line) {
+        channel->post([line](JobController& c) { c.handle_line(line); });
+    };
+    const LineSink on_line = [post_line, kept](const std::string& text) {
+        kept->add(text);
+        post_line(QString::fromStdString(text));
+    };
+    auto finish = [channel, out_dir, kept](Outcome outcome) {
+        FailureReason reason;
+        if (outcome == Outcome::Failed) reason = find_failure_reason(kept->lines());
+        channel->post([outcome, out_dir, reason](JobController& c) {
+            c.flush_lines();
+            DownloadEnd end{outcome, out_dir, c.final_output_path_, c.candidate_path_, reason};
+            if (outcome != Outcome::Canceled) {
+                Q_EMIT c.runningChanged(false);
+                if (outcome == Outcome::Succeeded)
+                    Q_EMIT c.statusChanged(QStringLiteral("✅ Done"), 100);
+                else
+                    Q_EMIT c.statusChanged(QStringLiteral("❌ All attempts failed"), 0);
+            }
+            c.set_state(State::Idle);
+            Q_EMIT c.downloadFinished(end);
+            c.end_job();
+        });
+    };
+
+    channel->post([](JobController& c) {
+        // A Cancel that came before this report has said its word already.
+        if (c.state_ != State::Running) return;
+        Q_EMIT c.downloadStarted();
+        Q_EMIT c.runningChanged(true);
+        Q_EMIT c.statusChanged(QStringLiteral("Starting…"), 0);
+    });
+    const std::size_t n = ladder.attempts.size();
+    for (std::size_t i = 1; i <= n; ++i) {
+        std::vector<std::string> cmd = std::move(ladder.attempts[i - 1]);
+        // "--" keeps a link that begins with "-" from being read as an option.
+        cmd.push_back("--");
+        cmd.push_back(ladder.cleaned_link);
+
+        QString header = QStringLiteral("[Attempt %1/%2]").arg(i).arg(n);
+        for (const std::string& arg : cmd) header += u' ' + QString::fromStdString(arg);
+        kept->add(header.toStdString());
+        post_line(header);
+
+        const int code = run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));
+        channel->post([](JobController& c) { c.clear_details(); });
+        if (code == 0) {
+            finish(Outcome::Succeeded);
+            return;
+        }
+        post_line(QStringLiteral("Attempt %1 failed (exit %2)…").arg(i).arg(code));
+        if (marked(shared, mark)) {
+            finish(Outcome::Canceled);
+            return;
+        }
+        // A Cancel of the next attempt may reach the window before this report does; the
+        // status then stays as Cancel left it.
+        channel->post([shared, mark](JobController& c) {
+            if (marked(shared, mark)) return;
+            Q_EMIT c.statusChanged(QStringLiteral("Retrying…"), 0);
+        });
+    }
+    finish(Outcome::Failed);
+}
+
+}  // namespace orbek

@@ -1,0 +1,99 @@
+#pragma once
+// The settings file: while Settings::remember() is on, the user's choices, the window's size and
+// place and the Recent Downloads are kept in an INI file and restored at start. While it is off
+// the file is neither read nor written (turning it off writes that alone and deletes nothing).
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+#include "settings/settings.h"
+
+class QTimer;
+class QWidget;
+
+namespace orbek {
+
+class Gallery;
+
+// The settings file's name, beside the program (portable use) or in the user's folder.
+inline constexpr const char* SETTINGS_FILE_NAME = "orbek.ini";
+
+// The settings file: orbek.ini in program_dir when it is a file there that can be written
+// (the file and its folder, since it is replaced through a temporary file beside it), else
+// orbek.ini in config_folder; none when there is neither (nothing is then read or written).
+QString settings_file_path(const QString& program_dir, const QString& config_folder);
+// This program's folder among the user's configuration folders.
+QString user_config_folder();
+
+class SettingsStore : public QObject {
+    Q_OBJECT
+  public:
+    // The most recent downloads the file keeps.
+    static constexpr int MAX_RECENT = 200;
+
+    // saved: the settings the file keeps (the window's and the edition's), each holding its
+    // default now; a setting at its default is not written, so that a default that depends on
+    // the machine (the output folder in the home folder) is that of each start. window: whose
+    // geometry is kept.
+    SettingsStore(QString path, Settings& settings, std::vector<SavedSetting> saved,
+                  Gallery& gallery, QWidget* window);
+    ~SettingsStore() override;
+
+    const QString& path() const { return path_; }
+
+    // At start, before the window is shown: when the file says to remember, the settings and the
+    // window's geometry from it, and the gallery's cards (those whose file is still there). The
+    // cards follow from the event loop, oldest first, a few each turn: decoding 200 thumbnails
+    // would hold back the window for seconds. A file that cannot be read leaves the defaults and
+    // says so in one line (logLine).
+    void restore();
+    // The restored cards still waiting, into the gallery now: before a download adds its own.
+    void finish_restore();
+    bool restoring_cards() const { return !pending_.empty(); }
+    // Writes what waits to be written now.
+    void flush();
+
+  Q_SIGNALS:
+    // A line for the log.
+    void logLine(const QString& line);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Recent {
+        QString media;
+        std::optional<QString> thumb;
+    };
+
+    bool writing() const { return settings_.remember() && !restoring_; }
+    void schedule();
+    void remember_changed();
+    void card_added(const QString& media, const std::optional<QString>& thumb);
+    // Restored cards for one turn of the event loop (at least one).
+    void add_restored_cards();
+    void add_restored_card();
+    // The whole state into the file, with remember as its mark.
+    void write_all(bool remember);
+    // Tells in the log when a write fails (once until one succeeds again).
+    void report_write(bool ok);
+
+    QString path_;
+    Settings& settings_;
+    std::vector<SavedSetting> saved_;
+    std::vector<QVariant> defaults_;  // each saved setting's value before restore
+    Gallery& gallery_;
+    QWidget* window_;
+    QTimer* timer_;
+    std::vector<Recent> recent_;   // newest first, at most MAX_RECENT
+    std::vector<Recent> pending_;  // restored, not yet in the gallery; newest first
+    QTimer* card_timer_;
+    bool restoring_ = false;
+    bool adding_restored_ = false;
+    bool damaged_ = false;       // the file could not be read at start
+    bool write_failed_ = false;  // the last write failed (and was told)
+};
+
+}  // namespace orbek

@@ -1,0 +1,73 @@
+#include "window/command_bar.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "common/widgets.h"
+
+namespace orbek {
+
+CommandBar::CommandBar(QWidget* parent)
+    : QWidget(parent),
+      download_(button(QStringLiteral("Download"), "btn_download")),
+      list_(button(QStringLiteral("List Formats"), "btn_list")),
+      cancel_(button(QStringLiteral("Cancel"), "btn_cancel")),
+      toggle_log_(button(QStringLiteral("Show Log"), "btn_log")) {
+    setObjectName(QStringLiteral("command_bar"));
+    auto* open = button(QStringLiteral("Open Folder"), "btn_open");
+    cancel_->setEnabled(false);
+    download_->setToolTip(QStringLiteral("Download (Enter in the link field)"));
+    cancel_->setToolTip(QStringLiteral("Cancel (Esc)"));
+    connect(download_, &QPushButton::clicked, this, &CommandBar::downloadRequested);
+    connect(list_, &QPushButton::clicked, this, &CommandBar::listFormatsRequested);
+    connect(cancel_, &QPushButton::clicked, this, &CommandBar::cancelRequested);
+    connect(open, &QPushButton::clicked, this, &CommandBar::openFolderRequested);
+    connect(toggle_log_, &QPushButton::clicked, this, &CommandBar::toggleLogRequested);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 8, 10, 8);
+    row->setSpacing(0);
+    row->addWidget(download_);
+    for (QPushButton* b : {list_, cancel_, open, toggle_log_}) {
+        row->addSpacing(6);
+        row->addWidget(b);
+        row->addSpacing(6);
+    }
+    row->addStretch(1);
+}
+
+void CommandBar::set_running(bool running) {
+    running_ = running;
+    update_enabled();
+}
+
+void CommandBar::set_queueing(bool queueing) {
+    queueing_ = queueing;
+    update_enabled();
+}
+
+void CommandBar::set_waiting(int count) {
+    waiting_ = count;
+    update_enabled();
+}
+
+void CommandBar::update_enabled() {
+    download_->setEnabled(!running_ || queueing_);
+    list_->setEnabled(!running_);
+    cancel_->setEnabled(running_ || waiting_ > 0);
+}
+
+void CommandBar::press_download() {
+    download_->click();
+}
+
+void CommandBar::press_cancel() {
+    cancel_->click();
+}
+
+void CommandBar::set_log_shown(bool shown) {
+    toggle_log_->setText(shown ? QStringLiteral("Hide Log") : QStringLiteral("Show Log"));
+    toggle_log_->setAccessibleName(toggle_log_->text());
+}
+
+}  // namespace orbek

@@ -1,0 +1,331 @@
+#include "window/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/dialogs.h"
+#include "common/fs_paths.h"
+#include "desktop/desktop.h"
+#include "desktop/launcher_progress.h"
+#include "desktop/notifier.h"
+#include "gallery/gallery.h"
+#include "jobs/advice.h"
+#include "jobs/job_controller.h"
+#include "jobs/tool_check.h"
+#include "log/log_pane.h"
+#include "look/app_style.h"
+#include "look/theme.h"
+#include "settings/settings_store.h"
+#include "tool_locations.h"
+#include "window/command_bar.h"
+#include "window/download_form.h"
+#include "window/edition.h"
+#include "window/job_requests.h"
+#include "window/preferences_dialog.h"
+#include "window/status_panel.h"
+
+namespace orbek {
+
+namespace {
+
+QMenu* add_menu(QMenuBar* bar, const QString& title, const char* object_name) {
+    auto* menu = new QMenu(title, bar);
+    menu->setObjectName(QLatin1String(object_name));
+    menu->setTearOffEnabled(false);
+    bar->addMenu(menu);
+    return menu;
+}
+
+QAction* add_item(QMenu* menu, const QString& text, const char* object_name) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(object_name));
+    return action;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Edition& edition) : edition_(edition) {
+    setWindowTitle(edition_.title());
+    resize(1000, 760);
+    settings_.out_dir() = native_path(qstr(DEFAULT_OUT));
+
+    // The native Windows look where it exists; elsewhere the default style stays.
+    if (!use_style(QStringLiteral("windowsvista"))) keep_style();
+
+    build_menu_bar();
+
+    auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("main_frame"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(central);
+
+    form_ = new DownloadForm(settings_);
+    status_ = new StatusPanel;
+    commands_ = new CommandBar;
+    log_ = new LogPane;
+    gallery_ = new Gallery(edition_.image_scaler());
+    column->addWidget(form_);
+    column->addWidget(status_);
+    column->addWidget(commands_);
+    column->addWidget(gallery_, 1);
+    // Below the gallery, shown on request.
+    column->addWidget(log_, 1);
+
+    jobs_ = new JobController(this);
+    jobs_->setObjectName(QStringLiteral("jobs"));
+    // Connected before the requests take the end: a box an edition shows for a new card must
+    // not hold the notice back.
+    notifier_ = new Notifier(this, settings_.notifications(), make_desktop_notices(this));
+    notifier_->setObjectName(QStringLiteral("notifier"));
+    connect(jobs_, &JobController::downloadFinished, notifier_,
+            [this](const JobController::DownloadEnd& end) {
+                notifier_->download_ended(end, failure_hint_of(end));
+            });
+    requests_ = new JobRequests(*form_, settings_, edition_, *jobs_, *gallery_, this);
+
+    connect(form_, &DownloadForm::downloadRequested, requests_, &JobRequests::download);
+    connect(commands_, &CommandBar::downloadRequested, requests_, &JobRequests::download);
+    connect(commands_, &CommandBar::listFormatsRequested, requests_, &JobRequests::list_formats);
+    connect(commands_, &CommandBar::cancelRequested, requests_, &JobRequests::cancel);
+    connect(commands_, &CommandBar::openFolderRequested, form_, &DownloadForm::open_output_folder);
+    connect(commands_, &CommandBar::toggleLogRequested, log_, &LogPane::toggle);
+    connect(log_, &LogPane::shownChanged, commands_, &CommandBar::set_log_shown);
+
+    connect(jobs_, &JobController::linesAdded, log_, &LogPane::append_lines);
+    connect(jobs_, &JobController::statusChanged, status_,
+            [this](const QString& text, double percent) { status_->set_status(text, percent); });
+    connect(jobs_, &JobController::progressDetails, status_,
+            [this](const ProgressDetails& d) { status_->set_details(describe_progress(d)); });
+    connect(jobs_, &JobController::runningChanged, commands_, &CommandBar::set_running);
+    connect(jobs_, &JobController::stateChanged, commands_, [this](JobController::State state) {
+        commands_->set_queueing(state == JobController::State::Running &&
+                                jobs_->job() == JobController::Job::Download);
+    });
+    connect(requests_, &JobRequests::noteAdded, log_,
+            [this](const QString& line) { log_->append_lines({line}); });
+    connect(requests_, &JobRequests::waitingChanged, this, [this](int count) {
+        status_->set_waiting(count);
+        commands_->set_waiting(count);
+        clear_queue_->setEnabled(count > 0);
+    });
+
+    // The taskbar button (or dock entry) follows the bar while a download runs.
+    launcher_ = new LauncherProgress(make_taskbar_progress(this),
+                                     LauncherProgress::DEFAULT_INTERVAL_MS, this);
+    launcher_->setObjectName(QStringLiteral("launcher_progress"));
+    connect(jobs_, &JobController::downloadStarted, launcher_, &LauncherProgress::start);
+    connect(jobs_, &JobController::statusChanged, launcher_,
+            [this](const QString&, double percent) { launcher_->set_percent(percent); });
+    connect(jobs_, &JobController::runningChanged, launcher_, [this](bool running) {
+        if (!running) launcher_->finish();
+    });
+
+    // Keys: Enter in the link field and Esc press Download and Cancel (each only while its
+    // button is on); Ctrl+L goes to the link field.
+    connect(form_, &DownloadForm::linkEntered, commands_, &CommandBar::press_download);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("key_cancel"));
+    connect(escape, &QShortcut::activated, commands_, &CommandBar::press_cancel);
+    auto* to_link = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    to_link->setObjectName(QStringLiteral("key_link"));
+    connect(to_link, &QShortcut::activated, form_, &DownloadForm::focus_link);
+    setAcceptDrops(true);
+
+    tools_ = new ToolCheck(this);
+    tools_->setObjectName(QStringLiteral("tool_check"));
+    connect(tools_, &ToolCheck::checked, this, [this](const ToolReport& report) {
+        // A job started meanwhile has its own hint to give.
+        if (jobs_->state() != JobController::State::Idle) return;
+        status_->set_hint(
+            tool_report_hint(report, BASE.empty() ? QString() : qstr(PROGRAM_DIR), local_today()));
+    });
+    // A job starts with a clean hint; its end may leave one.
+    connect(jobs_, &JobController::stateChanged, this, [this](JobController::State state) {
+        if (state == JobController::State::Running) status_->set_hint({});
+    });
+    connect(jobs_, &JobController::downloadFinished, this,
+            [this](const JobController::DownloadEnd& end) {
+                if (end.outcome != JobController::Outcome::Failed) return;
+                status_->set_hint(failure_hint_of(end));
+            });
+    connect(jobs_, &JobController::updateFinished, this,
+            [this](const UpdateOutcome& outcome, bool canceled) {
+                if (canceled) return;
+                status_->set_status(update_status(outcome), 0);
+                status_->set_hint(update_hint(outcome));
+                // The version as it is now, for Preferences and the next failure's hint.
+                tools_->start();
+            });
+
+    connect(gallery_, &Gallery::showInFolderRequested, this,
+            [this](const QString& media_path) { edition_.show_in_folder(this, media_path); });
+
+    connect(log_, &LogPane::shownChanged, this,
+            [this](bool shown) { settings_.log_shown() = shown; });
+    connect(&settings_.log_shown(), &SettingBase::changed, log_, [this] {
+        if (log_->shown() != settings_.log_shown()) log_->toggle();
+    });
+
+    // The settings file, read only when the user chose to remember; the look follows.
+    std::vector<SavedSetting> saved = settings_.saved();
+    for (SavedSetting& entry : edition_.saved_settings()) saved.push_back(std::move(entry));
+    store_ =
+        std::make_unique<SettingsStore>(settings_file_path(qstr(PROGRAM_DIR), user_config_folder()),
+                                        settings_, std::move(saved), *gallery_, this);
+    connect(store_.get(), &SettingsStore::logLine, log_, &LogPane::append);
+    // A download's card comes after every restored one.
+    connect(jobs_, &JobController::stateChanged, store_.get(), [this](JobController::State state) {
+        if (state == JobController::State::Running) store_->finish_restore();
+    });
+    store_->restore();
+
+    apply_look();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::build_menu_bar() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menubar"));
+    QMenu* file = add_menu(bar, QStringLiteral("File"), "menu_file");
+    QMenu* view = add_menu(bar, QStringLiteral("View"), "menu_view");
+    QMenu* settings = add_menu(bar, QStringLiteral("Settings"), "menu_settings");
+    QMenu* help = add_menu(bar, QStringLiteral("Help"), "menu_help");
+    menus_ = {file, view, settings, help};
+
+    connect(add_item(file, QStringLiteral("Open Output Folder"), "item_open_output_folder"),
+            &QAction::triggered, this, [this] { form_->open_output_folder(); });
+    clear_queue_ = add_item(file, QStringLiteral("Clear Queue"), "item_clear_queue");
+    clear_queue_->setEnabled(false);
+    connect(clear_queue_, &QAction::triggered, this, [this] { requests_->clear_queue(); });
+    file->addSeparator();
+    // Ends the event loop only: the entry point ends the program without waiting for any job.
+    connect(add_item(file, QStringLiteral("Exit"), "item_exit"), &QAction::triggered, this,
+            [] { QCoreApplication::quit(); });
+
+    QAction* dark = add_item(view, QStringLiteral("Dark Theme"), "item_dark_theme");
+    dark->setCheckable(true);
+    dark->setChecked(settings_.dark_mode());
+    connect(dark, &QAction::triggered, this, [this](bool on) {
+        settings_.dark_mode() = on;
+        apply_look();
+    });
+    connect(&settings_.dark_mode(), &SettingBase::changed, dark,
+            [this, dark] { dark->setChecked(settings_.dark_mode()); });
+
+    connect(add_item(settings, QStringLiteral("Preferences…"), "item_preferences"),
+            &QAction::triggered, this, [this] { open_preferences(); });
+    connect(add_item(settings, QStringLiteral("Update yt-dlp…"), "item_update_yt_dlp"),
+            &QAction::triggered, this, [this] { requests_->update_yt_dlp(); });
+    settings->addSeparator();
+    QAction* remember =
+        add_item(settings, QStringLiteral("Remember Settings and Downloads"), "item_remember");
+    remember->setCheckable(true);
+    remember->setChecked(settings_.remember());
+    connect(remember, &QAction::triggered, this, [this](bool on) { settings_.remember() = on; });
+    connect(&settings_.remember(), &SettingBase::changed, remember,
+            [this, remember] { remember->setChecked(settings_.remember()); });
+    connect(add_item(help, QStringLiteral("About"), "item_about"), &QAction::triggered, this,
+            [this] { show_about(); });
+}
+
+QString MainWindow::failure_hint_of(const JobController::DownloadEnd& end) const {
+    if (end.outcome != JobController::Outcome::Failed) return {};
+    std::optional<YtDlpVersion> yt;
+    if (tools_->last()) yt = tools_->last()->yt_dlp;
+    return failure_hint(end.reason, edition_.cookie_advice(), yt, local_today());
+}
+
+void MainWindow::apply_look() {
+    ThemeTargets targets;
+    targets.window = this;
+    targets.gallery = gallery_;
+    targets.log = log_;
+    targets.menus.append(menuBar());
+    for (QMenu* menu : menus_) targets.menus.append(menu);
+    targets.edition = &edition_;
+    apply_theme(targets, settings_.dark_mode());
+}
+
+void MainWindow::open_preferences() {
+    // A closed window lingers hidden until its deletion runs; it no longer counts.
+    if (prefs_ && !prefs_->isHidden()) {
+        prefs_->setWindowState(prefs_->windowState() & ~Qt::WindowMinimized);
+        prefs_->raise();
+        prefs_->activateWindow();
+        return;
+    }
+    prefs_ = new PreferencesDialog(settings_, edition_, tools_, this);
+    connect(prefs_, &PreferencesDialog::updateRequested, requests_, &JobRequests::update_yt_dlp);
+    prefs_->show();
+}
+
+void MainWindow::check_tools() {
+    if (jobs_->state() == JobController::State::Idle) tools_->start();
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The backing store's flush is the first paint; the check is started behind it.
+    if (check_after_paint_ && event->type() == QEvent::UpdateRequest) {
+        check_after_paint_ = false;
+        QTimer::singleShot(0, this, [this] { check_tools(); });
+    }
+    return handled;
+}
+
+QString MainWindow::dropped_link(const QMimeData* data) {
+    if (!data) return {};
+    // A list of links is read alone: its text is the same list, local files included.
+    if (data->hasUrls()) {
+        for (const QUrl& url : data->urls())
+            if (url.isValid() && !url.isLocalFile() && !url.scheme().isEmpty())
+                return url.toString();
+        return {};
+    }
+    if (data->hasText()) {
+        for (const QString& line : data->text().split(u'\n')) {
+            const QString link = line.trimmed();
+            if (!link.isEmpty()) return link;
+        }
+    }
+    return {};
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (dropped_link(event->mimeData()).isEmpty()) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (dropped_link(event->mimeData()).isEmpty()) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString link = dropped_link(event->mimeData());
+    if (link.isEmpty()) return event->ignore();
+    form_->set_link(link);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void MainWindow::show_about() {
+    QStringList lines{edition_.title(), QString()};
+    lines += edition_.about_lines();
+    dialogs::information(this, QStringLiteral("About"), lines.join(u'\n'));
+}
+
+}  // namespace orbek

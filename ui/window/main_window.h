@@ -1,0 +1,88 @@
+#pragma once
+// The main window: it makes the parts, the menu bar and the About box, and wires them together.
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+#include "jobs/job_controller.h"
+#include "settings/settings.h"
+
+class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMenu;
+class QMimeData;
+
+namespace orbek {
+
+class CommandBar;
+class DownloadForm;
+class Edition;
+class Gallery;
+class JobRequests;
+class LauncherProgress;
+class LogPane;
+class Notifier;
+class PreferencesDialog;
+class SettingsStore;
+class StatusPanel;
+class ToolCheck;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(Edition& edition);
+    ~MainWindow() override;
+
+    Settings& settings() { return settings_; }
+    Edition& edition() { return edition_; }
+
+    // Settings › Preferences…: opens the window, or brings the open one to the front.
+    void open_preferences();
+    void show_about();
+    // The look of the current dark-mode setting.
+    void apply_look();
+    // Asks the tools for their versions in the background (not while a job runs); the hint
+    // says what is missing or old.
+    void check_tools();
+    // The same, once the window has been painted for the first time.
+    void check_tools_after_first_paint() { check_after_paint_ = true; }
+
+    // The link a drag carries: the first link of its text/uri-list that is no local file, or,
+    // when it has no such list, the first line of its text, trimmed. Empty when there is none.
+    static QString dropped_link(const QMimeData* data);
+
+  protected:
+    bool event(QEvent* event) override;
+    // A link dropped anywhere on the window goes into the link field; nothing starts.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void build_menu_bar();
+    // What the hint line says of a failed download.
+    QString failure_hint_of(const JobController::DownloadEnd& end) const;
+
+    Edition& edition_;
+    Settings settings_;
+    // After settings_, so that it ends (writing what waits) while the settings are still there.
+    std::unique_ptr<SettingsStore> store_;
+    DownloadForm* form_;
+    StatusPanel* status_;
+    CommandBar* commands_;
+    LogPane* log_;
+    Gallery* gallery_;
+    JobController* jobs_;
+    JobRequests* requests_;
+    ToolCheck* tools_;
+    Notifier* notifier_;
+    LauncherProgress* launcher_;
+    bool check_after_paint_ = false;
+    QList<QMenu*> menus_;
+    QAction* clear_queue_ = nullptr;
+    QPointer<PreferencesDialog> prefs_;
+};
+
+}  // namespace orbek
