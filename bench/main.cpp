@@ -1,0 +1,59 @@
+// The benchmarks of bench/run.sh. Each mode measures its figures and their references side by
+// side, alternating, and prints one ROW line per figure (medians); run.sh lays them out.
+//
+//   orbek_bench lines RECORDED_DIR FLOOD_OUT STEADY_OUT COUNT
+//   orbek_bench startup REPS APP_EXE EMPTY_EXE [APP_EXE_KS]
+//   orbek_bench flood LINE_TOOL FLOOD_FILE REPS LIMIT_S [hidden|shown]
+//   orbek_bench steady LINE_TOOL STEADY_FILE RATE SECONDS REPS
+//   orbek_bench thumbs WORK_DIR REPS
+//   orbek_bench gallery WORK_DIR CARDS RUNS
+//   orbek_bench overhead LINK WORK_DIR REPS
+//
+// Each mode has a file of its own (modes.h lists them). The window is driven directly, as the
+// tests do; the Qt modes expect a display (Xvfb).
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench_app.h"
+#include "modes.h"
+#include "tool_locations.h"
+#include "window/edition.h"
+
+using namespace orbek;
+using namespace orbek::bench;
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: see the head of bench/main.cpp\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    const std::string mode = argv[1];
+    auto arg = [&](int i) -> std::string {
+        if (i >= argc) std::exit(usage());
+        return argv[i];
+    };
+    if (mode == "lines") return make_lines(arg(2), arg(3), arg(4), std::stol(arg(5)));
+    if (mode == "startup")
+        return startup(std::stoi(arg(2)), arg(3), arg(4), argc > 5 ? argv[5] : "");
+
+    QApplication qapp(argc, argv);
+    the_edition = make_edition().release();
+    init_tool_locations(argv[0], the_edition->init_imaging());
+    auto q = [&](int i) { return QString::fromStdString(arg(i)); };
+    if (mode == "flood")
+        return flood(q(2), q(3), std::stoi(arg(4)), std::stod(arg(5)), argc > 6 ? argv[6] : "");
+    if (mode == "steady")
+        return steady(q(2), q(3), std::stoi(arg(4)), std::stoi(arg(5)), std::stoi(arg(6)));
+    if (mode == "thumbs") return thumbs(q(2), std::stoi(arg(3)));
+    if (mode == "gallery") return gallery(q(2), std::stoi(arg(3)), std::stoi(arg(4)));
+    if (mode == "overhead") return overhead(q(2), q(3), std::stoi(arg(4)));
+    return usage();
+}
