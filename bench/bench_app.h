@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gallery/gallery.h"
+#include "gallery/recent_downloads.h"
 #include "jobs/job_controller.h"
 #include "log/log_pane.h"
 #include "window/edition.h"
@@ -46,6 +47,7 @@ struct App {
     StatusPanel& status() { return part<StatusPanel>(); }
     LogPane& log() { return part<LogPane>(); }
     Gallery& gallery() { return part<Gallery>(); }
+    RecentDownloads& recent() { return part<RecentDownloads>(); }
     JobController& jobs() { return part<JobController>(); }
     bool idle() { return jobs().state() == JobController::State::Idle; }
     void click(const char* name) { window.findChild<QPushButton*>(QLatin1String(name))->click(); }

@@ -33,7 +33,7 @@ GalleryRun gallery_once(const QString& thumb, const QString& media_dir, int card
     for (int i = 0; i < cards; ++i) {
         const QString media = QStringLiteral("%1/Clip number %2 [id%2].mp4").arg(media_dir).arg(i);
         const double t = now_s();
-        app->gallery().add_card(media, thumb);
+        app->recent().append(media, thumb);
         const double added = now_s();
         // The layout, the scroll range and the repaint that the card causes belong to its cost.
         QCoreApplication::processEvents();

@@ -21,6 +21,7 @@
 
 #include "common/dialogs.h"
 #include "gallery/gallery.h"
+#include "gallery/recent_downloads.h"
 #include "tool_locations.h"
 #include "window/command_bar.h"
 #include "window/download_form.h"
@@ -120,16 +121,15 @@ int main(int argc, char** argv) {
     app->findChild<DownloadForm*>()->set_link(
         QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"));
     const QString folder = media.path();
-    Gallery* gallery = app->findChild<Gallery*>();
-    gallery->add_card(folder + QStringLiteral("/Mountain_Lake_Timelapse [a1B2c3D4e5F].mp4"),
-                      make_picture(folder, QStringLiteral("Mountain_Lake [a1B2c3D4e5F].png"),
-                                   QColor(0x3b7dd8), 1280, 720));
-    gallery->add_card(folder + QStringLiteral("/Podcast_Episode_12 [Zz9_Yy8-Xx7].m4a"),
-                      std::nullopt);
-    gallery->add_card(folder + QStringLiteral("/City_Walk_at_Night [Q1w2E3r4T5y].mp4"),
-                      make_picture(folder, QStringLiteral("City_Walk [Q1w2E3r4T5y].png"),
-                                   QColor(0xd8843b), 1920, 1080));
-    gallery->select(1);
+    auto* recent = app->findChild<RecentDownloads*>();
+    recent->append(folder + QStringLiteral("/Mountain_Lake_Timelapse [a1B2c3D4e5F].mp4"),
+                   make_picture(folder, QStringLiteral("Mountain_Lake [a1B2c3D4e5F].png"),
+                                QColor(0x3b7dd8), 1280, 720));
+    recent->append(folder + QStringLiteral("/Podcast_Episode_12 [Zz9_Yy8-Xx7].m4a"), std::nullopt);
+    recent->append(folder + QStringLiteral("/City_Walk_at_Night [Q1w2E3r4T5y].mp4"),
+                   make_picture(folder, QStringLiteral("City_Walk [Q1w2E3r4T5y].png"),
+                                QColor(0xd8843b), 1920, 1080));
+    app->findChild<Gallery*>()->select(1);
     app->findChild<StatusPanel*>()->set_status(QStringLiteral("✅ Done"), 100);
     shoot(*app, out + QStringLiteral("/%1-light.png").arg(ed));
 

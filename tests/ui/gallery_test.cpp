@@ -129,8 +129,8 @@ class GalleryTest : public QObject {
         show(h);
         const QString thumb = make_png(h.out_dir() + QStringLiteral("/t.png"), 180, 101);
         for (int i = 0; i < 3; ++i)
-            h.gallery().add_card(h.out_dir() + QStringLiteral("/Clip %1.mp4").arg(i),
-                                 i == 1 ? std::nullopt : std::optional<QString>(thumb));
+            h.recent().append(h.out_dir() + QStringLiteral("/Clip %1.mp4").arg(i),
+                              i == 1 ? std::nullopt : std::optional<QString>(thumb));
         QCOMPARE(h.gallery().count(), 3);
         QCOMPARE(cards_with_pictures(h), 2);
 
@@ -171,7 +171,7 @@ class GalleryTest : public QObject {
         Harness h;
         show(h);
         for (int i = 0; i < 40; ++i)
-            h.gallery().add_card(h.out_dir() + QStringLiteral("/Clip %1.mp4").arg(i), std::nullopt);
+            h.recent().append(h.out_dir() + QStringLiteral("/Clip %1.mp4").arg(i), std::nullopt);
         QTest::qWait(50);
         struct Watch : QObject {
             bool eventFilter(QObject* o, QEvent* e) override {
@@ -192,7 +192,7 @@ class GalleryTest : public QObject {
         for (int i = 0; i < 40; ++i)
             for (const char* part : {"sep", "frame", "image", "title", "right", "buttons"})
                 card(h, i, part)->installEventFilter(&watch);
-        h.gallery().add_card(h.out_dir() + QStringLiteral("/Clip 40.mp4"), std::nullopt);
+        h.recent().append(h.out_dir() + QStringLiteral("/Clip 40.mp4"), std::nullopt);
         QTest::qWait(50);
         QVERIFY2(watch.seen.isEmpty(), qPrintable(watch.seen.join(QStringLiteral(", "))));
         QVERIFY(card(h, 40, "sep")->geometry().top() > card(h, 39, "frame")->geometry().bottom());
@@ -213,7 +213,7 @@ class GalleryTest : public QObject {
         show(h);
         Gallery& gallery = h.gallery();
         for (int i = 0; i < 4; ++i)
-            gallery.add_card(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), std::nullopt);
+            h.recent().append(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), std::nullopt);
 
         QTest::mouseClick(card(h, 1, "title"), Qt::LeftButton);
         QCOMPARE(gallery.selected(), std::optional<int>(1));
@@ -273,9 +273,9 @@ class GalleryTest : public QObject {
         QFile::copy(thumb, h.out_dir() + QStringLiteral("/broken.png"));
         QFile broken(h.out_dir() + QStringLiteral("/broken.png"));
         QVERIFY(broken.resize(40));
-        h.gallery().add_card(QStringLiteral("/m/with.mp4"), thumb);
-        h.gallery().add_card(QStringLiteral("/m/none.mp4"), std::nullopt);
-        h.gallery().add_card(QStringLiteral("/m/broken.mp4"), broken.fileName());
+        h.recent().append(QStringLiteral("/m/with.mp4"), thumb);
+        h.recent().append(QStringLiteral("/m/none.mp4"), std::nullopt);
+        h.recent().append(QStringLiteral("/m/broken.mp4"), broken.fileName());
 
         auto* with = card<QLabel>(h, 0, "image");
         QVERIFY(!with->pixmap().isNull());
@@ -311,7 +311,7 @@ class GalleryTest : public QObject {
         QVERIFY(!gallery.content_scrollable() && !gallery.scrollbar_shown());
         const QString thumb = make_png(h.out_dir() + QStringLiteral("/t.png"), 180, 101);
         for (int i = 0; i < 3; ++i)
-            gallery.add_card(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), thumb);
+            h.recent().append(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), thumb);
         const int content = inner(h)->height();
         QCOMPARE(content, inner(h)->layout()->sizeHint().height());
         QVERIFY(content > 300);
@@ -350,7 +350,7 @@ class GalleryTest : public QObject {
         show(h);
         const QString thumb = make_png(h.out_dir() + QStringLiteral("/t.png"), 180, 101);
         for (int i = 0; i < 6; ++i)
-            h.gallery().add_card(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), thumb);
+            h.recent().append(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), thumb);
         QVERIFY(set_view_height(h, 200));  // a unit is 20 pixels
         QVERIFY(h.gallery().content_scrollable());
         QScrollBar* bar = view_bar(h);
@@ -392,7 +392,7 @@ class GalleryTest : public QObject {
         show(h);
         const QString thumb = make_png(h.out_dir() + QStringLiteral("/t.png"), 180, 101);
         for (int i = 0; i < 4; ++i)
-            h.gallery().add_card(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), thumb);
+            h.recent().append(h.out_dir() + QStringLiteral("/c%1.mp4").arg(i), thumb);
         QVERIFY(set_view_height(h, 250));
         QScrollBar* bar = view_bar(h);
         QScrollBar* mirror = scrollbar(h);
@@ -411,7 +411,7 @@ class GalleryTest : public QObject {
 
         bar->setValue(0);
         const int old_max = bar->maximum();
-        h.gallery().add_card(h.out_dir() + QStringLiteral("/late.mp4"), thumb);
+        h.recent().append(h.out_dir() + QStringLiteral("/late.mp4"), thumb);
         QCOMPARE(bar->value(), 0);
         QCOMPARE(inner(h)->y(), 0);
         QTRY_VERIFY(bar->maximum() > old_max);

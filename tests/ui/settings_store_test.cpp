@@ -258,7 +258,7 @@ class SettingsStoreTest : public QObject {
         h.settings().dark_mode() = true;
         h.click("btn_log");
         h.window().resize(500, 400);
-        h.gallery().add_card(make_media(h.out_dir(), QStringLiteral("Clip"), false), std::nullopt);
+        h.recent().append(make_media(h.out_dir(), QStringLiteral("Clip"), false), std::nullopt);
         QTest::qWait(400);  // past the delay of a write
         h.start_again();
 
@@ -282,12 +282,12 @@ class SettingsStoreTest : public QObject {
         QVERIFY(remember_item(h)->isChecked());
         QVERIFY(lines_naming(h, user_file()).size() == 1);  // where the file is
         h.settings().mode() = QStringLiteral("audio");
-        h.gallery().add_card(make_media(h.out_dir(), QStringLiteral("Kept"), false), std::nullopt);
+        h.recent().append(make_media(h.out_dir(), QStringLiteral("Kept"), false), std::nullopt);
 
         turn_remembering(h, false);
         QVERIFY(!box->isChecked());
         h.settings().quality() = QStringLiteral("Best");
-        h.gallery().add_card(make_media(h.out_dir(), QStringLiteral("Later"), false), std::nullopt);
+        h.recent().append(make_media(h.out_dir(), QStringLiteral("Later"), false), std::nullopt);
         QTest::qWait(400);
 
         QSettings file(user_file(), QSettings::IniFormat);
@@ -461,7 +461,7 @@ class SettingsStoreTest : public QObject {
 
         // A new card is written at the head of the list; what was gone is no longer listed.
         const QString fresh = make_media(media, QStringLiteral("Fresh [eeeeeeeeeee]"), false);
-        h.gallery().add_card(fresh, std::nullopt);
+        h.recent().append(fresh, std::nullopt);
         QTRY_COMPARE(saved_media(user_file()),
                      (QStringList{fresh, with_thumb, thumb_gone, no_thumb}));
     }

@@ -99,7 +99,7 @@ QWidget* card(Harness& h, int index, const char* part) {
 
 void add_card(Harness& h) {
     const int n = h.gallery().count();
-    h.gallery().add_card(QStringLiteral("/media/Clip %1 [abcdefghij%1].mp4").arg(n), std::nullopt);
+    h.recent().append(QStringLiteral("/media/Clip %1 [abcdefghij%1].mp4").arg(n), std::nullopt);
 }
 
 // Cards until the gallery overflows and shows its scrollbar.

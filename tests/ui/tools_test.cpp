@@ -201,6 +201,46 @@ class ToolsTest : public QObject {
         }
     }
 
+    // The tool check that follows an update keeps a failed update's reason in the hint: it may
+    // add yt-dlp's age, never send the user back to the update that just failed. After an
+    // update that worked, the check says what it always says.
+    void a_failed_update_keeps_its_reason_after_the_check() {
+        struct Case {
+            const char* what;
+            int age_days;
+            bool fails;
+        };
+        const QString failing = QStringLiteral(
+            "echo 'ERROR: You installed yt-dlp with a package manager or setup.py; Use that to "
+            "update'\nexit 100");
+        for (const Case c : {Case{"old yt-dlp, update refused", 1384, true},
+                             Case{"recent yt-dlp, update refused", 3, true},
+                             Case{"old yt-dlp, updated", 1384, false}}) {
+            Harness h;
+            const QString version = released_days_ago(c.age_days);
+            h.default_attempt(answers_version(
+                version, c.fails ? failing
+                                 : QStringLiteral("echo 'Updated yt-dlp to stable@2025.12.08 from "
+                                                  "yt-dlp/yt-dlp'\nexit 0")));
+            QSignalSpy checked(h.window().findChild<ToolCheck*>(), &ToolCheck::checked);
+            h.window().findChild<QAction*>(QStringLiteral("item_update_yt_dlp"))->trigger();
+            QVERIFY2(h.wait_idle(), c.what);
+            const QString reason = h.status().hint();
+            QVERIFY2(checked.wait(30000), c.what);
+
+            const std::optional<YtDlpVersion> parsed = parse_yt_dlp_version(version.toStdString());
+            QVERIFY(parsed);
+            const QString note = old_yt_dlp_note(*parsed, local_today());
+            QString expected = old_yt_dlp_hint(*parsed, local_today());
+            if (c.fails) {
+                QVERIFY2(reason.contains(QStringLiteral("package manager")), qPrintable(reason));
+                expected = note.isEmpty() ? reason : reason + u' ' + note;
+            }
+            QCOMPARE(h.status().hint(), expected);
+            QCOMPARE(h.status().hint().contains(QStringLiteral("Update yt-dlp")), !c.fails);
+        }
+    }
+
     void update_is_a_job_like_the_others() {
         {  // refused while a download runs
             Harness h;

@@ -1,4 +1,5 @@
 // The main window's defaults, status line, log pane and the small actions of its controls.
+#include <QAccessible>
 #include <QBackingStore>
 #include <QClipboard>
 #include <QComboBox>
@@ -285,7 +286,6 @@ class WindowTest : public QObject {
         auto* details = child<QLabel>(h.window(), "progress_details");
         auto* bar = child<QProgressBar>(h.window(), "progress_bar");
         QVERIFY(details->isHidden());
-        QCOMPARE(details->accessibleName(), QStringLiteral("Download details"));
         const int full_width = bar->width();
         const QRect panel = status.geometry();
         QTest::qWait(50);
@@ -327,6 +327,39 @@ class WindowTest : public QObject {
         QVERIFY(details->isHidden());
         QCOMPARE(details->text(), QString());
         QTRY_COMPARE(bar->width(), full_width);
+    }
+
+    // A screen reader reads the status, the hint and the details as their words (the name), and
+    // what each is as its description; the words follow every change that reaches the screen.
+    void status_hint_and_details_read_as_their_words() {
+        Harness h;
+        h.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window()));
+        StatusPanel& status = h.status();
+        auto read = [&h](const char* name) {
+            QAccessibleInterface* a =
+                QAccessible::queryAccessibleInterface(child(h.window(), name));
+            return QStringList{a->text(QAccessible::Name), a->text(QAccessible::Description)};
+        };
+        QCOMPARE(read("status_label"), (QStringList{QStringLiteral("Idle"), "Status"}));
+
+        status.set_status(QStringLiteral("Downloading… 41.0%"), 41.0);
+        status.set_details(QStringLiteral("~12.3 MiB · 1.2 MiB/s · 0:10 left"));
+        const QString hint = QStringLiteral(
+            "yt-dlp 2023.03.04 is 1,384 days old; YouTube "
+            "downloads often fail with an old yt-dlp.");
+        status.set_hint(hint);
+        QTRY_COMPARE(read("status_label"),
+                     (QStringList{QStringLiteral("Downloading… 41.0%"), "Status"}));
+        QTRY_COMPARE(
+            read("progress_details"),
+            (QStringList{QStringLiteral("~12.3 MiB · 1.2 MiB/s · 0:10 left"), "Download details"}));
+        QCOMPARE(read("hint_label"), (QStringList{hint, "Hint"}));
+
+        status.set_hint({});
+        status.set_details({});
+        QTRY_COMPARE(read("progress_details"), (QStringList{QString(), "Download details"}));
+        QCOMPARE(read("hint_label"), (QStringList{QString(), "Hint"}));
     }
 
     void running_state_switches_the_buttons() {

@@ -4,8 +4,18 @@
 #include <cmath>
 
 #include "desktop/desktop.h"
+#include "jobs/job_controller.h"
 
 namespace orbek {
+
+void LauncherProgress::follow(const JobController& jobs) {
+    connect(&jobs, &JobController::downloadStarted, this, &LauncherProgress::start);
+    connect(&jobs, &JobController::statusChanged, this,
+            [this](const QString&, double percent) { set_percent(percent); });
+    connect(&jobs, &JobController::runningChanged, this, [this](bool running) {
+        if (!running) finish();
+    });
+}
 
 LauncherProgress::LauncherProgress(std::unique_ptr<TaskbarProgress> taskbar, int interval_ms,
                                    QObject* parent)

@@ -10,6 +10,8 @@
 
 namespace orbek {
 
+class JobController;
+
 class TaskbarProgress;
 
 class LauncherProgress : public QObject {
@@ -20,6 +22,9 @@ class LauncherProgress : public QObject {
     explicit LauncherProgress(std::unique_ptr<TaskbarProgress> taskbar,
                               int interval_ms = DEFAULT_INTERVAL_MS, QObject* parent = nullptr);
     ~LauncherProgress() override;
+
+    // Shows the controller's downloads from now on: start, set_percent and finish.
+    void follow(const JobController& jobs);
 
     // A download starts: the progress shows, at 0.
     void start();

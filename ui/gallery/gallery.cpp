@@ -1,5 +1,6 @@
 #include "gallery/gallery.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "common/opening.h"
 #include "common/widgets.h"
 #include "gallery/card_column.h"
+#include "gallery/recent_downloads.h"
 #include "look/theme.h"
 #include "path_rules.h"
 #include "tool_locations.h"
@@ -33,6 +36,8 @@ constexpr const char* OPENS_MEDIA = "orbek_opens_media";
 constexpr int VIEW_HEIGHT = 300;
 constexpr int SCROLL_SLACK = 2;
 constexpr int CARD_GAP = 4;  // above and below each separator
+// The time restored cards may take in one turn of the event loop.
+constexpr qint64 CARDS_PER_TURN_MS = 8;
 
 class GalleryView : public QScrollArea {
   public:
@@ -70,8 +75,12 @@ QString card_name(int index, const char* part) {
 
 }  // namespace
 
-Gallery::Gallery(ImageScaler scaler, QWidget* parent)
-    : QWidget(parent), scaler_(scaler), pal_(light_palette()) {
+Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      scaler_(scaler),
+      restore_timer_(new QTimer(this)),
+      pal_(light_palette()) {
     setObjectName(QStringLiteral("gallery_frame"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 4, 10, 10);
@@ -125,6 +134,25 @@ Gallery::Gallery(ImageScaler scaler, QWidget* parent)
     inner_->installEventFilter(this);
     scrollbar_->installEventFilter(this);
     fit_inner();
+
+    restore_timer_->setInterval(0);
+    connect(restore_timer_, &QTimer::timeout, this, &Gallery::add_cards_for_a_turn);
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (model_.restoring()) return restore_timer_->start();
+        // A new download: the restored cards still waiting come first, so that its card is the
+        // last, as in the model.
+        restore_timer_->stop();
+        while (count() < model_.count()) add_card();
+    });
+    if (model_.count() > 0) restore_timer_->start();
+}
+
+void Gallery::add_cards_for_a_turn() {
+    QElapsedTimer turn;
+    turn.start();
+    do add_card();
+    while (count() < model_.count() && turn.elapsed() < CARDS_PER_TURN_MS);
+    if (count() >= model_.count()) restore_timer_->stop();
 }
 
 void Gallery::tag(QWidget* widget, int index, const char* part, bool selects) {
@@ -184,8 +212,11 @@ QWidget* Gallery::make_buttons(QWidget* parent, int index, const QString& media_
     return buttons;
 }
 
-void Gallery::add_card(const QString& media_path, const std::optional<QString>& thumb_path) {
+void Gallery::add_card() {
     const int index = count();
+    if (index >= model_.count()) return;
+    const QString& media_path = model_.at(index).media;
+    const std::optional<QString>& thumb_path = model_.at(index).thumb;
     const QString file_name = qstr(split_path(media_path.toStdString()).name);
 
     auto* sep = new QFrame(inner_);
@@ -241,7 +272,6 @@ void Gallery::add_card(const QString& media_path, const std::optional<QString>& 
     fit_inner();
     inner_layout_->activate();
     update_scrollbar_visibility();
-    Q_EMIT cardAdded(media_path, thumb_path);
 }
 
 void Gallery::select(int index) {

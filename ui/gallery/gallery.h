@@ -1,7 +1,9 @@
 #pragma once
-// Recent Downloads: striped, selectable cards in a view that scrolls vertically only, with its
-// own scrollbar rule (shown exactly while the content is more than 2 pixels taller than the view)
-// and wheel rule (a tenth of the visible height a notch, only while the content is scrollable).
+// Recent Downloads on screen: a card for each row of the model, striped and selectable, in a view
+// that scrolls vertically only, with its own scrollbar rule (shown exactly while the content is
+// more than 2 pixels taller than the view) and wheel rule (a tenth of the visible height a notch,
+// only while the content is scrollable). A card is a few widgets of its own (a thumbnail, the
+// name, Open and Show in Folder), made once when its row arrives.
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -14,20 +16,23 @@ class QFrame;
 class QLabel;
 class QScrollArea;
 class QScrollBar;
+class QTimer;
 
 namespace orbek {
 
 class CardColumn;
+class RecentDownloads;
 
 class Gallery : public QWidget {
     Q_OBJECT
   public:
-    // scaler: the image library's, used when it came up; thumbnails are subsampled otherwise.
-    explicit Gallery(ImageScaler scaler, QWidget* parent = nullptr);
+    // model: the downloads to show; a new row gets its card at once, the rows of a restore from
+    // the event loop, a few each turn (decoding 200 thumbnails would hold back the window for
+    // seconds), and always in the model's order. scaler: the image library's, used when it came
+    // up; thumbnails are subsampled otherwise.
+    Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* parent = nullptr);
 
-    // A card at the bottom: the thumbnail (or "[no thumb]"), the file name, Open and Show in
-    // Folder. It takes the colours in force.
-    void add_card(const QString& media_path, const std::optional<QString>& thumb_path);
+    // The cards made so far.
     int count() const { return static_cast<int>(cards_.size()); }
     std::optional<int> selected() const { return selected_; }
     void select(int index);
@@ -43,8 +48,6 @@ class Gallery : public QWidget {
 
   Q_SIGNALS:
     void showInFolderRequested(const QString& media_path);
-    // After add_card, with its arguments.
-    void cardAdded(const QString& media_path, const std::optional<QString>& thumb_path);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +61,10 @@ class Gallery : public QWidget {
         QWidget* buttons;
     };
 
+    // The card of the model's next row without one: the thumbnail (or "[no thumb]"), the file
+    // name, Open and Show in Folder, at the bottom, in the colours in force.
+    void add_card();
+    void add_cards_for_a_turn();
     void colour_card(int index);
     void tag(QWidget* widget, int index, const char* part, bool selects);
     QLabel* make_image(QWidget* frame, int index, const QString& media_path,
@@ -68,7 +75,9 @@ class Gallery : public QWidget {
     void sync_scrollbar();
     void scroll_units(int n);
 
+    const RecentDownloads& model_;
     ImageScaler scaler_;
+    QTimer* restore_timer_;
     Palette pal_;
     bool dark_ = false;
     QScrollArea* view_;

@@ -41,17 +41,40 @@ QString old_yt_dlp_hint(const YtDlpVersion& version, std::chrono::year_month_day
         .arg(words(version.text), words(with_thousands_separators(days)), UPDATE_ITEM);
 }
 
+QString old_yt_dlp_note(const YtDlpVersion& version, std::chrono::year_month_day today) {
+    const int days = yt_dlp_age_days(version, today);
+    if (days <= YT_DLP_OLD_AFTER_DAYS) return {};
+    return QStringLiteral("(yt-dlp %1 is %2 days old.)")
+        .arg(words(version.text), words(with_thousands_separators(days)));
+}
+
+namespace {
+
+QString timed_out_hint() {
+    return QStringLiteral(
+               "A tool beside the program did not answer within %1 seconds. "
+               "Replace it with a current yt-dlp.exe or ffmpeg.exe.")
+        .arg(ToolCheck::TIME_LIMIT_MS / 1000);
+}
+
+}  // namespace
+
 QString tool_report_hint(const ToolReport& report, const QString& folder,
                          std::chrono::year_month_day today) {
     QString hint = missing_tools_hint(report, folder);
     if (!hint.isEmpty()) return hint;
-    if (report.timed_out)
-        return QStringLiteral(
-                   "A tool beside the program did not answer within %1 seconds. "
-                   "Replace it with a current yt-dlp.exe or ffmpeg.exe.")
-            .arg(ToolCheck::TIME_LIMIT_MS / 1000);
+    if (report.timed_out) return timed_out_hint();
     if (report.yt_dlp) return old_yt_dlp_hint(*report.yt_dlp, today);
     return {};
+}
+
+QString after_failed_update_hint(const QString& failure, const ToolReport& report,
+                                 const QString& folder, std::chrono::year_month_day today) {
+    QString more = missing_tools_hint(report, folder);
+    if (more.isEmpty() && report.timed_out) more = timed_out_hint();
+    if (more.isEmpty() && report.yt_dlp) more = old_yt_dlp_note(*report.yt_dlp, today);
+    if (failure.isEmpty()) return more;
+    return more.isEmpty() ? failure : failure + u' ' + more;
 }
 
 QString failure_hint(const FailureReason& reason, const CookieAdvice& cookies,
@@ -128,9 +151,7 @@ QString failure_hint(const FailureReason& reason, const CookieAdvice& cookies,
         if (!old.isEmpty() && !hint.contains(UPDATE_ITEM))
             hint += u' ' + old;
         else if (!old.isEmpty())
-            hint += QStringLiteral(" (yt-dlp %1 is %2 days old.)")
-                        .arg(words(old_yt_dlp->text),
-                             words(with_thousands_separators(yt_dlp_age_days(*old_yt_dlp, today))));
+            hint += u' ' + old_yt_dlp_note(*old_yt_dlp, today);
     }
     return hint;
 }

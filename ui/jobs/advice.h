@@ -24,9 +24,19 @@ QString missing_tools_hint(const ToolReport& report, const QString& folder);
 // "yt-dlp 2023.03.04 is 1,383 days old; …", or empty while yt-dlp is not older than 90 days.
 QString old_yt_dlp_hint(const YtDlpVersion& version, std::chrono::year_month_day today);
 
+// "(yt-dlp 2023.03.04 is 1,383 days old.)": the age alone, or empty while it is not older than
+// 90 days.
+QString old_yt_dlp_note(const YtDlpVersion& version, std::chrono::year_month_day today);
+
 // What a tool check has to say: the missing tools, else an old yt-dlp, else nothing.
 QString tool_report_hint(const ToolReport& report, const QString& folder,
                          std::chrono::year_month_day today);
+
+// What the hint says when a tool check follows a failed update: the update's reason (failure)
+// first, then what the check found (missing tools, a tool that did not answer, or only the age
+// of yt-dlp, without sending the user back to the update).
+QString after_failed_update_hint(const QString& failure, const ToolReport& report,
+                                 const QString& folder, std::chrono::year_month_day today);
 
 // Why a download failed and what to do; empty for no reason. old_yt_dlp: the version when it
 // is older than 90 days, to say so too.

@@ -5,10 +5,15 @@
 #include <QVBoxLayout>
 
 #include "common/widgets.h"
+#include "jobs/job_controller.h"
 #include "log/line_view.h"
 #include "look/palettes.h"
 
 namespace orbek {
+
+void LogPane::follow(const JobController& jobs) {
+    connect(&jobs, &JobController::linesAdded, this, &LogPane::append_lines);
+}
 
 LogPane::LogPane(QWidget* parent)
     : QWidget(parent),

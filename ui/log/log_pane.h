@@ -7,6 +7,8 @@
 
 namespace orbek {
 
+class JobController;
+
 struct Palette;
 class LineView;
 
@@ -14,6 +16,9 @@ class LogPane : public QWidget {
     Q_OBJECT
   public:
     explicit LogPane(QWidget* parent = nullptr);
+
+    // Every line of the controller's jobs from now on.
+    void follow(const JobController& jobs);
 
     // Appends to the buffer, and to the pane when it is shown (at most once a frame), scrolled
     // to the end.

@@ -6,10 +6,7 @@
 #include <QWidget>
 
 #include "common/widgets.h"
-#include "gallery/gallery.h"
-#include "log/log_pane.h"
 #include "look/app_style.h"
-#include "window/edition.h"
 
 namespace orbek {
 
@@ -101,7 +98,7 @@ void apply_theme(const ThemeTargets& targets, bool dark) {
     use_style(QLatin1String(dark ? DARK_STYLE : LIGHT_STYLE));
 
     if (targets.window) set_roles(targets.window, {QPalette::Window}, pal.bg);
-    if (targets.gallery) targets.gallery->paint_backgrounds(pal);
+    if (targets.backgrounds) targets.backgrounds(pal);
 
     // Setting the application palette drops every class palette, so the list's comes after it.
     const QPalette themed = themed_palette(pal);
@@ -123,12 +120,9 @@ void apply_theme(const ThemeTargets& targets, bool dark) {
         }
     }
 
-    if (targets.log) targets.log->set_colours(pal);
-    if (targets.edition) targets.edition->color_menus(targets.menus, pal);
-    if (targets.gallery) {
-        targets.gallery->set_colours(pal, dark);
-        targets.gallery->update_scrollbar_visibility();
-    }
+    if (targets.log_colours) targets.log_colours(pal);
+    if (targets.color_menus) targets.color_menus(targets.menus, pal);
+    if (targets.cards) targets.cards(pal, dark);
 }
 
 }  // namespace orbek

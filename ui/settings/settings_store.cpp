@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "gallery/gallery.h"
+#include "gallery/recent_downloads.h"
 
 namespace orbek {
 
@@ -31,9 +30,6 @@ const QString GEOMETRY = QStringLiteral("window/geometry");
 const QString RECENT = QStringLiteral("recent");
 const QString MEDIA = QStringLiteral("media");
 const QString THUMB = QStringLiteral("thumb");
-
-// The time restored cards may take in one turn of the event loop.
-constexpr qint64 CARDS_PER_TURN_MS = 8;
 
 // Far above what the file holds (200 downloads of two paths each); a larger file is not ours.
 constexpr qint64 MAX_FILE_BYTES = 4 * 1024 * 1024;
@@ -97,16 +93,13 @@ QString user_config_folder() {
 }
 
 SettingsStore::SettingsStore(QString path, Settings& settings, std::vector<SavedSetting> saved,
-                             Gallery& gallery, QWidget* window)
+                             RecentDownloads& recent, QWidget* window)
     : path_(std::move(path)),
       settings_(settings),
       saved_(std::move(saved)),
-      gallery_(gallery),
+      recent_(recent),
       window_(window),
-      timer_(new QTimer(this)),
-      card_timer_(new QTimer(this)) {
-    card_timer_->setInterval(0);
-    connect(card_timer_, &QTimer::timeout, this, &SettingsStore::add_restored_cards);
+      timer_(new QTimer(this)) {
     timer_->setSingleShot(true);
     timer_->setInterval(WRITE_DELAY_MS);
     connect(timer_, &QTimer::timeout, this, [this] { write_all(true); });
@@ -119,7 +112,8 @@ SettingsStore::SettingsStore(QString path, Settings& settings, std::vector<Saved
             },
             entry.setting);
     connect(&settings_.remember(), &SettingBase::changed, this, &SettingsStore::remember_changed);
-    connect(&gallery_, &Gallery::cardAdded, this, &SettingsStore::card_added);
+    // A new download is written; the restore's own rows are not (it writes nothing).
+    connect(&recent_, &QAbstractItemModel::rowsInserted, this, &SettingsStore::schedule);
     window_->installEventFilter(this);
     // The program ends without destructors once its event loop ends; what waits is written
     // before.
@@ -178,7 +172,7 @@ void SettingsStore::restore() {
                                !window_->restoreGeometry(geometry.toByteArray())))
         unusable.append(GEOMETRY);
 
-    std::vector<Recent> cards;
+    std::vector<RecentDownloads::Entry> cards;
     const int listed = file.beginReadArray(RECENT);
     bool recent_ok = true;
     for (int i = 0; i < std::min(listed, MAX_RECENT); ++i) {
@@ -197,9 +191,9 @@ void SettingsStore::restore() {
     }
     file.endArray();
     if (!recent_ok) unusable.append(RECENT);
-    recent_ = cards;
-    pending_ = std::move(cards);
-    if (!pending_.empty()) card_timer_->start();
+    // The file lists the newest first; the gallery shows the oldest at the top.
+    std::reverse(cards.begin(), cards.end());
+    recent_.restore(std::move(cards));
 
     settings_.remember() = true;
     restoring_ = false;
@@ -208,29 +202,6 @@ void SettingsStore::restore() {
             QStringLiteral("The settings file has values that cannot be used (%1); "
                            "their defaults are used: %2")
                 .arg(unusable.join(QLatin1String(", ")), QDir::toNativeSeparators(path_)));
-}
-
-void SettingsStore::finish_restore() {
-    card_timer_->stop();
-    while (!pending_.empty()) add_restored_card();
-}
-
-void SettingsStore::add_restored_cards() {
-    QElapsedTimer turn;
-    turn.start();
-    do add_restored_card();
-    while (!pending_.empty() && turn.elapsed() < CARDS_PER_TURN_MS);
-    if (pending_.empty()) card_timer_->stop();
-}
-
-// The oldest waiting card: the gallery lists the oldest first. It is in recent_ already.
-void SettingsStore::add_restored_card() {
-    if (pending_.empty()) return;
-    const Recent card = pending_.back();
-    pending_.pop_back();
-    adding_restored_ = true;
-    gallery_.add_card(card.media, card.thumb);
-    adding_restored_ = false;
 }
 
 void SettingsStore::flush() {
@@ -282,13 +253,6 @@ void SettingsStore::remember_changed() {
     report_write(file.status() != QSettings::AccessError);
 }
 
-void SettingsStore::card_added(const QString& media, const std::optional<QString>& thumb) {
-    if (adding_restored_) return;
-    recent_.insert(recent_.begin(), {media, thumb});
-    if (recent_.size() > static_cast<std::size_t>(MAX_RECENT)) recent_.resize(MAX_RECENT);
-    schedule();
-}
-
 void SettingsStore::write_all(bool remember) {
     if (path_.isEmpty()) return report_write(false);
     QSettings file(path_, QSettings::IniFormat);
@@ -308,12 +272,15 @@ void SettingsStore::write_all(bool remember) {
             saved_[i].setting);
     file.endGroup();
     file.setValue(GEOMETRY, window_->saveGeometry());
+    // The newest MAX_RECENT, newest first.
     file.remove(RECENT);
-    file.beginWriteArray(RECENT, static_cast<int>(recent_.size()));
-    for (std::size_t i = 0; i < recent_.size(); ++i) {
-        file.setArrayIndex(static_cast<int>(i));
-        file.setValue(MEDIA, recent_[i].media);
-        if (recent_[i].thumb) file.setValue(THUMB, *recent_[i].thumb);
+    const int kept = std::min(recent_.count(), MAX_RECENT);
+    file.beginWriteArray(RECENT, kept);
+    for (int i = 0; i < kept; ++i) {
+        const RecentDownloads::Entry& entry = recent_.at(recent_.count() - 1 - i);
+        file.setArrayIndex(i);
+        file.setValue(MEDIA, entry.media);
+        if (entry.thumb) file.setValue(THUMB, *entry.thumb);
     }
     file.endArray();
     // QSettings replaces the file through a temporary file beside it: an end in the middle of

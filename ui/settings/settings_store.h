@@ -15,7 +15,7 @@ class QWidget;
 
 namespace orbek {
 
-class Gallery;
+class RecentDownloads;
 
 // The settings file's name, beside the program (portable use) or in the user's folder.
 inline constexpr const char* SETTINGS_FILE_NAME = "orbek.ini";
@@ -36,22 +36,17 @@ class SettingsStore : public QObject {
     // saved: the settings the file keeps (the window's and the edition's), each holding its
     // default now; a setting at its default is not written, so that a default that depends on
     // the machine (the output folder in the home folder) is that of each start. window: whose
-    // geometry is kept.
+    // geometry is kept. recent: the Recent Downloads, restored into and kept from.
     SettingsStore(QString path, Settings& settings, std::vector<SavedSetting> saved,
-                  Gallery& gallery, QWidget* window);
+                  RecentDownloads& recent, QWidget* window);
     ~SettingsStore() override;
 
     const QString& path() const { return path_; }
 
     // At start, before the window is shown: when the file says to remember, the settings and the
-    // window's geometry from it, and the gallery's cards (those whose file is still there). The
-    // cards follow from the event loop, oldest first, a few each turn: decoding 200 thumbnails
-    // would hold back the window for seconds. A file that cannot be read leaves the defaults and
-    // says so in one line (logLine).
+    // window's geometry from it, and the Recent Downloads (those whose file is still there). A
+    // file that cannot be read leaves the defaults and says so in one line (logLine).
     void restore();
-    // The restored cards still waiting, into the gallery now: before a download adds its own.
-    void finish_restore();
-    bool restoring_cards() const { return !pending_.empty(); }
     // Writes what waits to be written now.
     void flush();
 
@@ -63,18 +58,9 @@ class SettingsStore : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    struct Recent {
-        QString media;
-        std::optional<QString> thumb;
-    };
-
     bool writing() const { return settings_.remember() && !restoring_; }
     void schedule();
     void remember_changed();
-    void card_added(const QString& media, const std::optional<QString>& thumb);
-    // Restored cards for one turn of the event loop (at least one).
-    void add_restored_cards();
-    void add_restored_card();
     // The whole state into the file, with remember as its mark.
     void write_all(bool remember);
     // Tells in the log when a write fails (once until one succeeds again).
@@ -84,14 +70,10 @@ class SettingsStore : public QObject {
     Settings& settings_;
     std::vector<SavedSetting> saved_;
     std::vector<QVariant> defaults_;  // each saved setting's value before restore
-    Gallery& gallery_;
+    RecentDownloads& recent_;
     QWidget* window_;
     QTimer* timer_;
-    std::vector<Recent> recent_;   // newest first, at most MAX_RECENT
-    std::vector<Recent> pending_;  // restored, not yet in the gallery; newest first
-    QTimer* card_timer_;
     bool restoring_ = false;
-    bool adding_restored_ = false;
     bool damaged_ = false;       // the file could not be read at start
     bool write_failed_ = false;  // the last write failed (and was told)
 };

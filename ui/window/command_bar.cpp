@@ -4,8 +4,17 @@
 #include <QPushButton>
 
 #include "common/widgets.h"
+#include "jobs/job_controller.h"
 
 namespace orbek {
+
+void CommandBar::follow(const JobController& jobs) {
+    connect(&jobs, &JobController::runningChanged, this, &CommandBar::set_running);
+    connect(&jobs, &JobController::stateChanged, this, [this, &jobs](JobController::State state) {
+        set_queueing(state == JobController::State::Running &&
+                     jobs.job() == JobController::Job::Download);
+    });
+}
 
 CommandBar::CommandBar(QWidget* parent)
     : QWidget(parent),

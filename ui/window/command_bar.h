@@ -7,10 +7,15 @@ class QPushButton;
 
 namespace orbek {
 
+class JobController;
+
 class CommandBar : public QWidget {
     Q_OBJECT
   public:
     explicit CommandBar(QWidget* parent = nullptr);
+
+    // The buttons follow the controller's state from now on (set_running, set_queueing).
+    void follow(const JobController& jobs);
 
     // While a job runs Download and List Formats are off and Cancel is on; the other way round
     // when none runs (but see set_queueing and set_waiting).

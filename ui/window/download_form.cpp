@@ -26,8 +26,13 @@ DownloadForm::DownloadForm(Settings& settings, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    add_link_rows(column);
+    add_choice_rows(column);
+    add_folder_row(column);
+}
 
-    // Link caption and link row.
+// The link's caption, and the link with Paste Link and Paste & Download.
+void DownloadForm::add_link_rows(QVBoxLayout* column) {
     auto* url_entry = named(new QLineEdit, "url_entry");
     url_entry_ = url_entry;
     // A pasted link is taken whole; the default limit would cut it short without a word.
@@ -61,8 +66,10 @@ DownloadForm::DownloadForm(Settings& settings, QWidget* parent)
     link_row->addSpacing(6);
     link_row->addWidget(paste_download);
     column->addLayout(link_row);
+}
 
-    // Mode and quality.
+// Mode and quality.
+void DownloadForm::add_choice_rows(QVBoxLayout* column) {
     auto* video = named(new QRadioButton(QStringLiteral("Video")), "radio_video");
     auto* audio = named(new QRadioButton(QStringLiteral("Audio only")), "radio_audio");
     bind(video, settings_.mode(), QStringLiteral("video"));
@@ -90,8 +97,10 @@ DownloadForm::DownloadForm(Settings& settings, QWidget* parent)
     grid->addWidget(quality, 1, 1, 1, 2, Qt::AlignLeft);
     grid->setColumnStretch(3, 1);
     column->addLayout(grid);
+}
 
-    // Output folder.
+// The output folder with Browse….
+void DownloadForm::add_folder_row(QVBoxLayout* column) {
     auto* out_entry = named(new QLineEdit, "out_entry");
     bind(out_entry, settings_.out_dir());
     auto* browse = button(QStringLiteral("Browse…"), "btn_browse");

@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 
 class QLineEdit;
+class QVBoxLayout;
 
 namespace orbek {
 
@@ -36,6 +37,10 @@ class DownloadForm : public QWidget {
     void linkEntered();
 
   private:
+    void add_link_rows(QVBoxLayout* column);
+    void add_choice_rows(QVBoxLayout* column);
+    void add_folder_row(QVBoxLayout* column);
+
     Settings& settings_;
     Setting<QString> link_;
     QLineEdit* url_entry_;

@@ -5,7 +5,7 @@
 
 #include "common/dialogs.h"
 #include "common/fs_paths.h"
-#include "gallery/gallery.h"
+#include "gallery/recent_downloads.h"
 #include "link_cleaning.h"
 #include "path_rules.h"
 #include "result_lookup.h"
@@ -47,13 +47,13 @@ std::vector<std::string> list_formats_command(const QString& link, const Edition
 }
 
 JobRequests::JobRequests(DownloadForm& form, Settings& settings, Edition& edition,
-                         JobController& jobs, Gallery& gallery, QWidget* window)
+                         JobController& jobs, RecentDownloads& recent, QWidget* window)
     : QObject(window),
       form_(form),
       settings_(settings),
       edition_(edition),
       jobs_(jobs),
-      gallery_(gallery),
+      recent_(recent),
       window_(window) {
     connect(&jobs_, &JobController::downloadFinished, this,
             [this](const JobController::DownloadEnd& end) {
@@ -182,8 +182,8 @@ void JobRequests::present_result(const JobController::DownloadEnd& end) {
 
     const QString final_path = native_path(qstr(*resolved.path));
     const std::optional<std::string> thumb = find_thumbnail_for(*resolved.path);
-    gallery_.add_card(final_path,
-                      thumb ? std::optional<QString>(native_path(qstr(*thumb))) : std::nullopt);
+    recent_.append(final_path,
+                   thumb ? std::optional<QString>(native_path(qstr(*thumb))) : std::nullopt);
     edition_.after_card_added(window_, final_path);
 }
 

@@ -14,7 +14,7 @@ namespace orbek {
 
 class DownloadForm;
 class Edition;
-class Gallery;
+class RecentDownloads;
 class Settings;
 
 // The list-formats command for link: the edition's browser cookies, else the cookies file.
@@ -25,7 +25,7 @@ class JobRequests : public QObject {
     Q_OBJECT
   public:
     JobRequests(DownloadForm& form, Settings& settings, Edition& edition, JobController& jobs,
-                Gallery& gallery, QWidget* window);
+                RecentDownloads& recent, QWidget* window);
 
     // While a download runs (or others wait), a download that passes the checks joins the queue
     // with the settings of this moment; each starts when the one before has ended.
@@ -63,7 +63,7 @@ class JobRequests : public QObject {
     Settings& settings_;
     Edition& edition_;
     JobController& jobs_;
-    Gallery& gallery_;
+    RecentDownloads& recent_;
     QWidget* window_;
     std::deque<QueuedDownload> queue_;
 };

@@ -17,7 +17,7 @@
 #include "desktop/launcher_progress.h"
 #include "desktop/notifier.h"
 #include "gallery/gallery.h"
-#include "jobs/advice.h"
+#include "gallery/recent_downloads.h"
 #include "jobs/job_controller.h"
 #include "jobs/tool_check.h"
 #include "log/log_pane.h"
@@ -28,6 +28,7 @@
 #include "window/command_bar.h"
 #include "window/download_form.h"
 #include "window/edition.h"
+#include "window/hints.h"
 #include "window/job_requests.h"
 #include "window/preferences_dialog.h"
 #include "window/status_panel.h"
@@ -56,12 +57,22 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     setWindowTitle(edition_.title());
     resize(1000, 760);
     settings_.out_dir() = native_path(qstr(DEFAULT_OUT));
-
     // The native Windows look where it exists; elsewhere the default style stays.
     if (!use_style(QStringLiteral("windowsvista"))) keep_style();
 
     build_menu_bar();
+    build_parts();
+    follow_jobs();
+    connect_parts();
+    add_keys();
+    // The settings file, read only when the user chose to remember; the look follows.
+    restore_settings();
+    apply_look();
+}
 
+MainWindow::~MainWindow() = default;
+
+void MainWindow::build_parts() {
     auto* central = new QWidget;
     central->setObjectName(QStringLiteral("main_frame"));
     auto* column = new QVBoxLayout(central);
@@ -69,11 +80,13 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     column->setSpacing(0);
     setCentralWidget(central);
 
+    recent_ = new RecentDownloads(this);
+    recent_->setObjectName(QStringLiteral("recent_downloads"));
     form_ = new DownloadForm(settings_);
     status_ = new StatusPanel;
     commands_ = new CommandBar;
     log_ = new LogPane;
-    gallery_ = new Gallery(edition_.image_scaler());
+    gallery_ = new Gallery(*recent_, edition_.image_scaler());
     column->addWidget(form_);
     column->addWidget(status_);
     column->addWidget(commands_);
@@ -83,16 +96,35 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
 
     jobs_ = new JobController(this);
     jobs_->setObjectName(QStringLiteral("jobs"));
+    tools_ = new ToolCheck(this);
+    tools_->setObjectName(QStringLiteral("tool_check"));
+}
+
+// The parts that show what the jobs do follow the controller themselves.
+void MainWindow::follow_jobs() {
+    status_->follow(*jobs_);
+    commands_->follow(*jobs_);
+    log_->follow(*jobs_);
+    hints_ = new Hints(*status_, *jobs_, *tools_, edition_, this);
     // Connected before the requests take the end: a box an edition shows for a new card must
     // not hold the notice back.
     notifier_ = new Notifier(this, settings_.notifications(), make_desktop_notices(this));
     notifier_->setObjectName(QStringLiteral("notifier"));
     connect(jobs_, &JobController::downloadFinished, notifier_,
             [this](const JobController::DownloadEnd& end) {
-                notifier_->download_ended(end, failure_hint_of(end));
+                notifier_->download_ended(end, hints_->of_download(end));
             });
-    requests_ = new JobRequests(*form_, settings_, edition_, *jobs_, *gallery_, this);
+    requests_ = new JobRequests(*form_, settings_, edition_, *jobs_, *recent_, this);
+    // The taskbar button (or dock entry) follows the bar while a download runs.
+    launcher_ = new LauncherProgress(make_taskbar_progress(this),
+                                     LauncherProgress::DEFAULT_INTERVAL_MS, this);
+    launcher_->setObjectName(QStringLiteral("launcher_progress"));
+    launcher_->follow(*jobs_);
+}
 
+// What crosses parts: requests from the form and the buttons, the queue's count, the log's
+// place, a card's Show in Folder.
+void MainWindow::connect_parts() {
     connect(form_, &DownloadForm::downloadRequested, requests_, &JobRequests::download);
     connect(commands_, &CommandBar::downloadRequested, requests_, &JobRequests::download);
     connect(commands_, &CommandBar::listFormatsRequested, requests_, &JobRequests::list_formats);
@@ -100,38 +132,24 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     connect(commands_, &CommandBar::openFolderRequested, form_, &DownloadForm::open_output_folder);
     connect(commands_, &CommandBar::toggleLogRequested, log_, &LogPane::toggle);
     connect(log_, &LogPane::shownChanged, commands_, &CommandBar::set_log_shown);
-
-    connect(jobs_, &JobController::linesAdded, log_, &LogPane::append_lines);
-    connect(jobs_, &JobController::statusChanged, status_,
-            [this](const QString& text, double percent) { status_->set_status(text, percent); });
-    connect(jobs_, &JobController::progressDetails, status_,
-            [this](const ProgressDetails& d) { status_->set_details(describe_progress(d)); });
-    connect(jobs_, &JobController::runningChanged, commands_, &CommandBar::set_running);
-    connect(jobs_, &JobController::stateChanged, commands_, [this](JobController::State state) {
-        commands_->set_queueing(state == JobController::State::Running &&
-                                jobs_->job() == JobController::Job::Download);
-    });
-    connect(requests_, &JobRequests::noteAdded, log_,
-            [this](const QString& line) { log_->append_lines({line}); });
+    connect(requests_, &JobRequests::noteAdded, log_, &LogPane::append);
     connect(requests_, &JobRequests::waitingChanged, this, [this](int count) {
         status_->set_waiting(count);
         commands_->set_waiting(count);
         clear_queue_->setEnabled(count > 0);
     });
-
-    // The taskbar button (or dock entry) follows the bar while a download runs.
-    launcher_ = new LauncherProgress(make_taskbar_progress(this),
-                                     LauncherProgress::DEFAULT_INTERVAL_MS, this);
-    launcher_->setObjectName(QStringLiteral("launcher_progress"));
-    connect(jobs_, &JobController::downloadStarted, launcher_, &LauncherProgress::start);
-    connect(jobs_, &JobController::statusChanged, launcher_,
-            [this](const QString&, double percent) { launcher_->set_percent(percent); });
-    connect(jobs_, &JobController::runningChanged, launcher_, [this](bool running) {
-        if (!running) launcher_->finish();
+    connect(gallery_, &Gallery::showInFolderRequested, this,
+            [this](const QString& media_path) { edition_.show_in_folder(this, media_path); });
+    connect(log_, &LogPane::shownChanged, this,
+            [this](bool shown) { settings_.log_shown() = shown; });
+    connect(&settings_.log_shown(), &SettingBase::changed, log_, [this] {
+        if (log_->shown() != settings_.log_shown()) log_->toggle();
     });
+}
 
-    // Keys: Enter in the link field and Esc press Download and Cancel (each only while its
-    // button is on); Ctrl+L goes to the link field.
+// Enter in the link field and Esc press Download and Cancel (each only while its button is on);
+// Ctrl+L goes to the link field. A link dropped on the window goes into the field.
+void MainWindow::add_keys() {
     connect(form_, &DownloadForm::linkEntered, commands_, &CommandBar::press_download);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setObjectName(QStringLiteral("key_cancel"));
@@ -140,59 +158,17 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     to_link->setObjectName(QStringLiteral("key_link"));
     connect(to_link, &QShortcut::activated, form_, &DownloadForm::focus_link);
     setAcceptDrops(true);
+}
 
-    tools_ = new ToolCheck(this);
-    tools_->setObjectName(QStringLiteral("tool_check"));
-    connect(tools_, &ToolCheck::checked, this, [this](const ToolReport& report) {
-        // A job started meanwhile has its own hint to give.
-        if (jobs_->state() != JobController::State::Idle) return;
-        status_->set_hint(
-            tool_report_hint(report, BASE.empty() ? QString() : qstr(PROGRAM_DIR), local_today()));
-    });
-    // A job starts with a clean hint; its end may leave one.
-    connect(jobs_, &JobController::stateChanged, this, [this](JobController::State state) {
-        if (state == JobController::State::Running) status_->set_hint({});
-    });
-    connect(jobs_, &JobController::downloadFinished, this,
-            [this](const JobController::DownloadEnd& end) {
-                if (end.outcome != JobController::Outcome::Failed) return;
-                status_->set_hint(failure_hint_of(end));
-            });
-    connect(jobs_, &JobController::updateFinished, this,
-            [this](const UpdateOutcome& outcome, bool canceled) {
-                if (canceled) return;
-                status_->set_status(update_status(outcome), 0);
-                status_->set_hint(update_hint(outcome));
-                // The version as it is now, for Preferences and the next failure's hint.
-                tools_->start();
-            });
-
-    connect(gallery_, &Gallery::showInFolderRequested, this,
-            [this](const QString& media_path) { edition_.show_in_folder(this, media_path); });
-
-    connect(log_, &LogPane::shownChanged, this,
-            [this](bool shown) { settings_.log_shown() = shown; });
-    connect(&settings_.log_shown(), &SettingBase::changed, log_, [this] {
-        if (log_->shown() != settings_.log_shown()) log_->toggle();
-    });
-
-    // The settings file, read only when the user chose to remember; the look follows.
+void MainWindow::restore_settings() {
     std::vector<SavedSetting> saved = settings_.saved();
     for (SavedSetting& entry : edition_.saved_settings()) saved.push_back(std::move(entry));
     store_ =
         std::make_unique<SettingsStore>(settings_file_path(qstr(PROGRAM_DIR), user_config_folder()),
-                                        settings_, std::move(saved), *gallery_, this);
+                                        settings_, std::move(saved), *recent_, this);
     connect(store_.get(), &SettingsStore::logLine, log_, &LogPane::append);
-    // A download's card comes after every restored one.
-    connect(jobs_, &JobController::stateChanged, store_.get(), [this](JobController::State state) {
-        if (state == JobController::State::Running) store_->finish_restore();
-    });
     store_->restore();
-
-    apply_look();
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::build_menu_bar() {
     QMenuBar* bar = menuBar();
@@ -239,21 +215,20 @@ void MainWindow::build_menu_bar() {
             [this] { show_about(); });
 }
 
-QString MainWindow::failure_hint_of(const JobController::DownloadEnd& end) const {
-    if (end.outcome != JobController::Outcome::Failed) return {};
-    std::optional<YtDlpVersion> yt;
-    if (tools_->last()) yt = tools_->last()->yt_dlp;
-    return failure_hint(end.reason, edition_.cookie_advice(), yt, local_today());
-}
-
 void MainWindow::apply_look() {
     ThemeTargets targets;
     targets.window = this;
-    targets.gallery = gallery_;
-    targets.log = log_;
     targets.menus.append(menuBar());
     for (QMenu* menu : menus_) targets.menus.append(menu);
-    targets.edition = &edition_;
+    targets.backgrounds = [this](const Palette& pal) { gallery_->paint_backgrounds(pal); };
+    targets.log_colours = [this](const Palette& pal) { log_->set_colours(pal); };
+    targets.color_menus = [this](const QList<QWidget*>& menus, const Palette& pal) {
+        edition_.color_menus(menus, pal);
+    };
+    targets.cards = [this](const Palette& pal, bool dark) {
+        gallery_->set_colours(pal, dark);
+        gallery_->update_scrollbar_visibility();
+    };
     apply_theme(targets, settings_.dark_mode());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The main window: it makes the parts, the menu bar and the About box, and wires them together.
+// The main window: it makes and places the parts, the menu bar and the About box, and connects
+// what crosses parts; each part follows the job controller itself.
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
@@ -20,11 +21,13 @@ class CommandBar;
 class DownloadForm;
 class Edition;
 class Gallery;
+class Hints;
 class JobRequests;
 class LauncherProgress;
 class LogPane;
 class Notifier;
 class PreferencesDialog;
+class RecentDownloads;
 class SettingsStore;
 class StatusPanel;
 class ToolCheck;
@@ -62,8 +65,11 @@ class MainWindow : public QMainWindow {
 
   private:
     void build_menu_bar();
-    // What the hint line says of a failed download.
-    QString failure_hint_of(const JobController::DownloadEnd& end) const;
+    void build_parts();
+    void follow_jobs();
+    void connect_parts();
+    void add_keys();
+    void restore_settings();
 
     Edition& edition_;
     Settings settings_;
@@ -73,10 +79,12 @@ class MainWindow : public QMainWindow {
     StatusPanel* status_;
     CommandBar* commands_;
     LogPane* log_;
+    RecentDownloads* recent_;
     Gallery* gallery_;
     JobController* jobs_;
     JobRequests* requests_;
     ToolCheck* tools_;
+    Hints* hints_;
     Notifier* notifier_;
     LauncherProgress* launcher_;
     bool check_after_paint_ = false;

@@ -9,7 +9,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "jobs/job_controller.h"
+#include "jobs/progress_details.h"
+
 namespace orbek {
+
+void StatusPanel::follow(const JobController& jobs) {
+    connect(&jobs, &JobController::statusChanged, this,
+            [this](const QString& text, double percent) { set_status(text, percent); });
+    connect(&jobs, &JobController::progressDetails, this,
+            [this](const ProgressDetails& d) { set_details(describe_progress(d)); });
+}
 
 namespace {
 
@@ -78,8 +88,11 @@ StatusPanel::StatusPanel(QWidget* parent)
     status_row->addWidget(label_, 1);
     status_row->addWidget(waiting_);
     column->addLayout(status_row);
+    // A screen reader reads a label's words as its name: the status, the hint and the details
+    // have no fixed name, only a description of what they are.
+    label_->setAccessibleDescription(QStringLiteral("Status"));
     hint_->setObjectName(QStringLiteral("hint_label"));
-    hint_->setAccessibleName(QStringLiteral("Hint"));
+    hint_->setAccessibleDescription(QStringLiteral("Hint"));
     hint_->setTextFormat(Qt::PlainText);
     hint_->setWordWrap(true);
     hint_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -87,7 +100,7 @@ StatusPanel::StatusPanel(QWidget* parent)
     column->addWidget(hint_);
     // The details sit right of the bar, hidden while empty: the row is then the bar alone.
     details_->setObjectName(QStringLiteral("progress_details"));
-    details_->setAccessibleName(QStringLiteral("Download details"));
+    details_->setAccessibleDescription(QStringLiteral("Download details"));
     details_->setTextFormat(Qt::PlainText);
     details_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The row keeps the bar's height: showing the details moves nothing below the panel.
@@ -119,7 +132,6 @@ QString StatusPanel::waiting() const {
 
 void StatusPanel::set_hint(const QString& hint) {
     hint_->setText(hint);
-    hint_->setAccessibleDescription(hint);
     hint_->setVisible(!hint.isEmpty());
 }
 

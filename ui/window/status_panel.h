@@ -13,10 +13,15 @@ class QProgressBar;
 
 namespace orbek {
 
+class JobController;
+
 class StatusPanel : public QWidget {
     Q_OBJECT
   public:
     explicit StatusPanel(QWidget* parent = nullptr);
+
+    // Shows the controller's status and a download's size, speed and time left from now on.
+    void follow(const JobController& jobs);
 
     // Either part may be left as it is. The value is clamped to 0..100; what is no number counts
     // as 0. The change is on screen before this returns, even while the UI thread stays busy,

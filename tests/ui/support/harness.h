@@ -10,6 +10,7 @@
 
 #include "common/dialogs.h"
 #include "gallery/gallery.h"
+#include "gallery/recent_downloads.h"
 #include "jobs/job_controller.h"
 #include "log/line_view.h"
 #include "log/log_pane.h"
@@ -70,6 +71,8 @@ class Harness {
     CommandBar& commands() { return part<CommandBar>(); }
     LogPane& log() { return part<LogPane>(); }
     Gallery& gallery() { return part<Gallery>(); }
+    // The Recent Downloads the gallery shows; append() is a finished download.
+    RecentDownloads& recent() { return part<RecentDownloads>(); }
     JobController& jobs() { return part<JobController>(); }
     // A widget of the gallery's card index, from the top: "frame", "image", "title", "open",
     // "show", ...

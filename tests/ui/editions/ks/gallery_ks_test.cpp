@@ -63,7 +63,7 @@ class GalleryKsTest : public QObject {
 
     void show_in_folder_opens_the_folder() {
         Harness h;
-        h.gallery().add_card(QStringLiteral("/srv/my media/Clip.mp4"), std::nullopt);
+        h.recent().append(QStringLiteral("/srv/my media/Clip.mp4"), std::nullopt);
         auto* show = h.window().findChild<QPushButton*>(QStringLiteral("card_0_show"));
         QVERIFY(show);
         show->click();

@@ -34,7 +34,7 @@ class GalleryNxTest : public QObject {
     void show_in_folder_reveals_the_file() {
         Harness h;
         const QString media = QStringLiteral("/srv/my media/Clip [abcDEF12345].mp4");
-        h.gallery().add_card(media, std::nullopt);
+        h.recent().append(media, std::nullopt);
         auto* show = h.window().findChild<QPushButton*>(QStringLiteral("card_0_show"));
         QVERIFY(show);
         show->click();
