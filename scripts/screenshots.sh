@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-build="$root/build-tools"
+build="$root/build-devtools"
 "$root/scripts/build.sh" "$build" Release -DORBEK_BUILD_TESTS=OFF -DORBEK_BUILD_DEVTOOLS=ON
 for ed in nx ks; do
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1100x800x24" "$build/devtools/screenshots_$ed" "$root/docs"
