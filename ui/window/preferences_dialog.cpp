@@ -32,16 +32,21 @@ QString tool_line(const QString& tool, const QString& path, const std::optional<
 
 void add_check(QWidget* win, QGridLayout* grid, int row, const QString& text,
                const char* object_name, Setting<bool>& setting) {
-    auto* check = new QCheckBox(win);
+    add_pref_cell(grid, pref_check(win, text, object_name, setting), row, 0, 3);
+}
+
+}  // namespace
+
+QCheckBox* pref_check(QWidget* parent, const QString& text, const char* object_name,
+                      Setting<bool>& setting) {
+    auto* check = new QCheckBox(parent);
     // "&" marks a mnemonic in a check box's text; the text shows it as written.
     check->setText(QString(text).replace(u'&', QLatin1String("&&")));
     check->setAccessibleName(text);
     check->setObjectName(QLatin1String(object_name));
     bind(check, setting);
-    add_pref_cell(grid, check, row, 0, 3);
+    return check;
 }
-
-}  // namespace
 
 PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolCheck* tools,
                                      QWidget* parent)
@@ -55,7 +60,11 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolC
     grid->setSpacing(0);
 
     int row = 0;
-    edition.add_cookie_rows(this, grid, row);
+    for (const PrefRow& cells : edition.make_cookie_settings(this)) {
+        for (const PrefCell& cell : cells)
+            add_pref_cell(grid, cell.widget, row, cell.column, cell.column_span);
+        ++row;
+    }
 
     const QString cookies_caption = QStringLiteral("cookies.txt (fallback):");
     auto* cookies_label = new QLabel(cookies_caption, this);

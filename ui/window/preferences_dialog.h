@@ -1,8 +1,9 @@
 #pragma once
-// The Preferences window: the edition's cookie rows, the cookies file, and the switches that
+// The Preferences window: the edition's cookie settings, the cookies file, and the switches that
 // shape every download. Not modal; its controls are bound to the settings both ways.
 #include <QDialog>
 
+class QCheckBox;
 class QGridLayout;
 
 namespace orbek {
@@ -10,6 +11,13 @@ namespace orbek {
 class Edition;
 class Settings;
 class ToolCheck;
+template <class T>
+class Setting;
+
+// A check box of the Preferences window, made as a child of parent: its text shown as written
+// ("&" included) and its accessible name, bound to setting. The editions make theirs with it too.
+QCheckBox* pref_check(QWidget* parent, const QString& text, const char* object_name,
+                      Setting<bool>& setting);
 
 class PreferencesDialog : public QDialog {
     Q_OBJECT

@@ -1,26 +1,19 @@
 #include "ks_edition.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 
 #include "common/dialogs.h"
 #include "common/fs_paths.h"
 #include "common/opening.h"
-#include "common/widgets.h"
 #include "ladder.h"
 #include "look/menus.h"
 #include "path_rules.h"
-#include "tool_locations.h"
+#include "window/preferences_dialog.h"
 
 namespace orbek {
 
-QString KsEdition::name() const {
-    return QString::fromUtf8(APP_NAME.data(), APP_NAME.size());
-}
-
-QString KsEdition::version() const {
-    return QString::fromUtf8(VERSION.data(), VERSION.size());
-}
+// No image library: thumbnails are subsampled.
+KsEdition::KsEdition() : Edition({&orbek::init_imaging, nullptr}) {}
 
 QStringList KsEdition::about_lines() const {
     return {
@@ -33,16 +26,8 @@ QStringList KsEdition::about_lines() const {
 
 AttemptLadder KsEdition::build_attempts(const Settings& settings, const QString& link,
                                         const QString& out_dir) const {
-    DownloadRequest r;
-    r.url = link.toStdString();
-    r.mode = settings.mode().get().toStdString();
-    r.quality = settings.quality().get().toStdString();
-    r.out_dir = out_dir.toStdString();
+    auto r = request_from<DownloadRequest>(settings, link, out_dir);
     r.use_firefox_cookies = use_firefox_.get();
-    r.cookies_txt = native_path(settings.cookies_txt().get().trimmed()).toStdString();
-    r.force_ipv4 = settings.force_ipv4().get();
-    r.strip_pl = settings.strip_playlist().get();
-    r.force_mp4_container = settings.force_mp4().get();
     return orbek::build_attempts(r);
 }
 
@@ -51,12 +36,10 @@ std::vector<std::string> KsEdition::list_browser_cookie_args() const {
     return {"--cookies-from-browser", "firefox"};
 }
 
-void KsEdition::add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) {
-    auto* use = new QCheckBox(QStringLiteral("Use Firefox cookies automatically"), window);
-    use->setObjectName(QStringLiteral("prefs_use_firefox"));
-    use->setAccessibleName(use->text());
-    bind(use, use_firefox_);
-    add_pref_cell(grid, use, row++, 0, 3);
+std::vector<PrefRow> KsEdition::make_cookie_settings(QWidget* parent) {
+    return {PrefRow{{pref_check(parent, QStringLiteral("Use Firefox cookies automatically"),
+                                "prefs_use_firefox", use_firefox_),
+                     0, 3}}};
 }
 
 std::vector<SavedSetting> KsEdition::saved_settings() {
@@ -86,14 +69,6 @@ void KsEdition::after_card_added(QWidget* parent, const QString& final_path) con
 
 void KsEdition::color_menus(const QList<QWidget*>& menus, const Palette& pal) const {
     color_each_menu(menus, pal);
-}
-
-bool KsEdition::init_imaging() {
-    return orbek::init_imaging();
-}
-
-ImageScaler KsEdition::image_scaler() const {
-    return nullptr;
 }
 
 std::unique_ptr<Edition> make_edition() {

@@ -9,14 +9,14 @@ namespace orbek {
 
 class KsEdition final : public Edition {
   public:
-    QString name() const override;
-    QString version() const override;
+    KsEdition();
+
     QStringList about_lines() const override;
 
     AttemptLadder build_attempts(const Settings& settings, const QString& link,
                                  const QString& out_dir) const override;
     std::vector<std::string> list_browser_cookie_args() const override;
-    void add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) override;
+    std::vector<PrefRow> make_cookie_settings(QWidget* parent) override;
     std::vector<SavedSetting> saved_settings() override;
 
     QString sign_in_advice() const override;
@@ -24,9 +24,6 @@ class KsEdition final : public Edition {
     void show_in_folder(QWidget* parent, const QString& media_path) const override;
     void after_card_added(QWidget* parent, const QString& final_path) const override;
     void color_menus(const QList<QWidget*>& menus, const Palette& pal) const override;
-
-    bool init_imaging() override;
-    ImageScaler image_scaler() const override;
 
     Setting<bool>& use_firefox() { return use_firefox_; }
 

@@ -3,17 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 
-#include "common/fs_paths.h"
 #include "common/opening.h"
 #include "common/widgets.h"
 #include "ladder.h"
 #include "look/menus.h"
-#include "tool_locations.h"
+#include "window/preferences_dialog.h"
 
 namespace orbek {
 
@@ -61,13 +59,7 @@ class MenuRules final : public QObject {
 
 }  // namespace
 
-QString NxEdition::name() const {
-    return QString::fromUtf8(APP_NAME.data(), APP_NAME.size());
-}
-
-QString NxEdition::version() const {
-    return QString::fromUtf8(VERSION.data(), VERSION.size());
-}
+NxEdition::NxEdition() : Edition({&orbek::init_imaging, &decode_and_scale_with_image_library}) {}
 
 QStringList NxEdition::about_lines() const {
     return {
@@ -81,17 +73,9 @@ QStringList NxEdition::about_lines() const {
 
 AttemptLadder NxEdition::build_attempts(const Settings& settings, const QString& link,
                                         const QString& out_dir) const {
-    DownloadRequest r;
-    r.url = link.toStdString();
-    r.mode = settings.mode().get().toStdString();
-    r.quality = settings.quality().get().toStdString();
-    r.out_dir = out_dir.toStdString();
+    auto r = request_from<DownloadRequest>(settings, link, out_dir);
     r.use_browser_cookies = use_browser_.get();
     r.browser_name = browser_.get().toStdString();
-    r.cookies_txt = native_path(settings.cookies_txt().get().trimmed()).toStdString();
-    r.force_ipv4 = settings.force_ipv4().get();
-    r.strip_pl = settings.strip_playlist().get();
-    r.force_mp4_container = settings.force_mp4().get();
     return orbek::build_attempts(r);
 }
 
@@ -100,16 +84,13 @@ std::vector<std::string> NxEdition::list_browser_cookie_args() const {
     return {"--cookies-from-browser", browser_.get().toStdString()};
 }
 
-void NxEdition::add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) {
-    auto* use = new QCheckBox(QStringLiteral("Use browser cookies automatically"), window);
-    use->setObjectName(QStringLiteral("prefs_use_browser"));
-    use->setAccessibleName(use->text());
-    bind(use, use_browser_);
-    add_pref_cell(grid, use, row++, 0, 3);
+std::vector<PrefRow> NxEdition::make_cookie_settings(QWidget* parent) {
+    QCheckBox* use = pref_check(parent, QStringLiteral("Use browser cookies automatically"),
+                                "prefs_use_browser", use_browser_);
 
     const QString caption = QStringLiteral("Browser:");
-    auto* label = new QLabel(caption, window);
-    auto* list = new QComboBox(window);
+    auto* label = new QLabel(caption, parent);
+    auto* list = new QComboBox(parent);
     list->setObjectName(QStringLiteral("prefs_browser"));
     list->addItems(browsers());
     list->setEditable(false);
@@ -118,9 +99,8 @@ void NxEdition::add_cookie_rows(QWidget* window, QGridLayout* grid, int& row) {
     bind(list, browser_);
     label->setBuddy(list);
     name_from_label(list, caption);
-    add_pref_cell(grid, label, row, 0);
-    add_pref_cell(grid, list, row, 1);
-    ++row;
+    // The list under the entry of the cookies file, its caption under that entry's caption.
+    return {PrefRow{{use, 0, 3}}, PrefRow{{label, 0}, {list, 1}}};
 }
 
 std::vector<SavedSetting> NxEdition::saved_settings() {
@@ -151,14 +131,6 @@ void NxEdition::color_menus(const QList<QWidget*>& menus, const Palette& pal) co
     // menus over again. Then every other menu, those made later (context menus too) included.
     color_each_menu(menus, pal);
     MenuRules::apply(menu_rules(pal));
-}
-
-bool NxEdition::init_imaging() {
-    return orbek::init_imaging();
-}
-
-ImageScaler NxEdition::image_scaler() const {
-    return &decode_and_scale_with_image_library;
 }
 
 std::unique_ptr<Edition> make_edition() {
