@@ -9,9 +9,11 @@
 #include "process_runner.h"
 
 #ifdef _WIN32
-// windows.h first: shellapi.h takes its types from it.
-#include <shellapi.h>
+// windows.h first: shellapi.h takes its types from it. (Kept in this order: clang-format sorts a
+// block.)
 #include <windows.h>
+
+#include <shellapi.h>
 #endif
 
 namespace orbek {

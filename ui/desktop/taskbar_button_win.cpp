@@ -1,8 +1,10 @@
 #include "desktop/taskbar_button_win.h"
 
+// windows.h first: the others take its types. (Kept in this order: clang-format sorts a block.)
+#include <windows.h>
+
 #include <objbase.h>
 #include <shobjidl.h>
-#include <windows.h>
 
 namespace orbek {
 
