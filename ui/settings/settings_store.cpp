@@ -175,7 +175,8 @@ void SettingsStore::restore() {
     std::vector<RecentDownloads::Entry> cards;
     const int listed = file.beginReadArray(RECENT);
     bool recent_ok = true;
-    for (int i = 0; i < std::min(listed, MAX_RECENT); ++i) {
+    // The file lists the newest first; the gallery shows the oldest at the top.
+    for (int i = std::min(listed, MAX_RECENT) - 1; i >= 0; --i) {
         file.setArrayIndex(i);
         const std::optional<QString> media = as_text(file.value(MEDIA));
         const QVariant thumb_value = file.value(THUMB);
@@ -191,8 +192,6 @@ void SettingsStore::restore() {
     }
     file.endArray();
     if (!recent_ok) unusable.append(RECENT);
-    // The file lists the newest first; the gallery shows the oldest at the top.
-    std::reverse(cards.begin(), cards.end());
     recent_.restore(std::move(cards));
 
     settings_.remember() = true;
