@@ -60,15 +60,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 "
 
-# Only what the programs and their tests use: Core, Gui, Widgets, Test, the windows and offscreen
-# platform plugins, the styles, the image formats. Every third-party library is Qt's bundled copy.
+# Only what the programs and their tests use: Core, Gui, Widgets, Network (with Windows' own TLS,
+# Schannel, as its only backend), Test, the windows and offscreen platform plugins, the styles,
+# the image formats. Every third-party library is Qt's bundled copy.
 # Debian's tarball has no src/3rdparty/wintab (so no tablet events), and without OpenGL 6.4.2
 # needs dynamicgl off too.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=ON -DFEATURE_schannel=ON -DFEATURE_openssl=OFF
+  -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF

@@ -40,7 +40,9 @@ for extra in "$@"; do
     packaging)
       packages+=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin man-db xdotool)
       ;;
-    windows-ui) packages+=(dpkg-dev autoconf automake libtool zip unzip nsis xdotool fonts-wine) ;;
+    windows-ui)
+      packages+=(dpkg-dev autoconf automake libtool zip unzip nsis xdotool fonts-wine libz-mingw-w64-dev)
+      ;;
     *)
       echo "setup: unknown group '$extra' (run, fuzz, packaging, windows-ui)" >&2
       exit 2
