@@ -778,10 +778,10 @@ class FetchTest : public QObject {
         fetcher.set_time_limits({WAIT_MS, 1500});
         const FetchResult result = install(fetcher, Tool::YtDlp, folder);
         QCOMPARE(result.words,
-                 QStringLiteral("Could not update yt-dlp: the download failed: the download "
-                                "stalled: nothing arrived from 127.0.0.1 for 2 seconds. What was "
-                                "installed before is unchanged and still works. Check the "
-                                "internet connection and try again."));
+                 QStringLiteral("Could not update yt-dlp: the download failed: nothing more "
+                                "arrived from 127.0.0.1 for 2 seconds. What was installed before "
+                                "is unchanged and still works. Check the internet connection and "
+                                "try again."));
         expect_folder(folder, {{QStringLiteral("yt-dlp.exe"), "old"}});
     }
 

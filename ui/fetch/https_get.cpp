@@ -235,9 +235,8 @@ void HttpsGet::on_time_limit() {
         fail(Failure::Connection,
              QStringLiteral("%1 did not answer within %2").arg(host(), seconds(limits_.answer_ms)));
     else
-        fail(Failure::Connection,
-             QStringLiteral("the download stalled: nothing arrived from %1 for %2")
-                 .arg(host(), seconds(limits_.stall_ms)));
+        fail(Failure::Connection, QStringLiteral("nothing more arrived from %1 for %2")
+                                      .arg(host(), seconds(limits_.stall_ms)));
 }
 
 void HttpsGet::fail(Failure failure, const QString& error) {
