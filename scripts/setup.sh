@@ -16,6 +16,8 @@ packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libzimg-dev libfontconfig-dev fonts-dejavu-core
+  # the tools' archives (ui/fetch): zip and tar.xz
+  libarchive-dev
   yt-dlp ffmpeg
 )
 # The tests.
@@ -25,6 +27,8 @@ test_packages=(
   libgtest-dev
   xvfb x11-utils imagemagick fonts-noto-color-emoji
   python3
+  # the tool fetch's tests: a throwaway certificate authority for their local HTTPS server
+  openssl
   # the engine's Windows build, and Wine to run its tests
   g++-mingw-w64-x86-64-posix wine64
 )

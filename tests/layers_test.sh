@@ -2,14 +2,15 @@
 # layers_test.sh <source root>
 # The front end's folders include one another one way only: each folder of ui/ may include the
 # folders listed for it here (and itself), never one above it. The same table is in
-# docs/architecture.md. ui/jobs is also built as a library without Qt Widgets (CMakeLists.txt),
-# so a widget header cannot even be found there.
+# docs/architecture.md. ui/jobs and ui/fetch are also built as libraries without Qt Widgets
+# (CMakeLists.txt), so a widget header cannot even be found there.
 set -u
 root=$1
 fail=0
 allowed() {
   case $1 in
     jobs) echo "" ;;
+    fetch) echo "" ;;
     common) echo "" ;;
     look) echo "common" ;;
     log) echo "common look jobs" ;;
