@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/fs_paths.h"
 #include "first_frame.h"
 #include "look/font_warmup.h"
+#include "settings/tools_folder.h"
 #include "tool_locations.h"
 #include "window/edition.h"
 #include "window/main_window.h"
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
     const bool imaging = edition->init_imaging();
     step("init_imaging");
     init_tool_locations(start_path, imaging);
+    set_tools_folder(tools_folder_path(qstr(PROGRAM_DIR), user_data_folder()).toStdString());
     fonts.wait();
     step("fonts");
 

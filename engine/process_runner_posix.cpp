@@ -139,11 +139,12 @@ std::string default_search_path() {
     return out;
 }
 
-// This program's environment with the program's folder first on PATH.
+// This program's environment with the program's folder and the tools folder first on PATH.
 std::vector<std::string> tool_environment() {
     std::vector<std::string> env;
     for (char** entry = environ; entry && *entry; ++entry) env.emplace_back(*entry);
-    return posix_environment_with_path_first(std::move(env), PROGRAM_DIR, default_search_path());
+    return posix_environment_with_path_first(std::move(env), {PROGRAM_DIR, TOOLS_DIR},
+                                             default_search_path());
 }
 
 // Moves a descriptor above the standard ones, so that dup2 onto 1 and 2 never meets itself.

@@ -85,13 +85,13 @@ std::string decode_line(const std::string& raw, UINT code_page) {
     return narrow(wide);
 }
 
-// This program's environment block with the program's folder first on PATH, ready for
-// CREATE_UNICODE_ENVIRONMENT: each entry ends with a NUL, and one more ends the block. Empty
-// when the tool is to inherit the environment as it is (no folder known, or the block
-// unreadable).
+// This program's environment block with the program's folder and the tools folder first on
+// PATH, ready for CREATE_UNICODE_ENVIRONMENT: each entry ends with a NUL, and one more ends the
+// block. Empty when the tool is to inherit the environment as it is (no folder known, or the
+// block unreadable).
 std::wstring tool_environment_block() {
-    const std::wstring folder = widen(PROGRAM_DIR);
-    if (folder.empty()) return {};
+    const std::vector<std::wstring> folders{widen(PROGRAM_DIR), widen(TOOLS_DIR)};
+    if (folders[0].empty() && folders[1].empty()) return {};
     wchar_t* block = GetEnvironmentStringsW();
     if (!block) return {};
     std::vector<std::wstring> entries;
@@ -99,7 +99,7 @@ std::wstring tool_environment_block() {
         entries.emplace_back(entry);
     FreeEnvironmentStringsW(block);
 
-    entries = windows_environment_with_path_first(std::move(entries), folder);
+    entries = windows_environment_with_path_first(std::move(entries), folders);
     std::wstring out;
     for (const std::wstring& entry : entries) {
         out += entry;

@@ -28,12 +28,32 @@ int compare_upper(std::wstring_view a, std::wstring_view b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-// The new value of a PATH entry: the folder, then the old value when there is one.
+// The folders PATH can hold, each once (same: whether two folders are the same), joined by
+// the separator; empty when none is left.
+template <class Char, class Same>
+std::basic_string<Char> joined_folders(const std::vector<std::basic_string<Char>>& folders,
+                                       Char separator, Same same) {
+    std::vector<std::basic_string_view<Char>> kept;
+    for (const auto& folder : folders) {
+        if (folder.empty() || folder.find(separator) != std::basic_string<Char>::npos) continue;
+        bool seen = false;
+        for (const auto k : kept) seen = seen || same(k, folder);
+        if (!seen) kept.emplace_back(folder);
+    }
+    std::basic_string<Char> out;
+    for (const auto k : kept) {
+        if (!out.empty()) out += separator;
+        out += k;
+    }
+    return out;
+}
+
+// The new value of a PATH entry: the folders, then the old value when there is one.
 template <class Char>
 std::basic_string<Char> prefixed(std::basic_string_view<Char> entry, std::size_t name_size,
-                                 std::basic_string_view<Char> folder, Char separator) {
+                                 std::basic_string_view<Char> folders, Char separator) {
     std::basic_string<Char> out(entry.substr(0, name_size + 1));
-    out += folder;
+    out += folders;
     const std::basic_string_view<Char> old = entry.substr(name_size + 1);
     if (!old.empty()) {
         out += separator;
@@ -45,19 +65,21 @@ std::basic_string<Char> prefixed(std::basic_string_view<Char> entry, std::size_t
 }  // namespace
 
 std::vector<std::string> posix_environment_with_path_first(std::vector<std::string> env,
-                                                           std::string_view folder,
+                                                           const std::vector<std::string>& folders,
                                                            std::string_view default_path) {
-    if (folder.empty() || folder.find(':') != std::string_view::npos) return env;
+    const std::string first = joined_folders<char>(
+        folders, ':', [](std::string_view a, std::string_view b) { return a == b; });
+    if (first.empty()) return env;
     bool found = false;
     for (std::string& entry : env) {
         const std::string_view name = entry_name<char>(entry);
         if (name != "PATH" || name.size() == entry.size()) continue;
-        entry = prefixed<char>(entry, name.size(), folder, ':');
+        entry = prefixed<char>(entry, name.size(), first, ':');
         found = true;
     }
     if (!found) {
         std::string entry = "PATH=";
-        entry += folder;
+        entry += first;
         if (!default_path.empty()) {
             entry += ':';
             entry += default_path;
@@ -67,15 +89,18 @@ std::vector<std::string> posix_environment_with_path_first(std::vector<std::stri
     return env;
 }
 
-std::vector<std::wstring> windows_environment_with_path_first(std::vector<std::wstring> env,
-                                                              std::wstring_view folder) {
-    if (folder.empty() || folder.find(L';') != std::wstring_view::npos) return env;
+std::vector<std::wstring> windows_environment_with_path_first(
+    std::vector<std::wstring> env, const std::vector<std::wstring>& folders) {
+    const std::wstring first = joined_folders<wchar_t>(
+        folders, L';',
+        [](std::wstring_view a, std::wstring_view b) { return compare_upper(a, b) == 0; });
+    if (first.empty()) return env;
     static constexpr std::wstring_view PATH = L"PATH";
     bool found = false;
     for (std::wstring& entry : env) {
         const std::wstring_view name = entry_name<wchar_t>(entry);
         if (name.size() == entry.size() || compare_upper(name, PATH) != 0) continue;
-        entry = prefixed<wchar_t>(entry, name.size(), folder, L';');
+        entry = prefixed<wchar_t>(entry, name.size(), first, L';');
         found = true;
     }
     if (!found) {
@@ -84,8 +109,8 @@ std::vector<std::wstring> windows_environment_with_path_first(std::vector<std::w
         // Appended piece by piece: GCC 12 wrongly flags the temporaries of "a + b + c" in
         // optimised builds with fortified string functions.
         std::wstring entry;
-        entry.reserve(PATH.size() + 1 + folder.size());
-        entry.append(PATH).append(1, L'=').append(folder);
+        entry.reserve(PATH.size() + 1 + first.size());
+        entry.append(PATH).append(1, L'=').append(first);
         env.insert(at, std::move(entry));
     }
     return env;

@@ -1,6 +1,7 @@
 #include "tool_locations.h"
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -19,9 +20,16 @@
 
 namespace orbek {
 
+#ifdef _WIN32
+const std::string_view DENO_NAME = "deno.exe";
+#else
+const std::string_view DENO_NAME = "deno";
+#endif
+
 namespace {
 struct Locations {
-    std::string base, yt_dlp_path, ffmpeg_dir, default_out, program_dir;
+    std::string base, yt_dlp_path, ffmpeg_dir, deno_path, default_out, program_dir, tools_dir;
+    ToolPlaces places;
     bool imaging_ok = false;
 };
 // Never destroyed: a tool run on a background thread may read them while the program exits.
@@ -31,8 +39,11 @@ Locations& g_locations = *new Locations;
 const std::string& BASE = g_locations.base;
 const std::string& YT_DLP_PATH = g_locations.yt_dlp_path;
 const std::string& FFMPEG_DIR = g_locations.ffmpeg_dir;
+const std::string& DENO_PATH = g_locations.deno_path;
+const ToolPlaces& TOOL_PLACES = g_locations.places;
 const std::string& DEFAULT_OUT = g_locations.default_out;
 const std::string& PROGRAM_DIR = g_locations.program_dir;
+const std::string& TOOLS_DIR = g_locations.tools_dir;
 const bool& IMAGING_OK = g_locations.imaging_ok;
 
 #ifdef _WIN32
@@ -105,15 +116,63 @@ std::string absolute_folder(const std::string& folder) {
 }
 }  // namespace
 
+namespace {
+// A file there (a link to one counts); anything that cannot be asked counts as absent.
+bool is_file(const std::string& utf8_path) {
+    try {
+        std::error_code ec;
+        const std::u8string name(utf8_path.begin(), utf8_path.end());
+        return std::filesystem::is_regular_file(std::filesystem::path(name), ec) && !ec;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+struct Found {
+    std::string path;
+    ToolPlace place = ToolPlace::Missing;
+};
+
+// The file beside the program, else in the tools folder, else the path beside the program.
+Found look_for(const Locations& loc, std::string_view name) {
+    Found beside{join_path(loc.base, name), ToolPlace::BesideProgram};
+    if (is_file(beside.path)) return beside;
+    if (!loc.tools_dir.empty()) {
+        Found in_tools{join_path(loc.tools_dir, name), ToolPlace::ToolsFolder};
+        if (is_file(in_tools.path)) return in_tools;
+    }
+    beside.place = ToolPlace::Missing;
+    return beside;
+}
+
+void look_for_tools(Locations& loc) {
+    Found yt = look_for(loc, "yt-dlp.exe");
+    Found ffmpeg = look_for(loc, "ffmpeg.exe");
+    Found deno = look_for(loc, DENO_NAME);
+    loc.yt_dlp_path = std::move(yt.path);
+    loc.ffmpeg_dir = ffmpeg.place == ToolPlace::ToolsFolder ? loc.tools_dir : loc.base;
+    loc.deno_path = std::move(deno.path);
+    loc.places = {yt.place, ffmpeg.place, deno.place};
+}
+}  // namespace
+
 void init_tool_locations(std::string_view start_path, bool imaging_ok) {
     Locations loc;
     loc.base = split_path(start_path).folder;
-    loc.yt_dlp_path = join_path(loc.base, "yt-dlp.exe");
-    loc.ffmpeg_dir = loc.base;
     loc.default_out = join_path(home_folder(), "Downloads");
     loc.imaging_ok = imaging_ok;
     loc.program_dir = absolute_folder(loc.base);
+    look_for_tools(loc);
     g_locations = std::move(loc);
+}
+
+void set_tools_folder(std::string folder) {
+    g_locations.tools_dir = std::move(folder);
+    look_for_tools(g_locations);
+}
+
+void refresh_tool_locations() {
+    look_for_tools(g_locations);
 }
 
 }  // namespace orbek

@@ -140,13 +140,14 @@ std::chrono::year_month_day local_today() {
                           day{static_cast<unsigned>(local.tm_mday)}};
 }
 
-std::optional<std::string> parse_ffmpeg_version(std::string_view output) {
-    static constexpr std::string_view PREFIX = "ffmpeg version ";
+namespace {
+// The word after prefix in the first line that starts with it: it ends at a blank or a control
+// character. Absent when no line starts so or the word is empty or longer than 80 bytes.
+std::optional<std::string> word_after(std::string_view output, std::string_view prefix) {
     std::optional<std::string> found;
     each_line(output, [&](std::string_view line) {
-        if (!line.starts_with(PREFIX)) return false;
-        line.remove_prefix(PREFIX.size());
-        // The word ends at a blank or a control character.
+        if (!line.starts_with(prefix)) return false;
+        line.remove_prefix(prefix.size());
         std::size_t end = 0;
         while (end < line.size() && static_cast<unsigned char>(line[end]) > 0x20 &&
                line[end] != 0x7F)
@@ -156,6 +157,15 @@ std::optional<std::string> parse_ffmpeg_version(std::string_view output) {
         return true;
     });
     return found;
+}
+}  // namespace
+
+std::optional<std::string> parse_ffmpeg_version(std::string_view output) {
+    return word_after(output, "ffmpeg version ");
+}
+
+std::optional<std::string> parse_deno_version(std::string_view output) {
+    return word_after(output, "deno ");
 }
 
 std::string with_thousands_separators(long long n) {

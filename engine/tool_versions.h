@@ -37,6 +37,10 @@ std::chrono::year_month_day local_today();
 // character. Absent when no line starts so or the word is empty or longer than 80 bytes.
 std::optional<std::string> parse_ffmpeg_version(std::string_view output);
 
+// The version word of `deno --version`, by the same rules from the first line that starts with
+// "deno ": "2.1.4" of "deno 2.1.4 (stable, release, x86_64-unknown-linux-gnu)".
+std::optional<std::string> parse_deno_version(std::string_view output);
+
 // A whole number with a comma between groups of three digits: 1383 → "1,383".
 std::string with_thousands_separators(long long n);
 

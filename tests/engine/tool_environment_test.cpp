@@ -18,8 +18,8 @@
 #endif
 #include <windows.h>
 #else
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 extern char** environ;
 #endif
 
@@ -32,63 +32,143 @@ using WLines = std::vector<std::wstring>;
 
 // ---- the rules, on both platforms ------------------------------------------------------------
 
-TEST(ToolEnvironmentPosix, ThePathGetsTheFolderFirstAndNothingElseChanges) {
+TEST(ToolEnvironmentPosix, ThePathGetsTheFoldersFirstAndNothingElseChanges) {
     const std::string F = "/opt/orbek tools";
+    const std::string T = "/home/u/.local/share/ORBEK/tools";
     const struct {
         const char* what;
         Lines env;
-        std::string folder;
+        Lines folders;
         Lines expected;
     } cases[] = {
-        {"in its place", {"HOME=/home/u", "PATH=/usr/bin:/bin", "Z=1"}, F,
+        {"in its place",
+         {"HOME=/home/u", "PATH=/usr/bin:/bin", "Z=1"},
+         {F},
          {"HOME=/home/u", "PATH=/opt/orbek tools:/usr/bin:/bin", "Z=1"}},
-        {"empty PATH", {"PATH="}, F, {"PATH=/opt/orbek tools"}},
-        {"no PATH: the default search path after it", {"A=1"}, F,
+        {"empty PATH", {"PATH="}, {F}, {"PATH=/opt/orbek tools"}},
+        {"no PATH: the default search path after it",
+         {"A=1"},
+         {F},
          {"A=1", "PATH=/opt/orbek tools:/bin:/usr/bin"}},
-        {"every PATH entry", {"PATH=/a", "X=PATH=/b", "PATH=/c"}, F,
+        {"every PATH entry",
+         {"PATH=/a", "X=PATH=/b", "PATH=/c"},
+         {F},
          {"PATH=/opt/orbek tools:/a", "X=PATH=/b", "PATH=/opt/orbek tools:/c"}},
-        {"names are exact", {"Path=/a", "PATHX=/b", "PATH"}, F,
+        {"names are exact",
+         {"Path=/a", "PATHX=/b", "PATH"},
+         {F},
          {"Path=/a", "PATHX=/b", "PATH", "PATH=/opt/orbek tools:/bin:/usr/bin"}},
-        {"a value with '=' and non-ASCII letters", {"PATH=/x=y:/\u00e9"}, "/\u65e5",
+        {"a value with '=' and non-ASCII letters",
+         {"PATH=/x=y:/\u00e9"},
+         {"/\u65e5"},
          {"PATH=/\u65e5:/x=y:/\u00e9"}},
-        {"no folder", {"PATH=/usr/bin"}, "", {"PATH=/usr/bin"}},
-        {"a folder PATH cannot hold", {"PATH=/usr/bin"}, "/opt/a:b", {"PATH=/usr/bin"}},
+        {"no folder", {"PATH=/usr/bin"}, {""}, {"PATH=/usr/bin"}},
+        {"no folders at all", {"PATH=/usr/bin"}, {}, {"PATH=/usr/bin"}},
+        {"a folder PATH cannot hold", {"PATH=/usr/bin"}, {"/opt/a:b"}, {"PATH=/usr/bin"}},
+        // The program's folder, then the tools folder.
+        {"two folders in their order",
+         {"PATH=/usr/bin"},
+         {F, T},
+         {"PATH=/opt/orbek tools:/home/u/.local/share/ORBEK/tools:/usr/bin"}},
+        {"two folders, no PATH",
+         {"A=1"},
+         {F, T},
+         {"A=1", "PATH=/opt/orbek tools:/home/u/.local/share/ORBEK/tools:/bin:/usr/bin"}},
+        {"two folders, empty PATH",
+         {"PATH="},
+         {F, T},
+         {"PATH=/opt/orbek tools:/home/u/.local/share/ORBEK/tools"}},
+        {"portable use: the same folder once",
+         {"PATH=/usr/bin"},
+         {F, F},
+         {"PATH=/opt/orbek tools:/usr/bin"}},
+        {"the names are compared exactly",
+         {"PATH=/bin"},
+         {"/a", "/A", "/a/"},
+         {"PATH=/a:/A:/a/:/bin"}},
+        {"an empty first folder is left out",
+         {"PATH=/usr/bin"},
+         {"", T},
+         {"PATH=/home/u/.local/share/ORBEK/tools:/usr/bin"}},
+        {"a folder with ':' is left out, the other kept",
+         {"PATH=/usr/bin"},
+         {"/opt/a:b", T},
+         {"PATH=/home/u/.local/share/ORBEK/tools:/usr/bin"}},
+        {"both left out", {"PATH=/usr/bin"}, {"", "/a:b"}, {"PATH=/usr/bin"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(posix_environment_with_path_first(c.env, c.folder, "/bin:/usr/bin"), c.expected)
+        EXPECT_EQ(posix_environment_with_path_first(c.env, c.folders, "/bin:/usr/bin"), c.expected)
             << c.what;
 }
 
-TEST(ToolEnvironmentWindows, PathInAnyCaseGetsTheFolderFirstAndTheOrderHolds) {
+TEST(ToolEnvironmentWindows, PathInAnyCaseGetsTheFoldersFirstAndTheOrderHolds) {
     const std::wstring F = L"C:\\Program Files\\ORBEK";
+    const std::wstring T = L"C:\\Users\\u\\AppData\\Local\\ORBEK\\tools";
     const struct {
         const char* what;
         WLines env;
-        std::wstring folder;
+        WLines folders;
         WLines expected;
     } cases[] = {
         {"Path as Windows spells it",
-         {L"=C:=C:\\Users\\u", L"OS=Windows_NT", L"Path=C:\\Windows;C:\\Tools", L"windir=C:\\W"}, F,
-         {L"=C:=C:\\Users\\u", L"OS=Windows_NT", L"Path=C:\\Program Files\\ORBEK;C:\\Windows;C:\\Tools",
-          L"windir=C:\\W"}},
-        {"PATH as Wine spells it", {L"PATH=C:\\windows"}, F,
+         {L"=C:=C:\\Users\\u", L"OS=Windows_NT", L"Path=C:\\Windows;C:\\Tools", L"windir=C:\\W"},
+         {F},
+         {L"=C:=C:\\Users\\u", L"OS=Windows_NT",
+          L"Path=C:\\Program Files\\ORBEK;C:\\Windows;C:\\Tools", L"windir=C:\\W"}},
+        {"PATH as Wine spells it",
+         {L"PATH=C:\\windows"},
+         {F},
          {L"PATH=C:\\Program Files\\ORBEK;C:\\windows"}},
-        {"empty", {L"path="}, F, {L"path=C:\\Program Files\\ORBEK"}},
+        {"empty", {L"path="}, {F}, {L"path=C:\\Program Files\\ORBEK"}},
         // Sorted in upper case: "_" (0x5F) comes after "P", and "PATHEXT" after "PATH".
         {"no PATH: inserted in the system's order",
-         {L"=C:=C:\\x", L"OS=Windows_NT", L"PATHEXT=.COM;.EXE", L"_NT=1", L"windir=C:\\W"}, F,
+         {L"=C:=C:\\x", L"OS=Windows_NT", L"PATHEXT=.COM;.EXE", L"_NT=1", L"windir=C:\\W"},
+         {F},
          {L"=C:=C:\\x", L"OS=Windows_NT", L"PATH=C:\\Program Files\\ORBEK", L"PATHEXT=.COM;.EXE",
           L"_NT=1", L"windir=C:\\W"}},
-        {"no PATH, every name before it", {L"=C:=C:\\x", L"A=1"}, F,
+        {"no PATH, every name before it",
+         {L"=C:=C:\\x", L"A=1"},
+         {F},
          {L"=C:=C:\\x", L"A=1", L"PATH=C:\\Program Files\\ORBEK"}},
-        {"no PATH, nothing at all", {}, F, {L"PATH=C:\\Program Files\\ORBEK"}},
-        {"non-ASCII letters", {L"Path=C:\\\u00e9"}, L"C:\\\u65e5\u672c \u00e9",
+        {"no PATH, nothing at all", {}, {F}, {L"PATH=C:\\Program Files\\ORBEK"}},
+        {"non-ASCII letters",
+         {L"Path=C:\\\u00e9"},
+         {L"C:\\\u65e5\u672c \u00e9"},
          {L"Path=C:\\\u65e5\u672c \u00e9;C:\\\u00e9"}},
-        {"no folder", {L"Path=C:\\W"}, L"", {L"Path=C:\\W"}},
-        {"a folder PATH cannot hold", {L"Path=C:\\W"}, L"C:\\a;b", {L"Path=C:\\W"}},
+        {"no folder", {L"Path=C:\\W"}, {L""}, {L"Path=C:\\W"}},
+        {"no folders at all", {L"Path=C:\\W"}, {}, {L"Path=C:\\W"}},
+        {"a folder PATH cannot hold", {L"Path=C:\\W"}, {L"C:\\a;b"}, {L"Path=C:\\W"}},
+        // The program's folder, then the tools folder.
+        {"two folders in their order",
+         {L"Path=C:\\W"},
+         {F, T},
+         {L"Path=C:\\Program Files\\ORBEK;C:\\Users\\u\\AppData\\Local\\ORBEK\\tools;C:\\W"}},
+        {"two folders, no PATH",
+         {L"OS=Windows_NT", L"windir=C:\\W"},
+         {F, T},
+         {L"OS=Windows_NT",
+          L"PATH=C:\\Program Files\\ORBEK;C:\\Users\\u\\AppData\\Local\\ORBEK\\tools",
+          L"windir=C:\\W"}},
+        {"portable use: the same folder once",
+         {L"Path=C:\\W"},
+         {F, F},
+         {L"Path=C:\\Program Files\\ORBEK;C:\\W"}},
+        {"the same folder in another case once",
+         {L"Path=C:\\W"},
+         {L"C:\\Tools\\\u00c9", L"c:\\TOOLS\\\u00c9", L"C:\\Tools\\\u00e9"},
+         {L"Path=C:\\Tools\\\u00c9;C:\\Tools\\\u00e9;C:\\W"}},
+        {"an empty first folder is left out",
+         {L"Path=C:\\W"},
+         {L"", T},
+         {L"Path=C:\\Users\\u\\AppData\\Local\\ORBEK\\tools;C:\\W"}},
+        {"a folder with ';' is left out, the other kept",
+         {L"Path=C:\\W"},
+         {L"C:\\a;b", T},
+         {L"Path=C:\\Users\\u\\AppData\\Local\\ORBEK\\tools;C:\\W"}},
+        {"both left out", {L"Path=C:\\W"}, {L"", L"C:\\a;b"}, {L"Path=C:\\W"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(windows_environment_with_path_first(c.env, c.folder), c.expected) << c.what;
+        EXPECT_EQ(windows_environment_with_path_first(c.env, c.folders), c.expected) << c.what;
 }
 
 // ---- a real tool run -------------------------------------------------------------------------
@@ -231,23 +311,43 @@ const std::string PROGRAM_FOLDER =
     "/opt/orbek \u00e9 \u65e5\u672c";
 #endif
 
-TEST(ToolEnvironmentRun, TheToolsPathStartsWithTheProgramsFolderAndTheRestIsKept) {
-    init_tool_locations(PROGRAM_FOLDER + (SEPARATOR == ';' ? "\\orbek_nx.exe" : "/orbek_nx"),
-                        false);
-    ASSERT_EQ(PROGRAM_DIR, PROGRAM_FOLDER);
-    const Lines mine = own_environment();
-    const Lines child = child_environment({ENV_CHILD});
+const std::string TOOLS_FOLDER =
+#ifdef _WIN32
+    "C:\\Users\\Jos\u00e9\\AppData\\Local\\ORBEK\\tools";
+#else
+    "/home/jos\u00e9/.local/share/ORBEK/tools";
+#endif
 
-    Lines expected = mine;
-    int paths = 0;
-    for (std::string& entry : expected) {
-        if (!is_path_entry(entry)) continue;
-        ++paths;
-        const std::string old = entry.substr(5);
-        entry = entry.substr(0, 5) + PROGRAM_FOLDER + (old.empty() ? "" : SEPARATOR + old);
+// The tools' PATH starts with the program's folder and then the tools folder (once in portable
+// use, where the two are the same; the program's alone without a tools folder).
+TEST(ToolEnvironmentRun, TheToolsPathStartsWithTheProgramsFolderAndTheRestIsKept) {
+    const struct {
+        const char* what;
+        std::string tools_folder, first;
+    } cases[] = {
+        {"no tools folder", "", PROGRAM_FOLDER},
+        {"a tools folder", TOOLS_FOLDER, PROGRAM_FOLDER + SEPARATOR + TOOLS_FOLDER},
+        {"portable use", PROGRAM_FOLDER, PROGRAM_FOLDER},
+    };
+    for (const auto& c : cases) {
+        init_tool_locations(PROGRAM_FOLDER + (SEPARATOR == ';' ? "\\orbek_nx.exe" : "/orbek_nx"),
+                            false);
+        ASSERT_EQ(PROGRAM_DIR, PROGRAM_FOLDER);
+        if (!c.tools_folder.empty()) set_tools_folder(c.tools_folder);
+        const Lines mine = own_environment();
+        const Lines child = child_environment({ENV_CHILD});
+
+        Lines expected = mine;
+        int paths = 0;
+        for (std::string& entry : expected) {
+            if (!is_path_entry(entry)) continue;
+            ++paths;
+            const std::string old = entry.substr(5);
+            entry = entry.substr(0, 5) + c.first + (old.empty() ? "" : SEPARATOR + old);
+        }
+        ASSERT_EQ(paths, 1) << "this test expects a PATH to start with";
+        EXPECT_EQ(first_difference(child, expected), "") << c.what;
     }
-    ASSERT_EQ(paths, 1) << "this test expects a PATH to start with";
-    EXPECT_EQ(first_difference(child, expected), "");
 }
 
 TEST(ToolEnvironmentRun, WithoutAPathTheToolGetsOneAndTheOrderHolds) {
@@ -289,20 +389,18 @@ TEST(ToolEnvironmentRun, PathSpelledInMixedCaseIsThePath) {
 }
 #endif
 
-// What the folder first on PATH is for: a program beside this one is found by a bare name, by
-// a tool that searches PATH as yt-dlp does for deno and ffprobe.
-TEST(ToolEnvironmentRun, AProgramInTheProgramsFolderIsFoundByItsName) {
+// What the folders first on PATH are for: a program beside this one, or in the tools folder, is
+// found by a bare name, by a tool that searches PATH as yt-dlp does for deno and ffprobe.
+TEST(ToolEnvironmentRun, AProgramInTheProgramsFolderOrTheToolsFolderIsFoundByItsName) {
 #ifdef _WIN32
     const long pid = static_cast<long>(GetCurrentProcessId());
 #else
     const long pid = static_cast<long>(getpid());
 #endif
     const std::string name = "orbek_env \u00e9 \u65e5 " + std::to_string(pid);
-    const fs::path folder = fs::temp_directory_path() / fs::path(std::u8string(name.begin(), name.end()));
-    fs::create_directories(folder);
-    fs::copy_file(fs::path(std::u8string(ENV_CHILD.begin(), ENV_CHILD.end())),
-                  folder / (std::string("orbek_probe") + EXE), fs::copy_options::overwrite_existing);
-    init_tool_locations(utf8(folder / "orbek_nx"), false);
+    const fs::path root =
+        fs::temp_directory_path() / fs::path(std::u8string(name.begin(), name.end()));
+    const fs::path program = root / "program", tools = root / "tools";
 #ifdef _WIN32
     wchar_t system[MAX_PATH];
     GetSystemDirectoryW(system, MAX_PATH);
@@ -311,15 +409,25 @@ TEST(ToolEnvironmentRun, AProgramInTheProgramsFolderIsFoundByItsName) {
 #else
     const Lines cmd{"/usr/bin/env", "orbek_probe"};
 #endif
-    const Lines child = child_environment(cmd);
-    bool path_first = false;
-    for (const std::string& entry : child) {
-        if (is_path_entry(entry))
-            path_first = entry.substr(5).starts_with(utf8(folder) + SEPARATOR);
+    for (const fs::path& holder : {program, tools}) {
+        fs::remove_all(root);
+        fs::create_directories(program);
+        fs::create_directories(tools);
+        fs::copy_file(fs::path(std::u8string(ENV_CHILD.begin(), ENV_CHILD.end())),
+                      holder / (std::string("orbek_probe") + EXE));
+        init_tool_locations(utf8(program / "orbek_nx"), false);
+        set_tools_folder(utf8(tools));
+        const Lines child = child_environment(cmd);
+        bool path_first = false;
+        for (const std::string& entry : child) {
+            if (is_path_entry(entry))
+                path_first = entry.substr(5).starts_with(utf8(program) + SEPARATOR + utf8(tools) +
+                                                         SEPARATOR);
+        }
+        EXPECT_TRUE(path_first) << utf8(holder) << testing::PrintToString(child);
     }
-    EXPECT_TRUE(path_first) << testing::PrintToString(child);
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    fs::remove_all(root, ignored);
 }
 
 }  // namespace

@@ -87,6 +87,27 @@ TEST(FfmpegVersion, TheWordAfterFfmpegVersion) {
     for (const auto& c : cases) EXPECT_EQ(parse_ffmpeg_version(c.output), c.version) << c.output;
 }
 
+TEST(DenoVersion, TheWordAfterDeno) {
+    const struct {
+        std::string output;
+        std::optional<std::string> version;
+    } cases[] = {
+        {"deno 2.1.4 (stable, release, x86_64-unknown-linux-gnu)\nv8 13.0.245.12-rusty\n"
+         "typescript 5.6.2\n",
+         "2.1.4"},
+        {"deno 2.5.0 (stable, release, x86_64-pc-windows-msvc)\r\nv8 14.0\r\n", "2.5.0"},
+        {"deno 1.46.3+abc1234 (canary, release, aarch64-apple-darwin)", "1.46.3+abc1234"},
+        {"\ndeno 2.0.0\n", "2.0.0"},
+        {"v8 13.0\ntypescript 5.6.2", std::nullopt},
+        {"denort 2.1.4 (stable)", std::nullopt},
+        {"deno \n", std::nullopt},
+        {"deno", std::nullopt},
+        {"", std::nullopt},
+        {"deno " + std::string(81, '1'), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parse_deno_version(c.output), c.version) << c.output;
+}
+
 TEST(ThousandsSeparators, GroupsOfThree) {
     const std::pair<long long, const char*> cases[] = {
         {0, "0"},          {7, "7"},         {999, "999"},

@@ -1,6 +1,7 @@
-// Stand-in for yt-dlp and ffmpeg in the window tests, as a program of its own: Windows has no
-// shell to run the shell-script stand-ins (tests/fixtures/fake_tools), so this program plays the
-// same plans. Named ffmpeg(.exe) it adds a line to $FAKE_YTDLP_PLAN/ffmpeg_calls and exits 0. Named
+// Stand-in for yt-dlp, ffmpeg and deno in the window tests, as a program of its own: Windows has
+// no shell to run the shell-script stand-ins (tests/fixtures/fake_tools), so this program plays
+// the same plans. Named ffmpeg(.exe) it adds a line to $FAKE_YTDLP_PLAN/ffmpeg_calls and exits 0;
+// named deno(.exe) it adds one to deno_calls and answers --version as deno 2.1.4 does. Named
 // anything else it is yt-dlp: each call records its arguments in $FAKE_YTDLP_PLAN/call_<n> (one a
 // line), counts itself in $FAKE_YTDLP_PLAN/count, and runs the plan's attempt_<n>.sh, or
 // default.sh, with the same arguments and the script's variables plan and n; with neither it
@@ -1386,15 +1387,21 @@ int main(int argc, char** argv) {
     }
 
     const std::string name = self.substr(self.find_last_of("/\\") + 1);
-    if (name.rfind("ffmpeg", 0) == 0) {
-        // Each call is counted, one line each, so that a test can see whether ffmpeg was asked.
+    for (const std::string other : {"ffmpeg", "deno"}) {
+        if (name.rfind(other, 0) != 0) continue;
+        // Each call is counted, one line each, so that a test can see whether the tool was asked.
         std::string plan;
         if (get_env("FAKE_YTDLP_PLAN", plan) && !plan.empty()) {
-            if (FILE* f = open_file(plan + "/ffmpeg_calls", "ab")) {
-                std::fputs("ffmpeg\n", f);
+            if (FILE* f = open_file(plan + "/" + other + "_calls", "ab")) {
+                std::fputs((other + "\n").c_str(), f);
                 std::fclose(f);
             }
         }
+        if (other == "deno" && !args.empty() && args[0] == "--version")
+            std::fputs(
+                "deno 2.1.4 (stable, release, x86_64-pc-windows-msvc)\nv8 13.0.245.12-rusty\n"
+                "typescript 5.6.2\n",
+                stdout);
         return 0;
     }
 

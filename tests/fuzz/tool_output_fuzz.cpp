@@ -1,11 +1,11 @@
 // The readers of the tools' output on any bytes, split into lines as the runner hands them out:
-// the failure reason, the result of yt-dlp -U and the two version readers. None throws or
+// the failure reason, the result of yt-dlp -U and the version readers. None throws or
 // crashes, and whatever the input:
 //  - a reason or a message text is one line: at most REASON_LIMIT bytes, no control character,
 //    no blank at either end, valid UTF-8 (the runner's lines always are);
 //  - no failure at all has no reason;
 //  - a yt-dlp version is a line of the output, trimmed, and its date exists;
-//  - an ffmpeg version is one word of at most 80 bytes.
+//  - an ffmpeg or deno version is one word of at most 80 bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(input.find(version->text) != std::string_view::npos);
         FUZZ_CHECK(version->text.find_first_of(" \t\r\n") == std::string::npos);
     }
-    if (const auto version = parse_ffmpeg_version(input)) {
+    for (const auto& version : {parse_ffmpeg_version(input), parse_deno_version(input)}) {
+        if (!version) continue;
         FUZZ_CHECK(!version->empty() && version->size() <= 80);
         for (const char c : *version) FUZZ_CHECK(static_cast<unsigned char>(c) > 0x20 && c != 0x7F);
     }

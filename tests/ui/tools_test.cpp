@@ -303,15 +303,23 @@ class ToolsTest : public QObject {
         QVERIFY(!hint_label(h)->isVisibleTo(&h.window()));
     }
 
-    // A tool finds what stands beside the program first on its PATH (deno, ffprobe).
-    void tools_get_the_program_folder_first_on_path() {
-        Harness h;
-        h.default_attempt(QStringLiteral("echo \"PATH=$PATH\"\n"));
-        h.form().set_link(LINK);
-        h.click("btn_list");
-        QVERIFY(h.wait_idle());
-        const QString first = QStringLiteral("PATH=") + h.base() + QDir::listSeparator();
-        QVERIFY2(h.log().lines().value(0).startsWith(first), qPrintable(h.log().lines().value(0)));
+    // A tool finds what stands beside the program, and then what lies in the tools folder,
+    // first on its PATH (deno, ffprobe); in portable use the two are one folder, named once.
+    void tools_get_the_program_folder_and_the_tools_folder_first_on_path() {
+        for (const bool portable : {false, true}) {
+            Harness h(HarnessOptions{.portable = portable});
+            QCOMPARE(h.tools_folder() == h.base(), portable);
+            h.default_attempt(QStringLiteral("echo \"PATH=$PATH\"\n"));
+            h.form().set_link(LINK);
+            h.click("btn_list");
+            QVERIFY(h.wait_idle());
+            const QChar sep = QDir::listSeparator();
+            const QString once = QStringLiteral("PATH=") + h.base() + sep;
+            const QString both = once + h.tools_folder() + sep;
+            const QString line = h.log().lines().value(0);
+            QVERIFY2(line.startsWith(portable ? once : both), qPrintable(line));
+            QVERIFY2(!line.startsWith(once + h.base() + sep), qPrintable(line));
+        }
     }
 
     void preferences_show_the_tools_and_update() {
@@ -328,11 +336,11 @@ class ToolsTest : public QObject {
         QCOMPARE(yt->text(), QStringLiteral("yt-dlp — checking…"));
         // The check's report reaches the open window.
         QVERIFY(check(h));
-        QTRY_COMPARE(
-            yt->text(),
-            QStringLiteral("yt-dlp %1 — %2").arg(version, h.tool(QStringLiteral("yt-dlp.exe"))));
-        QCOMPARE(ffmpeg->text(), QStringLiteral("ffmpeg (version unknown) — %1")
-                                     .arg(h.tool(QStringLiteral("ffmpeg.exe"))));
+        QTRY_COMPARE(yt->text(), QStringLiteral("yt-dlp %1 — %2 (beside the program, 3 days old)")
+                                     .arg(version, h.tool(QStringLiteral("yt-dlp.exe"))));
+        QCOMPARE(ffmpeg->text(),
+                 QStringLiteral("ffmpeg (version unknown) — %1 (beside the program)")
+                     .arg(h.tool(QStringLiteral("ffmpeg.exe"))));
         prefs->findChild<QPushButton*>(QStringLiteral("prefs_update_yt_dlp"))->click();
         QVERIFY(h.wait_idle());
         QCOMPARE(h.status().text(), QStringLiteral("✅ yt-dlp is up to date (%1)").arg(version));

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -26,9 +27,16 @@ struct ToolCheck::Shared {
 
 namespace {
 
+// The path is UTF-8: made a path as such (a std::string would be read in the ANSI code page on
+// Windows, which a user's folder name may not fit).
 bool exists_at(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(path), ec);
+    try {
+        std::error_code ec;
+        const std::u8string name(path.begin(), path.end());
+        return std::filesystem::is_regular_file(std::filesystem::path(name), ec);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // Runs cmd and returns what it printed, or nothing when it did not end within the limit (it is
@@ -92,12 +100,19 @@ ToolCheck::~ToolCheck() {
 void ToolCheck::start() {
     if (running_) return;
     running_ = true;
-    const std::string yt = YT_DLP_PATH;
-    const std::string ffmpeg = join_path(FFMPEG_DIR, "ffmpeg.exe");
-    std::thread([shared = shared_, yt, ffmpeg, limit = time_limit_ms_] {
-        ToolReport report;
+    refresh_tool_locations();
+    ToolReport found;
+    found.yt_dlp_path = YT_DLP_PATH;
+    found.ffmpeg_path = join_path(FFMPEG_DIR, "ffmpeg.exe");
+    found.deno_path = DENO_PATH;
+    found.places = TOOL_PLACES;
+    std::thread([shared = shared_, report = std::move(found), limit = time_limit_ms_]() mutable {
+        const std::string& yt = report.yt_dlp_path;
+        const std::string& ffmpeg = report.ffmpeg_path;
+        const std::string& deno = report.deno_path;
         report.yt_dlp_found = exists_at(yt);
         report.ffmpeg_found = exists_at(ffmpeg);
+        report.deno_found = exists_at(deno);
         if (report.yt_dlp_found) {
             const std::optional<std::string> out = run_limited(shared, {yt, "--version"}, limit);
             if (out)
@@ -116,6 +131,10 @@ void ToolCheck::start() {
                 report.ffmpeg = parse_ffmpeg_version(*out);
             else
                 report.timed_out = true;
+        }
+        if (report.deno_found && !abandoned()) {
+            const std::optional<std::string> out = run_limited(shared, {deno, "--version"}, limit);
+            if (out) report.deno = parse_deno_version(*out);
         }
         std::lock_guard lock(shared->lock);
         if (!shared->owner) return;

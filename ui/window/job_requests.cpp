@@ -22,7 +22,7 @@ const QString ERROR_TITLE = QStringLiteral("Error");
 
 bool exists_at(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::exists(std::filesystem::path(path), ec);
+    return std::filesystem::exists(to_fs_path(qstr(path)), ec);
 }
 
 std::optional<std::string> utf8(const std::optional<QString>& text) {
@@ -110,6 +110,8 @@ std::optional<QString> JobRequests::checked_link(const QString& missing_link_tex
         dialogs::error(window_, ERROR_TITLE, missing_link_text);
         return std::nullopt;
     }
+    // A tool put beside the program or into the tools folder since the last look is used.
+    refresh_tool_locations();
     if (!exists_at(YT_DLP_PATH)) {
         dialogs::error(window_, ERROR_TITLE,
                        QStringLiteral("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
@@ -126,6 +128,7 @@ void JobRequests::list_formats() {
 
 void JobRequests::update_yt_dlp() {
     if (refused_as_busy()) return;
+    refresh_tool_locations();
     if (!exists_at(YT_DLP_PATH)) {
         dialogs::error(window_, ERROR_TITLE,
                        QStringLiteral("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));

@@ -7,27 +7,76 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <array>
 
 #include "common/dialogs.h"
 #include "common/fs_paths.h"
 #include "common/widgets.h"
 #include "jobs/tool_check.h"
-#include "path_rules.h"
 #include "settings/settings.h"
 #include "tool_locations.h"
+#include "tool_versions.h"
 #include "window/edition.h"
 
 namespace orbek {
 
 namespace {
 
-// "yt-dlp 2023.03.04 — /opt/orbek/yt-dlp.exe", or what is known of the tool so far.
-QString tool_line(const QString& tool, const QString& path, const std::optional<ToolReport>& report,
-                  bool found, const QString& version) {
-    if (!report) return QStringLiteral("%1 — checking…").arg(tool);
-    if (!found) return QStringLiteral("%1 — not found: %2").arg(tool, path);
-    if (version.isEmpty()) return QStringLiteral("%1 (version unknown) — %2").arg(tool, path);
-    return QStringLiteral("%1 %2 — %3").arg(tool, version, path);
+// One tool as the last check saw it.
+struct ToolSeen {
+    QString path;  // the file checked: where it was found, else beside the program
+    bool found = false;
+    QString version;  // empty: unknown
+    ToolPlace place = ToolPlace::Missing;
+    QString age;  // "3 days old"; empty when not known
+};
+
+// After a tool that was not found beside the program, the other place it was looked for; none
+// without a tools folder of its own (portable use has the program's).
+QString not_in_tools_folder() {
+    if (TOOLS_DIR.empty() || TOOLS_DIR == PROGRAM_DIR) return {};
+    return QStringLiteral(" (nor in the tools folder: %1)").arg(qstr(TOOLS_DIR));
+}
+
+// "yt-dlp 2023.03.04 — /opt/orbek/yt-dlp.exe (beside the program, 1,383 days old)", or what is
+// known of the tool so far.
+QString tool_line(const QString& tool, const std::optional<ToolSeen>& seen) {
+    if (!seen) return QStringLiteral("%1 — checking…").arg(tool);
+    if (!seen->found)
+        return QStringLiteral("%1 — not found: %2").arg(tool, seen->path) + not_in_tools_folder();
+    QString line = seen->version.isEmpty()
+                       ? QStringLiteral("%1 (version unknown) — %2").arg(tool, seen->path)
+                       : QStringLiteral("%1 %2 — %3").arg(tool, seen->version, seen->path);
+    QStringList notes;
+    if (seen->place == ToolPlace::BesideProgram) notes << QStringLiteral("beside the program");
+    if (seen->place == ToolPlace::ToolsFolder) notes << QStringLiteral("in the tools folder");
+    if (!seen->age.isEmpty()) notes << seen->age;
+    if (!notes.isEmpty()) line += QStringLiteral(" (%1)").arg(notes.join(QStringLiteral(", ")));
+    return line;
+}
+
+// "1,383 days old" from yt-dlp's release date; empty for a date after today.
+QString age_text(const YtDlpVersion& version) {
+    const int days = yt_dlp_age_days(version, local_today());
+    if (days < 0) return {};
+    if (days == 1) return QStringLiteral("1 day old");
+    return QStringLiteral("%1 days old").arg(qstr(with_thousands_separators(days)));
+}
+
+// The three tools of a report, in the order of their lines.
+std::array<std::optional<ToolSeen>, 3> tools_seen(const std::optional<ToolReport>& report) {
+    if (!report) return {};
+    const ToolReport& r = *report;
+    ToolSeen yt{qstr(r.yt_dlp_path), r.yt_dlp_found, r.yt_dlp ? qstr(r.yt_dlp->text) : QString(),
+                r.places.yt_dlp, r.yt_dlp ? age_text(*r.yt_dlp) : QString()};
+    ToolSeen ffmpeg{qstr(r.ffmpeg_path),
+                    r.ffmpeg_found,
+                    r.ffmpeg ? qstr(*r.ffmpeg) : QString(),
+                    r.places.ffmpeg,
+                    {}};
+    ToolSeen deno{
+        qstr(r.deno_path), r.deno_found, r.deno ? qstr(*r.deno) : QString(), r.places.deno, {}};
+    return {yt, ffmpeg, deno};
 }
 
 void add_check(QWidget* win, QGridLayout* grid, int row, const QString& text,
@@ -143,11 +192,11 @@ int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* 
     auto* heading = new QLabel(QStringLiteral("Tools"), this);
     heading->setObjectName(QStringLiteral("prefs_tools"));
     add_pref_cell(grid, heading, row++, 0, 3);
-    auto* yt = new QLabel(this);
-    auto* ffmpeg = new QLabel(this);
-    yt->setObjectName(QStringLiteral("prefs_yt_dlp"));
-    ffmpeg->setObjectName(QStringLiteral("prefs_ffmpeg"));
-    for (QLabel* line : {yt, ffmpeg}) {
+    const std::array<QLabel*, 3> lines{new QLabel(this), new QLabel(this), new QLabel(this)};
+    lines[0]->setObjectName(QStringLiteral("prefs_yt_dlp"));
+    lines[1]->setObjectName(QStringLiteral("prefs_ffmpeg"));
+    lines[2]->setObjectName(QStringLiteral("prefs_deno"));
+    for (QLabel* line : lines) {
         line->setTextFormat(Qt::PlainText);
         line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         add_pref_cell(grid, line, row++, 0, 3);
@@ -159,16 +208,14 @@ int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* 
     connect(update, &QPushButton::clicked, this, &PreferencesDialog::updateRequested);
     add_pref_cell(grid, update, row++, 0, 1, {});
 
-    auto show = [yt, ffmpeg](const std::optional<ToolReport>& report) {
-        yt->setText(tool_line(QStringLiteral("yt-dlp"), qstr(YT_DLP_PATH), report,
-                              report && report->yt_dlp_found,
-                              report && report->yt_dlp ? qstr(report->yt_dlp->text) : QString()));
-        ffmpeg->setText(tool_line(QStringLiteral("ffmpeg"),
-                                  qstr(join_path(FFMPEG_DIR, "ffmpeg.exe")), report,
-                                  report && report->ffmpeg_found,
-                                  report && report->ffmpeg ? qstr(*report->ffmpeg) : QString()));
-        yt->setAccessibleName(yt->text());
-        ffmpeg->setAccessibleName(ffmpeg->text());
+    auto show = [lines](const std::optional<ToolReport>& report) {
+        static const QString names[] = {QStringLiteral("yt-dlp"), QStringLiteral("ffmpeg"),
+                                        QStringLiteral("deno")};
+        const auto seen = tools_seen(report);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            lines[i]->setText(tool_line(names[i], seen[i]));
+            lines[i]->setAccessibleName(lines[i]->text());
+        }
     };
     show(tools->last());
     connect(tools, &ToolCheck::checked, this, [show](const ToolReport& report) { show(report); });

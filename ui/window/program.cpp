@@ -9,7 +9,9 @@
 #include <windows.h>
 #endif
 
+#include "common/fs_paths.h"
 #include "look/font_warmup.h"
+#include "settings/tools_folder.h"
 #include "tool_locations.h"
 #include "window/edition.h"
 #include "window/main_window.h"
@@ -25,6 +27,7 @@ void run_program(int argc, char** argv, std::unique_ptr<Edition> edition) {
     QApplication::setApplicationVersion(edition->version());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbek/orbek-256.png")));
     init_tool_locations(start_path, edition->init_imaging());
+    set_tools_folder(tools_folder_path(qstr(PROGRAM_DIR), user_data_folder()).toStdString());
     fonts.wait();
 
     // Both live until the process ends: nothing is torn down (run_loop_and_end).

@@ -11,6 +11,7 @@
 #include "common/opening.h"
 #include "path_rules.h"
 #include "settings/settings_store.h"
+#include "settings/tools_folder.h"
 #include "tool_locations.h"
 
 namespace orbek::test {
@@ -29,11 +30,10 @@ Harness::Harness(HarnessOptions options) {
     QDir root(dir_.path());
     for (const char* sub : {"tools", "home", "out", "plan"}) root.mkpath(QLatin1String(sub));
     const QString tools = base();
-    const QString fakes = QStringLiteral(ORBEK_FAKE_TOOLS_DIR);
-    if (options.with_yt_dlp)
-        QFile::copy(fakes + QStringLiteral("/yt-dlp.exe"), tools + QStringLiteral("/yt-dlp.exe"));
-    if (options.with_ffmpeg)
-        QFile::copy(fakes + QStringLiteral("/ffmpeg.exe"), tools + QStringLiteral("/ffmpeg.exe"));
+    if (options.with_yt_dlp) put_tool(tools, QStringLiteral("yt-dlp.exe"));
+    if (options.with_ffmpeg) put_tool(tools, QStringLiteral("ffmpeg.exe"));
+    if (options.with_deno) put_tool(tools, deno_name());
+    if (options.portable) write_file(tools + QStringLiteral("/orbek.ini"), {});
 
     old_home_ = qgetenv("HOME");
 #ifdef Q_OS_WIN
@@ -57,6 +57,15 @@ Harness::Harness(HarnessOptions options) {
     // Where the edition's image library comes up, it is up for the whole test program.
     static const bool imaging = edition_->init_imaging();
     init_tool_locations(tool(QStringLiteral("orbek_test")).toStdString(), imaging);
+    // As the program's start does it. On Windows the user's data folder is the system's
+    // (%LOCALAPPDATA%), whatever the home folder, and would be shared by every test: there the
+    // test's own stands in for it.
+#ifdef Q_OS_WIN
+    const QString data = dir_.path() + QStringLiteral("/data");
+#else
+    const QString data = user_data_folder();
+#endif
+    set_tools_folder(tools_folder_path(qstr(PROGRAM_DIR), data).toStdString());
     dialogs::testing::enable();
     dialogs::testing::shown().clear();
     dialogs::testing::while_shown({});
@@ -90,6 +99,18 @@ QString Harness::tool(const QString& name) const {
 }
 QString Harness::home() const {
     return dir_.path() + QStringLiteral("/home");
+}
+QString Harness::tools_folder() const {
+    return qstr(TOOLS_DIR);
+}
+void Harness::put_tool(const QString& folder, const QString& name) const {
+    QDir().mkpath(folder);
+    const QString from = QStringLiteral(ORBEK_FAKE_TOOLS_DIR) + u'/' + name;
+    if (!QFile::copy(from, folder + u'/' + name))
+        qFatal("cannot put %s into %s", qPrintable(name), qPrintable(folder));
+}
+QString Harness::deno_name() {
+    return QString::fromUtf8(DENO_NAME.data(), qsizetype(DENO_NAME.size()));
 }
 void Harness::move_home(const QString& path) {
     qputenv("HOME", path.toUtf8());

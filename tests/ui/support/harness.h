@@ -25,8 +25,10 @@
 namespace orbek::test {
 
 struct HarnessOptions {
-    bool with_yt_dlp = true;
+    bool with_yt_dlp = true;  // the fake tools beside the program
     bool with_ffmpeg = true;
+    bool with_deno = false;
+    bool portable = false;  // an orbek.ini beside the program at start
 };
 
 class Harness {
@@ -37,6 +39,13 @@ class Harness {
     QString base() const;  // the tool folder (BASE), with the platform's separators
     QString tool(const QString& name) const;  // a file in it, as the program names it
     QString home() const;                     // the home folder; DEFAULT_OUT is home/Downloads
+    // The user's tools folder the program looks in after base(), as it names it (base() itself
+    // in portable use); not made by the harness.
+    QString tools_folder() const;
+    // Puts a fake tool (yt-dlp.exe, ffmpeg.exe, or deno by its platform's name) into folder,
+    // which is made when missing.
+    void put_tool(const QString& folder, const QString& name) const;
+    static QString deno_name();
     // Makes path the home folder of the program as the system gives it (HOME, and on Windows
     // USERPROFILE); the next init_tool_locations reads it.
     void move_home(const QString& path);

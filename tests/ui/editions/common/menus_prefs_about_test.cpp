@@ -33,8 +33,9 @@ const PrefControl SHARED_CONTROLS[] = {
     {"prefs_tools", {7, 0, 3}, "Tools"},
     {"prefs_yt_dlp", {8, 0, 3}, "yt-dlp — checking…"},
     {"prefs_ffmpeg", {9, 0, 3}, "ffmpeg — checking…"},
-    {"prefs_update_yt_dlp", {10, 0, 1}, "Update yt-dlp…"},
-    {"prefs_close", {11, 0, 3}, "Close"},
+    {"prefs_deno", {10, 0, 3}, "deno — checking…"},
+    {"prefs_update_yt_dlp", {11, 0, 1}, "Update yt-dlp…"},
+    {"prefs_close", {12, 0, 3}, "Close"},
 };
 
 // The object names of the controls that Tab reaches, in the order it reaches them.
@@ -72,7 +73,7 @@ class PrefsAbout : public QObject {
             QCOMPARE(text_of(w), QString::fromUtf8(c.text));
             if (w->focusPolicy() & Qt::TabFocus) tabbed << w->objectName();
         }
-        QCOMPARE(grid->rowCount(), cookie_rows + 12);
+        QCOMPARE(grid->rowCount(), cookie_rows + 13);
         for (int column = 0; column < 3; ++column) QCOMPARE(grid->columnStretch(column), 1);
         // No list but the edition's own.
         for (QComboBox* list : win->findChildren<QComboBox*>()) {
