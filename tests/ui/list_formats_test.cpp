@@ -1,5 +1,6 @@
 // List Formats against a fake yt-dlp: link intake, refusals, the command, the run and Cancel.
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -146,13 +147,20 @@ class ListFormatsTest : public QObject {
                            "  sleep 0.001\n  i=$((i+1))\ndone\nexit 0\n"));
         h.form().set_link(QStringLiteral("https://x/y"));
         h.jobs().installEventFilter(&wakeups);
+        QElapsedTimer run;
+        run.start();
         h.click("btn_list");
         QVERIFY(h.wait_idle());
+        const qint64 elapsed_ms = run.elapsed();
         QCOMPARE(h.log().lines().size(), 300);
         QCOMPARE(h.log().lines().last(), QStringLiteral("line 299"));
-        // Lines a millisecond or two apart: dozens of wake-ups without the wait, a few with it
-        // (a line late by more than a slice, on a busy machine, wakes it once more).
-        QVERIFY2(wakeups.count <= 300 / 10, qPrintable(QString::number(wakeups.count)));
+        // Each wake-up starts a slice that lasts at least a slice's time (8 ms: its calls and
+        // then the wait, or calls until the time is up), so there can be no more wake-ups than
+        // slices in the run, however the machine's load spaces the lines. Without the wait, each
+        // line that finds the window idle wakes it: 300 for a run of well under 2.4 s.
+        const qint64 slices = elapsed_ms / 8 + 1;
+        QVERIFY2(wakeups.count <= slices,
+                 qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeups.count).arg(elapsed_ms)));
     }
 
     void failing_listing_shows_the_exit_code() {
