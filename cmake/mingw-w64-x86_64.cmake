@@ -5,7 +5,7 @@
 # The whole program, with Qt and zimg built for MinGW-w64 (scripts/build-qt-mingw.sh prints the
 # folders):
 #   cmake ... -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#         "-DORBEK_MINGW_PREFIXES=<qt folder>;<zimg folder>"
+#         "-DORBEK_MINGW_PREFIXES=<qt folder>;<zimg folder>;<libarchive folder>"
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -21,8 +21,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Folders of libraries built for MinGW-w64 (Qt, zimg), each with bin/, lib/, lib/pkgconfig/.
-set(ORBEK_MINGW_PREFIXES "" CACHE STRING "Folders of MinGW-w64 libraries (Qt, zimg)")
+# Folders of libraries built for MinGW-w64 (Qt, zimg, libarchive), each with bin/, lib/,
+# lib/pkgconfig/.
+set(ORBEK_MINGW_PREFIXES "" CACHE STRING "Folders of MinGW-w64 libraries (Qt, zimg, libarchive)")
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ORBEK_MINGW_PREFIXES)
 # The folders where Windows finds the DLLs of the libraries and of the MinGW runtime when a test
 # runs (Wine's program search path).

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds the libraries of the Windows program for MinGW-w64 from Debian's source packages, once:
-# Qt 6 (qt6-base, and qt6-imageformats for WebP) and zimg, each installed into a folder of the
-# cache outside the clone, named by its version and a hash of its build options:
+# Qt 6 (qt6-base, and qt6-imageformats for WebP), zimg and libarchive, each installed into a
+# folder of the cache outside the clone, named by its version and a hash of its build options:
 #   ${ORBEK_CACHE:-~/.cache/orbek}/qt-6.4.2-mingw64-<hash>
 #   ${ORBEK_CACHE:-~/.cache/orbek}/zimg-3.0.4-mingw64-<hash>
-# A folder that is there and complete is used as it is. The script prints the two folders, one a
-# line (Qt first), for CMAKE_PREFIX_PATH / ORBEK_MINGW_PREFIXES.
+#   ${ORBEK_CACHE:-~/.cache/orbek}/libarchive-3.6.2-mingw64-<hash>
+# A folder that is there and complete is used as it is. The script prints the three folders, one
+# a line (Qt, zimg, libarchive), for CMAKE_PREFIX_PATH / ORBEK_MINGW_PREFIXES.
 #   scripts/build-qt-mingw.sh [-j N]      (default: the number of cores)
 #
-# The source versions are those of the installed Linux packages (qt6-base-dev, libzimg-dev):
+# The source versions are those of the installed Linux packages (qt6-base-dev, libzimg-dev,
+# libarchive-dev):
 # Qt's host tools (moc, rcc, uic) are the installed Linux ones and must be of the same version.
 # apt-get fetches the sources through an apt configuration of this script's own, with deb-src
 # entries made from the system's own entries; the system's sources are left as they are.
@@ -34,9 +36,12 @@ installed_version() {
 qt_deb=$(installed_version qt6-base-dev)        # 6.4.2+dfsg-10
 zimg_deb=$(installed_version libzimg-dev)       # 3.0.4+ds1-1
 imageformats_deb=$(installed_version qt6-image-formats-plugins)
+libarchive_deb=$(installed_version libarchive-dev)  # 3.6.2-1+deb12u5
+zlib_deb=$(installed_version libz-mingw-w64-dev)
 upstream() { local v=${1#*:}; v=${v%-*}; echo "${v%%+*}"; }
 qt_version=$(upstream "$qt_deb")
 zimg_version=$(upstream "$zimg_deb")
+libarchive_version=$(upstream "$libarchive_deb")
 
 host=x86_64-w64-mingw32
 cxx=$(command -v $host-g++-posix) || { log "no $host-g++-posix"; exit 1; }
@@ -83,16 +88,36 @@ imageformats_options=(
   -DFEATURE_wbmp=OFF -DFEATURE_tga=OFF -DFEATURE_icns=OFF -DFEATURE_macheif=OFF
 )
 zimg_options=(--host=$host --enable-shared --disable-static)
+# libarchive, for the zips the program fetches its tools in: with Debian's zlib for MinGW-w64,
+# linked in statically (one DLL more, not two), and no other library (the Windows downloads are
+# zips, so neither xz nor bzip2 is needed, and nothing is encrypted).
+zlib_dir=/usr/$host
+libarchive_options=(
+  -DCMAKE_BUILD_TYPE=Release -DENABLE_ZLIB=ON
+  -DZLIB_INCLUDE_DIR=$zlib_dir/include -DZLIB_LIBRARY=$zlib_dir/lib/libz.a
+  # libarchive runs a test program to learn whether zlib was built with ZLIB_WINAPI, which a
+  # cross build cannot run (CMake 3.25 crashes on it). Debian's is not: the answer is given, for
+  # the same library the check would be made with.
+  -DZLIB_WINAPI=OFF -DZLIB_WINAPI_WITH_LIB=$zlib_dir/lib/libz.a
+  -DENABLE_MBEDTLS=OFF -DENABLE_NETTLE=OFF -DENABLE_OPENSSL=OFF -DENABLE_LIBB2=OFF -DENABLE_LZ4=OFF
+  -DENABLE_LZO=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_BZip2=OFF -DENABLE_LIBXML2=OFF
+  -DENABLE_EXPAT=OFF -DENABLE_PCREPOSIX=OFF -DENABLE_LIBGCC=OFF -DENABLE_CNG=OFF -DENABLE_TAR=OFF
+  -DENABLE_CPIO=OFF -DENABLE_CAT=OFF -DENABLE_XATTR=OFF -DENABLE_ACL=OFF -DENABLE_ICONV=OFF
+  -DENABLE_TEST=OFF -DENABLE_WERROR=OFF -DPOSIX_REGEX_LIB=NONE
+)
 
 hash_of() { printf '%s\n' "$@" | sha256sum | cut -c1-12; }
 qt_prefix="$cache/qt-$qt_version-mingw64-$(hash_of "$qt_deb" "$imageformats_deb" "$compiler_id" \
   "$toolchain_text" "${qt_options[@]}" "${imageformats_options[@]}")"
 zimg_prefix="$cache/zimg-$zimg_version-mingw64-$(hash_of "$zimg_deb" "$compiler_id" \
   "${zimg_options[@]}")"
+libarchive_prefix="$cache/libarchive-$libarchive_version-mingw64-$(hash_of "$libarchive_deb" \
+  "$zlib_deb" "$compiler_id" "$toolchain_text" "${libarchive_options[@]}")"
 stamp=.orbek-complete
 
-if [ -f "$qt_prefix/$stamp" ] && [ -f "$zimg_prefix/$stamp" ]; then
-  printf '%s\n' "$qt_prefix" "$zimg_prefix"
+if [ -f "$qt_prefix/$stamp" ] && [ -f "$zimg_prefix/$stamp" ] && [ -f "$libarchive_prefix/$stamp" ]
+then
+  printf '%s\n' "$qt_prefix" "$zimg_prefix" "$libarchive_prefix"
   exit 0
 fi
 
@@ -155,6 +180,27 @@ if [ ! -f "$zimg_prefix/$stamp" ]; then
   rm -rf "$work"
 fi
 
+if [ ! -f "$libarchive_prefix/$stamp" ]; then
+  log "building libarchive $libarchive_deb into $libarchive_prefix"
+  rm -rf "$work" "$libarchive_prefix"
+  mkdir -p "$work" "$libarchive_prefix"
+  fetch_sources "libarchive=$libarchive_deb"
+  src=$(find "$work" -maxdepth 1 -type d -name 'libarchive-*' | head -1)
+  printf '%s' "$toolchain_text" >"$work/toolchain.cmake"
+  (
+    cmake -S "$src" -B "$work/build-libarchive" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$libarchive_prefix" \
+      "${libarchive_options[@]}" >"$logs/libarchive-configure.log" 2>&1
+    cmake --build "$work/build-libarchive" -j"$jobs" >"$logs/libarchive-build.log" 2>&1
+    cmake --install "$work/build-libarchive" >"$logs/libarchive-install.log" 2>&1
+  ) || {
+    log "libarchive failed; logs in $logs"
+    exit 1
+  }
+  touch "$libarchive_prefix/$stamp"
+  rm -rf "$work"
+fi
+
 if [ ! -f "$qt_prefix/$stamp" ]; then
   log "building Qt $qt_deb for MinGW-w64 into $qt_prefix"
   rm -rf "$work" "$qt_prefix"
@@ -191,4 +237,4 @@ if [ ! -f "$qt_prefix/$stamp" ]; then
   rm -rf "$work"
 fi
 
-printf '%s\n' "$qt_prefix" "$zimg_prefix"
+printf '%s\n' "$qt_prefix" "$zimg_prefix" "$libarchive_prefix"

@@ -15,18 +15,19 @@ dist="$root/dist"
 
 "$root/scripts/setup.sh" windows-ui
 mapfile -t prefixes < <(nice -n 10 "$root/scripts/build-qt-mingw.sh")
-qt=${prefixes[0]} zimg=${prefixes[1]}
+qt=${prefixes[0]} zimg=${prefixes[1]} libarchive=${prefixes[2]}
 
 "$root/scripts/build.sh" "$build" Release -DORBEK_BUILD_TESTS=OFF \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  "-DORBEK_MINGW_PREFIXES=$qt;$zimg"
+  "-DORBEK_MINGW_PREFIXES=$qt;$zimg;$libarchive"
 
 host=x86_64-w64-mingw32
 objdump=$host-objdump
 strip=$host-strip
-# Where the DLLs the programs load come from: Qt, zimg, and the MinGW runtime (C++, gcc, threads).
+# Where the DLLs the programs load come from: Qt, zimg, libarchive, and the MinGW runtime (C++,
+# gcc, threads).
 gxx=$(command -v $host-g++-posix)
-dll_dirs=("$qt/bin" "$zimg/bin"
+dll_dirs=("$qt/bin" "$zimg/bin" "$libarchive/bin"
   "$(dirname "$(realpath "$("$gxx" -print-file-name=libstdc++-6.dll)")")"
   "$(dirname "$(realpath "$("$gxx" -print-file-name=libwinpthread-1.dll)")")")
 # A DLL found in none of them must be part of Windows itself: Wine has its own of each.

@@ -2,8 +2,8 @@
 # Builds the engine, both programs and all their tests for 64-bit Windows with MinGW-w64 and runs
 # the tests under Wine (the window's with Qt's offscreen platform):
 #   scripts/test-windows.sh [build folder]        (default: build-win)
-# Qt and zimg for MinGW-w64 come from scripts/build-qt-mingw.sh, built once into the cache
-# (about 40 minutes on 2 cores the first time). ORBEK_WINDOWS_ENGINE_ONLY=1 builds and runs the
+# Qt, zimg and libarchive for MinGW-w64 come from scripts/build-qt-mingw.sh, built once into the
+# cache (about 40 minutes on 2 cores the first time). ORBEK_WINDOWS_ENGINE_ONLY=1 builds and runs the
 # engine's tests alone, without Qt.
 # Needs what scripts/setup.sh windows-ui installs.
 set -euo pipefail
