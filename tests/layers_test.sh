@@ -10,7 +10,7 @@ fail=0
 allowed() {
   case $1 in
     jobs) echo "" ;;
-    fetch) echo "" ;;
+    fetch) echo "jobs" ;;
     common) echo "" ;;
     look) echo "common" ;;
     log) echo "common look jobs" ;;

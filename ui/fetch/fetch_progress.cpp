@@ -1,8 +1,8 @@
 #include "fetch/fetch_progress.h"
 
 #include <QStringList>
-#include <array>
-#include <cmath>
+
+#include "jobs/progress_details.h"
 
 namespace orbek::fetch {
 
@@ -10,34 +10,6 @@ namespace {
 
 constexpr qint64 WINDOW_MS = 5000;
 constexpr qint64 LEAST_MS = 500;
-
-QString describe_bytes(double bytes) {
-    static constexpr std::array<const char*, 5> UNITS{"B", "KiB", "MiB", "GiB", "TiB"};
-    size_t unit = 0;
-    while (unit + 1 < UNITS.size() && bytes >= 1024) {
-        bytes /= 1024;
-        ++unit;
-    }
-    if (unit == 0) return QStringLiteral("%1 B").arg(std::llround(bytes));
-    // 1023.96 KiB would read "1024.0 KiB"
-    if (std::round(bytes * 10) / 10 >= 1024 && unit + 1 < UNITS.size()) {
-        bytes /= 1024;
-        ++unit;
-    }
-    return QStringLiteral("%1 %2").arg(bytes, 0, 'f', 1).arg(QLatin1String(UNITS[unit]));
-}
-
-QString describe_seconds(qint64 seconds) {
-    const qint64 hours = seconds / 3600;
-    const qint64 minutes = seconds / 60 % 60;
-    const qint64 secs = seconds % 60;
-    if (hours > 0)
-        return QStringLiteral("%1:%2:%3")
-            .arg(hours)
-            .arg(minutes, 2, 10, QChar(u'0'))
-            .arg(secs, 2, 10, QChar(u'0'));
-    return QStringLiteral("%1:%2").arg(minutes).arg(secs, 2, 10, QChar(u'0'));
-}
 
 }  // namespace
 

@@ -82,6 +82,8 @@ std::optional<qint64> read_clock(QStringView word) {
     return seconds;
 }
 
+}  // namespace
+
 QString describe_bytes(double bytes) {
     qsizetype unit = 0;
     while (unit + 1 < qsizetype(UNITS.size()) && bytes >= 1024) {
@@ -108,8 +110,6 @@ QString describe_seconds(qint64 seconds) {
             .arg(secs, 2, 10, QChar(u'0'));
     return QStringLiteral("%1:%2").arg(minutes).arg(secs, 2, 10, QChar(u'0'));
 }
-
-}  // namespace
 
 ProgressDetails read_progress_details(QStringView line) {
     ProgressDetails details;

@@ -29,4 +29,9 @@ ProgressDetails read_progress_details(QStringView line);
 // when none is known.
 QString describe_progress(const ProgressDetails& details);
 
+// A size in binary units with one decimal ("12.3 MiB"; whole bytes as "512 B").
+QString describe_bytes(double bytes);
+// A time as "0:10", "12:34" or "1:02:03".
+QString describe_seconds(qint64 seconds);
+
 }  // namespace orbek
