@@ -88,9 +88,9 @@ std::string absolute_folder(const std::string& folder) {
     // The system's own rules: drive-relative "C:x", "\\server\share" and "\\?\" paths too
     // (the standard library reads "\\server" as a root folder and puts a drive before it).
     const int size = static_cast<int>(folder.size());
-    std::wstring wide(static_cast<std::size_t>(
-                          MultiByteToWideChar(CP_UTF8, 0, folder.data(), size, nullptr, 0)),
-                      L'\0');
+    std::wstring wide(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, folder.data(), size, nullptr, 0)),
+        L'\0');
     if (!wide.empty())
         MultiByteToWideChar(CP_UTF8, 0, folder.data(), size, wide.data(),
                             static_cast<int>(wide.size()));
@@ -116,9 +116,7 @@ std::string absolute_folder(const std::string& folder) {
 }
 }  // namespace
 
-namespace {
-// A file there (a link to one counts); anything that cannot be asked counts as absent.
-bool is_file(const std::string& utf8_path) {
+bool is_file_at(const std::string& utf8_path) {
     try {
         std::error_code ec;
         const std::u8string name(utf8_path.begin(), utf8_path.end());
@@ -128,6 +126,7 @@ bool is_file(const std::string& utf8_path) {
     }
 }
 
+namespace {
 struct Found {
     std::string path;
     ToolPlace place = ToolPlace::Missing;
@@ -136,10 +135,10 @@ struct Found {
 // The file beside the program, else in the tools folder, else the path beside the program.
 Found look_for(const Locations& loc, std::string_view name) {
     Found beside{join_path(loc.base, name), ToolPlace::BesideProgram};
-    if (is_file(beside.path)) return beside;
+    if (is_file_at(beside.path)) return beside;
     if (!loc.tools_dir.empty()) {
         Found in_tools{join_path(loc.tools_dir, name), ToolPlace::ToolsFolder};
-        if (is_file(in_tools.path)) return in_tools;
+        if (is_file_at(in_tools.path)) return in_tools;
     }
     beside.place = ToolPlace::Missing;
     return beside;

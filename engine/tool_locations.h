@@ -60,6 +60,10 @@ void set_tools_folder(std::string folder);
 // four (commands are built there, and the tool check copies its paths before its thread runs).
 void refresh_tool_locations();
 
+// Whether a file is there (a link to one counts), the path in UTF-8 on every system; anything
+// that cannot be asked (no access, a name the system cannot hold) counts as absent.
+bool is_file_at(const std::string& utf8_path);
+
 // The start path to hand to init_tool_locations: argv[0], or on Windows the first word of the
 // wide command line, since argv there holds it in the ANSI code page and loses what that lacks.
 std::string program_start_path(const char* argv0);

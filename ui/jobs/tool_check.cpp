@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <exception>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -26,18 +24,6 @@ struct ToolCheck::Shared {
 };
 
 namespace {
-
-// The path is UTF-8: made a path as such (a std::string would be read in the ANSI code page on
-// Windows, which a user's folder name may not fit).
-bool exists_at(const std::string& path) {
-    try {
-        std::error_code ec;
-        const std::u8string name(path.begin(), path.end());
-        return std::filesystem::is_regular_file(std::filesystem::path(name), ec);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 // Runs cmd and returns what it printed, or nothing when it did not end within the limit (it is
 // ended then).
@@ -110,9 +96,9 @@ void ToolCheck::start() {
         const std::string& yt = report.yt_dlp_path;
         const std::string& ffmpeg = report.ffmpeg_path;
         const std::string& deno = report.deno_path;
-        report.yt_dlp_found = exists_at(yt);
-        report.ffmpeg_found = exists_at(ffmpeg);
-        report.deno_found = exists_at(deno);
+        report.yt_dlp_found = is_file_at(yt);
+        report.ffmpeg_found = is_file_at(ffmpeg);
+        report.deno_found = is_file_at(deno);
         if (report.yt_dlp_found) {
             const std::optional<std::string> out = run_limited(shared, {yt, "--version"}, limit);
             if (out)
