@@ -98,6 +98,18 @@ struct Window {
         auto* tools = h.window().findChild<ToolCheck*>();
         return QTest::qWaitFor([&] { return !dialog->busy() && !tools->running(); }, WAIT_MS);
     }
+    // Until no row is looking up its newest release any more.
+    bool wait_answered() const {
+        return QTest::qWaitFor(
+            [&] {
+                for (const char* row : {"yt_dlp", "ffmpeg", "deno"})
+                    if (text(QLatin1String(row) + QStringLiteral("_release")) ==
+                        QStringLiteral("Looking up the newest release…"))
+                        return false;
+                return true;
+            },
+            WAIT_MS);
+    }
     bool wait_looked_up(const char* row) const {
         return QTest::qWaitFor(
             [&] {
@@ -202,6 +214,15 @@ class ToolsWindowTest : public QObject {
         QCOMPARE(h.status().hint(), QString());
         QVERIFY(!h.status().offers_tools());
 
+        // Get all again: nothing is newer, nothing is downloaded.
+        server_->forget_lines();
+        w.press(QStringLiteral("get_all"));
+        QVERIFY(w.wait_done(h));
+        for (const char* row : {"yt_dlp", "ffmpeg", "deno"})
+            QCOMPARE(w.text(QLatin1String(row) + QStringLiteral("_words")),
+                     QStringLiteral("Left as it is: no newer release."));
+        QCOMPARE(server_->requests(), QStringList());
+
         // A download with those tools.
         const int calls = h.calls();
         h.form().set_link(LINK);
@@ -212,6 +233,40 @@ class ToolsWindowTest : public QObject {
         QCOMPARE(h.call_args(calls + 1).value(0), QStringLiteral("--ffmpeg-location=") + tools);
         QVERIFY2(h.log().lines().value(0).contains(native(tools + u'/' + YT)),
                  qPrintable(h.log().lines().value(0)));
+    }
+
+    // The tools beside the program are used first: Get all leaves them and gets the rest.
+    void get_all_leaves_the_tools_beside_the_program() {
+        const Published deno = publish(Tool::Deno, QStringLiteral("v2.1.4"));
+        Harness h;
+        h.default_attempt(answers_version(NEW_YT));
+        QVERIFY(check(h));
+        Window w(h);
+        QCOMPARE(w.text(QStringLiteral("yt_dlp_found")),
+                 QStringLiteral("Version %1 · beside the program: %2 (used before the tools "
+                                "folder's)")
+                     .arg(NEW_YT, h.tool(YT)));
+        QVERIFY(w.wait_answered());
+        server_->forget_lines();
+        w.press(QStringLiteral("get_all"));
+        QVERIFY(w.wait_done(h));
+        const QString left = QStringLiteral(
+            "Left as it is: the one beside the program is used before the tools folder's.");
+        QCOMPARE(w.text(QStringLiteral("yt_dlp_words")), left);
+        QCOMPARE(w.text(QStringLiteral("ffmpeg_words")), left);
+        QCOMPARE(w.text(QStringLiteral("deno_words")),
+                 QStringLiteral("Installed deno v2.1.4 in %1.").arg(h.tools_folder()));
+        QCOMPARE(listing(h.tools_folder()), QStringList{QStringLiteral("deno")});
+        for (const QString& request : server_->requests())
+            QVERIFY2(request.contains(QStringLiteral("deno")), qPrintable(request));
+        // Its own button still gets one, and says that the one beside the program comes first.
+        publish(Tool::YtDlp, NEW_YT);
+        w.press(QStringLiteral("yt_dlp_action"));
+        QVERIFY(w.wait_done(h));
+        QCOMPARE(w.text(QStringLiteral("yt_dlp_words")),
+                 QStringLiteral("Installed yt-dlp %1 in %2. The one beside the program (%3) is "
+                                "still used first.")
+                     .arg(NEW_YT, h.tools_folder(), h.tool(YT)));
     }
 
     // A yt-dlp in the tools folder: Update yt-dlp… (menu and Preferences) replaces it with the
@@ -312,6 +367,17 @@ class ToolsWindowTest : public QObject {
         QCOMPARE(listing(h.tools_folder()), QStringList{YT});
         QCOMPARE(orbek::test::read_file(h.tools_folder() + u'/' + YT), before);
         QVERIFY(h.boxes().empty());
+
+        // Closing the window cancels as well.
+        server_->forget_lines();
+        w.press(QStringLiteral("yt_dlp_action"));
+        QVERIFY(server_->wait_for_line(QStringLiteral("HELD ") + yt.object));
+        QTRY_VERIFY_WITH_TIMEOUT(listing(h.tools_folder()).size() == 2, WAIT_MS);
+        w.dialog->close();
+        QVERIFY(!w.dialog->busy());
+        QCOMPARE(w.text(QStringLiteral("yt_dlp_words")),
+                 QStringLiteral("Canceled: what was installed before is unchanged."));
+        QCOMPARE(listing(h.tools_folder()), QStringList{YT});
     }
 
     // While a job runs the tool (or the tool check asks it), it is not replaced: the row says
@@ -343,6 +409,21 @@ class ToolsWindowTest : public QObject {
         QVERIFY(h.boxes().empty());
         h.click("btn_cancel");
         QVERIFY(h.wait_idle());
+
+        // The tool check asks the tool for a moment: the install waits for it to end.
+        h.attempt(h.calls() + 1, QStringLiteral("sleep 30 &\nwait\n"));
+        h.default_attempt(answers_version(NEW_YT));
+        auto* tools = h.window().findChild<ToolCheck*>();
+        tools->set_time_limit_ms(1000);
+        h.window().check_tools();
+        QVERIFY(tools->running());
+        w.press(QStringLiteral("yt_dlp_action"));
+        QCOMPARE(w.text(QStringLiteral("yt_dlp_words")),
+                 QStringLiteral("Waiting for the tool check to end…"));
+        QVERIFY(w.wait_done(h));
+        QCOMPARE(w.text(QStringLiteral("yt_dlp_words")),
+                 QStringLiteral("Installed yt-dlp %1 in %2.").arg(NEW_YT, h.tools_folder()));
+        QVERIFY(h.boxes().empty());
     }
 
     // On Linux, a system with ffmpeg and none beside the program or in the tools folder: the
