@@ -12,8 +12,12 @@ namespace orbek {
 
 namespace {
 
+// Wide enough for a path or a sentence on a line or two; what is longer wraps.
+constexpr int TEXT_CHARS = 64;
+
 QLabel* text_label(QWidget* parent, const QString& object_name, const QString& description) {
     auto* label = new QLabel(parent);
+    label->setMinimumWidth(label->fontMetrics().averageCharWidth() * TEXT_CHARS);
     label->setObjectName(object_name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -51,6 +55,7 @@ ToolRow::ToolRow(QWidget* parent, QGridLayout* grid, int first, const QString& k
     details_ = text_label(parent, prefix + QStringLiteral("details"),
                           name + QStringLiteral(": download details"));
     details_->setWordWrap(false);
+    details_->setMinimumWidth(0);  // the bar takes the room
     details_->hide();
     words_ =
         text_label(parent, prefix + QStringLiteral("words"), name + QStringLiteral(": result"));

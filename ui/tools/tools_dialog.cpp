@@ -162,6 +162,8 @@ ToolsDialog::ToolsDialog(Settings& settings, const JobController& jobs, ToolChec
     buttons->addStretch(1);
     buttons->addWidget(close);
     column->addLayout(buttons);
+    // As large as its content: a row's words may take a line or more and then go again.
+    column->setSizeConstraint(QLayout::SetFixedSize);
 
     fetcher_.set_in_use_check([this](Tool) {
         if (jobs_.state() != JobController::State::Idle || tools_.running())
