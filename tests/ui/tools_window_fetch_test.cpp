@@ -166,7 +166,8 @@ class ToolsWindowTest : public QObject {
         const QString tools = h.tools_folder();
         QCOMPARE(w.text(QStringLiteral("where")),
                  QStringLiteral("Tools are put into the tools folder: %1. A tool beside the "
-                                "program (%2) is used before the tools folder's.")
+                                "program (%2) is used before the tools folder's, unless it is a "
+                                "link to the system's copy.")
                      .arg(tools, h.base()));
         QCOMPARE(w.text(QStringLiteral("yt_dlp_found")), QStringLiteral("Not found."));
         QCOMPARE(w.part<QPushButton>(QStringLiteral("yt_dlp_action"))->text(),
@@ -267,6 +268,42 @@ class ToolsWindowTest : public QObject {
                  QStringLiteral("Installed yt-dlp %1 in %2. The one beside the program (%3) is "
                                 "still used first.")
                      .arg(NEW_YT, h.tools_folder(), h.tool(YT)));
+    }
+
+    // Debian's packages link the system's old yt-dlp and ffmpeg in beside the program: Get all
+    // fetches the tools, and from then on those are used.
+    void the_systems_links_give_way_to_the_tools_fetched() {
+        const Published yt = publish(Tool::YtDlp, NEW_YT);
+        publish(Tool::Ffmpeg, QStringLiteral("latest"));
+        publish(Tool::Deno, QStringLiteral("v2.1.4"));
+        QTemporaryDir system;
+        const QString system_yt = system.filePath(QStringLiteral("yt-dlp"));
+        write_program(system_yt, released_days_ago(1400));
+        Harness h(HarnessOptions{.with_yt_dlp = false});
+        QVERIFY(QFile::link(system_yt, h.tool(YT)));
+        h.default_attempt(answers_version(NEW_YT));
+        QVERIFY(check(h));
+        QVERIFY2(h.status().hint().contains(QStringLiteral("1,400 days old")),
+                 qPrintable(h.status().hint()));
+        Window w(h);
+        QCOMPARE(w.text(QStringLiteral("yt_dlp_found")),
+                 QStringLiteral("Version %1 · beside the program: %2 (a link to %3, used until "
+                                "the tools folder has its own)")
+                     .arg(released_days_ago(1400), h.tool(YT), system_yt));
+        QVERIFY(w.wait_answered());
+        w.press(QStringLiteral("get_all"));
+        QVERIFY(w.wait_done(h));
+        QCOMPARE(w.text(QStringLiteral("yt_dlp_words")),
+                 QStringLiteral("Installed yt-dlp %1 in %2.").arg(NEW_YT, h.tools_folder()));
+        // ffmpeg beside the program is the harness's own file: it stays in use.
+        QCOMPARE(w.text(QStringLiteral("ffmpeg_words")),
+                 QStringLiteral("Left as it is: the one beside the program is used before the "
+                                "tools folder's."));
+        QCOMPARE(w.text(QStringLiteral("yt_dlp_found")),
+                 QStringLiteral("Version %1 · in the tools folder: %2")
+                     .arg(NEW_YT, native(h.tools_folder() + u'/' + YT)));
+        QCOMPARE(h.status().hint(), QString());
+        QCOMPARE(orbek::test::read_file(h.tools_folder() + u'/' + YT), yt.asset);
     }
 
     // A yt-dlp in the tools folder: Update yt-dlp… (menu and Preferences) replaces it with the
@@ -464,6 +501,12 @@ class ToolsWindowTest : public QObject {
                     .endsWith(QStringLiteral(" (a link to %1)")
                                   .arg(system.filePath(QStringLiteral("ffmpeg")))));
         QCOMPARE(h.status().hint(), QString());
+        // Get all leaves it: the system's package manager keeps it.
+        w.press(QStringLiteral("get_all"));
+        QVERIFY(w.wait_done(h));
+        QCOMPARE(w.text(QStringLiteral("ffmpeg_words")),
+                 QStringLiteral("Left as it is: a link to %1.")
+                     .arg(system.filePath(QStringLiteral("ffmpeg"))));
         h.form().set_link(LINK);
         h.click("btn_download");
         QVERIFY(h.wait_idle());

@@ -247,7 +247,8 @@ void ToolsDialog::set_system_folders(const QStringList& folders) {
 }
 
 bool ToolsDialog::shadowed(Tool tool) {
-    return place_of(tool) == ToolPlace::BesideProgram && !portable();
+    return place_of(tool) == ToolPlace::BesideProgram && !portable() &&
+           !links_elsewhere(path_of(tool).toStdString(), PROGRAM_DIR);
 }
 
 bool ToolsDialog::offers_system_ffmpeg() const {
@@ -291,7 +292,8 @@ void ToolsDialog::show_rows() {
                             .arg(native_path(tools_folder())));
     else
         where_->setText(QStringLiteral("Tools are put into the tools folder: %1. A tool beside "
-                                       "the program (%2) is used before the tools folder's.")
+                                       "the program (%2) is used before the tools folder's, "
+                                       "unless it is a link to the system's copy.")
                             .arg(native_path(tools_folder()), native_path(qstr(PROGRAM_DIR))));
     where_->setAccessibleName(where_->text());
     for (Tool tool : TOOLS) show_row(tool);
@@ -319,7 +321,12 @@ void ToolsDialog::show_row(Tool tool) {
             found += QStringLiteral(" The system has one: %1.").arg(system_ffmpeg_.ffmpeg);
     } else if (place == ToolPlace::BesideProgram) {
         found = QStringLiteral("%1 · beside the program: %2").arg(version, path);
-        if (shadowed(tool)) found += QStringLiteral(" (used before the tools folder's)");
+        const QFileInfo file(path_of(tool));
+        if (shadowed(tool))
+            found += QStringLiteral(" (used before the tools folder's)");
+        else if (file.isSymLink())
+            found += QStringLiteral(" (a link to %1, used until the tools folder has its own)")
+                         .arg(native_path(file.symLinkTarget()));
     } else {
         found = QStringLiteral("%1 · in the tools folder: %2").arg(version, path);
         const QFileInfo file(path_of(tool));
@@ -376,8 +383,9 @@ void ToolsDialog::get_all() {
             continue;
         }
         if (place_of(tool) != ToolPlace::Missing) {
+            // The system's ffmpeg, linked in by this window: its package manager keeps it.
             const QFileInfo file(path_of(tool));
-            if (file.isSymLink()) {
+            if (place_of(tool) == ToolPlace::ToolsFolder && file.isSymLink()) {
                 r.view->set_words(QStringLiteral("Left as it is: a link to %1.")
                                       .arg(native_path(file.symLinkTarget())));
                 continue;
