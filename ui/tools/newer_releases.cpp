@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "tool_locations.h"
 #include "tool_versions.h"
+#include "tools/tool_files.h"
 
 namespace orbek {
 
@@ -44,8 +45,7 @@ bool newer_numbers(const QString& release, const QString& installed) {
 // elsewhere.
 bool replaceable_at(const QString& path, ToolPlace place) {
     const bool in_tools_folder =
-        place == ToolPlace::ToolsFolder ||
-        (place == ToolPlace::BesideProgram && !TOOLS_DIR.empty() && TOOLS_DIR == PROGRAM_DIR);
+        place == ToolPlace::ToolsFolder || (place == ToolPlace::BesideProgram && portable());
     return in_tools_folder && !QFileInfo(path).isSymLink();
 }
 

@@ -16,6 +16,7 @@
 #include "settings/settings.h"
 #include "tool_locations.h"
 #include "tools/newer_releases.h"
+#include "tools/tool_files.h"
 #include "tools/tool_row.h"
 
 namespace orbek {
@@ -30,56 +31,6 @@ constexpr std::array<Tool, 3> TOOLS{Tool::YtDlp, Tool::Ffmpeg, Tool::Deno};
 
 std::size_t index_of(Tool tool) {
     return static_cast<std::size_t>(tool);
-}
-
-// The file each tool is looked for as, in whichever folder.
-QString file_name(Tool tool) {
-    switch (tool) {
-        case Tool::YtDlp:
-            return QStringLiteral("yt-dlp.exe");
-        case Tool::Ffmpeg:
-            return QStringLiteral("ffmpeg.exe");
-        case Tool::Deno:
-            break;
-    }
-    return QString::fromUtf8(DENO_NAME.data(), qsizetype(DENO_NAME.size()));
-}
-
-ToolPlace place_of(Tool tool) {
-    switch (tool) {
-        case Tool::YtDlp:
-            return TOOL_PLACES.yt_dlp;
-        case Tool::Ffmpeg:
-            return TOOL_PLACES.ffmpeg;
-        case Tool::Deno:
-            break;
-    }
-    return TOOL_PLACES.deno;
-}
-
-// Where the program would run the tool from now (beside the program when it is in neither place).
-QString path_of(Tool tool) {
-    switch (tool) {
-        case Tool::YtDlp:
-            return qstr(YT_DLP_PATH);
-        case Tool::Ffmpeg:
-            return QDir(qstr(FFMPEG_DIR)).filePath(file_name(tool));
-        case Tool::Deno:
-            break;
-    }
-    return qstr(DENO_PATH);
-}
-
-QString tools_folder() {
-    return qstr(TOOLS_DIR);
-}
-
-QString in_tools_folder(Tool tool) {
-    return QDir(tools_folder()).filePath(file_name(tool));
-}
-
-bool portable() {
-    return !TOOLS_DIR.empty() && TOOLS_DIR == PROGRAM_DIR;
 }
 
 QString size_words(qint64 bytes) {
@@ -109,7 +60,6 @@ ToolsDialog::ToolsDialog(Settings& settings, const JobController& jobs, ToolChec
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(10);
-
     where_ = new QLabel(this);
     where_->setObjectName(QStringLiteral("tools_where"));
     where_->setTextFormat(Qt::PlainText);
@@ -117,7 +67,18 @@ ToolsDialog::ToolsDialog(Settings& settings, const JobController& jobs, ToolChec
     where_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     where_->setAccessibleDescription(QStringLiteral("Where the tools go"));
     column->addWidget(where_);
+    column->addLayout(build_rows());
+    column->addWidget(build_channel_choice());
+    column->addLayout(build_buttons());
+    // As large as its content: a row's words may take a line or more and then go again.
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    follow_fetcher();
+    // New versions and places as the tool check finds them.
+    connect(&tools_, &ToolCheck::checked, this, [this] { show_rows(); });
+    show_rows();
+}
 
+QLayout* ToolsDialog::build_rows() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(4);
@@ -131,16 +92,17 @@ ToolsDialog::ToolsDialog(Settings& settings, const JobController& jobs, ToolChec
             rule->setFrameShadow(QFrame::Sunken);
             grid->addWidget(rule, line++, 0, 1, 3);
         }
-        auto* r = new Row;
+        auto r = std::make_unique<Row>();
         r->view = new ToolRow(this, grid, line, QLatin1String(keys[index_of(tool)]),
                               fetch::tool_name(tool));
         line += ToolRow::GRID_ROWS;
         connect(r->view, &ToolRow::actionPressed, this, [this, tool] { install(tool); });
-        rows_[index_of(tool)] = r;
+        rows_[index_of(tool)] = std::move(r);
     }
-    column->addLayout(grid);
-    column->addWidget(build_channel_choice());
+    return grid;
+}
 
+QLayout* ToolsDialog::build_buttons() {
     get_all_ = new QPushButton(QStringLiteral("Get all"), this);
     get_all_->setObjectName(QStringLiteral("tools_get_all"));
     get_all_->setAccessibleName(QStringLiteral("Get all tools"));
@@ -161,33 +123,20 @@ ToolsDialog::ToolsDialog(Settings& settings, const JobController& jobs, ToolChec
     buttons->addWidget(cancel_);
     buttons->addStretch(1);
     buttons->addWidget(close);
-    column->addLayout(buttons);
-    // As large as its content: a row's words may take a line or more and then go again.
-    column->setSizeConstraint(QLayout::SetFixedSize);
+    return buttons;
+}
 
+// What the fetcher finds and does shows in the tool's row.
+void ToolsDialog::follow_fetcher() {
     fetcher_.set_in_use_check([this](Tool) {
         if (jobs_.state() != JobController::State::Idle || tools_.running())
             return QStringLiteral("a job is running");
         return QString();
     });
     connect(&fetcher_, &fetch::ToolFetcher::lookedUp, this,
-            [this](Tool tool, const ReleaseInfo& info) {
-                Row& r = row(tool);
-                if (tool == Tool::YtDlp && r.asked_channel != fetch_channel(settings_)) return;
-                r.looking = false;
-                r.release = info;
-                r.look_up_failure.clear();
-                show_row(tool);
-            });
+            [this](Tool tool, const ReleaseInfo& info) { looked_up(tool, info, {}); });
     connect(&fetcher_, &fetch::ToolFetcher::lookUpFailed, this,
-            [this](Tool tool, const QString& words) {
-                Row& r = row(tool);
-                if (tool == Tool::YtDlp && r.asked_channel != fetch_channel(settings_)) return;
-                r.looking = false;
-                r.release.reset();
-                r.look_up_failure = words;
-                show_row(tool);
-            });
+            [this](Tool tool, const QString& words) { looked_up(tool, std::nullopt, words); });
     connect(&fetcher_, &fetch::ToolFetcher::stepChanged, this,
             [this](Tool tool, fetch::FetchStep, const QString& words) {
                 row(tool).view->set_words(words);
@@ -195,14 +144,20 @@ ToolsDialog::ToolsDialog(Settings& settings, const JobController& jobs, ToolChec
     connect(&fetcher_, &fetch::ToolFetcher::progress, this,
             [this](Tool tool, const fetch::FetchProgress& p) { row(tool).view->show_progress(p); });
     connect(&fetcher_, &fetch::ToolFetcher::finished, this, &ToolsDialog::finished);
-    // New versions and places as the tool check finds them.
-    connect(&tools_, &ToolCheck::checked, this, [this] { show_rows(); });
-    show_rows();
 }
 
-ToolsDialog::~ToolsDialog() {
-    for (Row* r : rows_) delete r;
+void ToolsDialog::looked_up(Tool tool, const std::optional<ReleaseInfo>& release,
+                            const QString& failure) {
+    Row& r = row(tool);
+    // An answer for the channel chosen before: the look-up for the new one is under way.
+    if (tool == Tool::YtDlp && r.asked_channel != fetch_channel(settings_)) return;
+    r.looking = false;
+    r.release = release;
+    r.look_up_failure = failure;
+    show_row(tool);
 }
+
+ToolsDialog::~ToolsDialog() = default;
 
 fetch::Channel ToolsDialog::fetch_channel(const Settings& settings) {
     return settings.yt_dlp_channel().get() == QLatin1String("nightly") ? fetch::Channel::Nightly

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "fetch/release_info.h"
@@ -17,6 +18,7 @@
 #include "tools/system_ffmpeg.h"
 
 class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace orbek {
@@ -59,7 +61,12 @@ class ToolsDialog : public QDialog {
   private:
     struct Row;
     Row& row(fetch::Tool tool);
+    QLayout* build_rows();
     QWidget* build_channel_choice();
+    QLayout* build_buttons();
+    void follow_fetcher();
+    void looked_up(fetch::Tool tool, const std::optional<fetch::ReleaseInfo>& release,
+                   const QString& failure);
     void show_rows();
     void show_row(fetch::Tool tool);
     void look_up(fetch::Tool tool);
@@ -78,7 +85,7 @@ class ToolsDialog : public QDialog {
     const JobController& jobs_;
     ToolCheck& tools_;
     fetch::ToolFetcher fetcher_;
-    std::array<Row*, 3> rows_{};
+    std::array<std::unique_ptr<Row>, 3> rows_;
     QLabel* where_;
     QPushButton* get_all_;
     QPushButton* cancel_;
