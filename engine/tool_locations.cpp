@@ -126,20 +126,45 @@ bool is_file_at(const std::string& utf8_path) {
     }
 }
 
+bool links_elsewhere(const std::string& utf8_path, const std::string& folder) {
+    namespace fs = std::filesystem;
+    try {
+        std::error_code ec;
+        const fs::path path(std::u8string(utf8_path.begin(), utf8_path.end()));
+        if (!fs::is_symlink(path, ec) || ec) return false;
+        const fs::path target = fs::canonical(path, ec);
+        if (ec) return false;
+        const fs::path home =
+            fs::canonical(fs::path(std::u8string(folder.begin(), folder.end())), ec);
+        if (ec) return false;
+        const fs::path inside = target.lexically_relative(home);
+        return inside.empty() || *inside.begin() == "..";
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 namespace {
+
 struct Found {
     std::string path;
     ToolPlace place = ToolPlace::Missing;
 };
 
-// The file beside the program, else in the tools folder, else the path beside the program.
+// The file beside the program, else in the tools folder, else the path beside the program. A
+// link beside the program to a file outside its folder (the system's copy, as the Debian
+// packages and scripts/run.sh link it in) gives way to a file in the tools folder, which is there
+// only because the user fetched it; any other file beside the program wins, as the user's own.
 Found look_for(const Locations& loc, std::string_view name) {
     Found beside{join_path(loc.base, name), ToolPlace::BesideProgram};
-    if (is_file_at(beside.path)) return beside;
-    if (!loc.tools_dir.empty()) {
-        Found in_tools{join_path(loc.tools_dir, name), ToolPlace::ToolsFolder};
-        if (is_file_at(in_tools.path)) return in_tools;
-    }
+    Found in_tools{loc.tools_dir.empty() ? std::string() : join_path(loc.tools_dir, name),
+                   ToolPlace::ToolsFolder};
+    const bool in_tools_found =
+        !in_tools.path.empty() && loc.tools_dir != loc.program_dir && is_file_at(in_tools.path);
+    if (is_file_at(beside.path) &&
+        !(in_tools_found && links_elsewhere(beside.path, loc.program_dir)))
+        return beside;
+    if (in_tools_found) return in_tools;
     beside.place = ToolPlace::Missing;
     return beside;
 }

@@ -16,7 +16,8 @@ inline constexpr int THUMB_W = 180;
 inline constexpr int THUMB_H = 101;
 
 // Where a tool was found at the last look: beside the program (looked at first, so that a
-// user's own tools win), in the tools folder, or in neither.
+// user's own tools win; a link there to the system's copy gives way to one in the tools folder),
+// in the tools folder, or in neither.
 enum class ToolPlace { Missing, BesideProgram, ToolsFolder };
 struct ToolPlaces {
     ToolPlace yt_dlp = ToolPlace::Missing;
@@ -54,6 +55,10 @@ void init_tool_locations(std::string_view start_path, bool imaging_ok);
 // tools again. At start only, after init_tool_locations and before any tool runs: the tool runs
 // read TOOLS_DIR on their own threads.
 void set_tools_folder(std::string folder);
+
+// Whether the file at utf8_path is a symbolic link to a file outside folder (the program's, say):
+// a system's copy linked in. Such a link beside the program gives way to a tool in TOOLS_DIR.
+bool links_elsewhere(const std::string& utf8_path, const std::string& folder);
 
 // Looks for the tools again, beside the program and then in TOOLS_DIR, and sets YT_DLP_PATH,
 // FFMPEG_DIR, DENO_PATH and TOOL_PLACES. On the UI thread only: no other thread reads those

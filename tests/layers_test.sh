@@ -17,7 +17,8 @@ allowed() {
     gallery) echo "common look jobs" ;;
     settings) echo "common gallery" ;;
     desktop) echo "common jobs settings" ;;
-    window) echo "common look log gallery settings desktop jobs" ;;
+    tools) echo "common jobs fetch settings" ;;
+    window) echo "common look log gallery settings desktop jobs fetch tools" ;;
     *) echo "?" ;;
   esac
 }

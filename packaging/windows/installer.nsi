@@ -32,6 +32,12 @@ BrandingText "${APP_NAME} ${VERSION}"
 ; rights, not with the administrator rights an installation for all users was given.
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Run ${APP_NAME}"
+; The tools are not part of the installation: the program fetches them at its first start.
+!define MUI_FINISHPAGE_TEXT_LARGE
+!define MUI_FINISHPAGE_TEXT "${APP_NAME} has been installed.$\r$\n$\r$\nAt its first start it \
+offers to get the tools it drives (yt-dlp, ffmpeg and deno): press $\"Get the tools...$\" in its \
+window, or Settings > Tools.... They go into %LOCALAPPDATA%\ORBEK\tools, which both ORBEK \
+programs share; tools you put beside the program are used first."
 !define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
 
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
@@ -81,7 +87,8 @@ Section "Install"
 SectionEnd
 
 ; Only what the installer put there goes: tools the user put beside the program (yt-dlp.exe,
-; ffmpeg.exe, ...) stay, and so does the folder that holds them.
+; ffmpeg.exe, ...) stay, and so does the folder that holds them. The tools folder in
+; %LOCALAPPDATA% is the other ORBEK program's too, and stays.
 Section "Uninstall"
   Delete "$SMPROGRAMS\${APP_NAME}.lnk"
   !include "${UNFILES}"

@@ -134,8 +134,11 @@ class MenusTest : public QObject {
               QStringLiteral("-"), QStringLiteral("Exit")}},
             {"menu_view", {QStringLiteral("Dark Theme")}},
             {"menu_settings",
-             {QStringLiteral("Preferences…"), QStringLiteral("Update yt-dlp…"), QStringLiteral("-"),
-              QStringLiteral("Remember Settings and Downloads")}},
+             {QStringLiteral("Preferences…"), QStringLiteral("Update yt-dlp…"),
+#ifdef ORBEK_TOOLS_WINDOW
+              QStringLiteral("Tools…"),
+#endif
+              QStringLiteral("-"), QStringLiteral("Remember Settings and Downloads")}},
             {"menu_help", {QStringLiteral("About")}},
         };
         const QList<QAction*> titles = w.menuBar()->actions();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "harness.h"
@@ -134,6 +135,56 @@ class ToolPlacesTest : public QObject {
                     QStringLiteral("] %1 --ffmpeg-location=%2 --no-playlist ").arg(yt, ffmpeg_dir)),
                 qPrintable(header));
             QCOMPARE(h.call_args(1).value(0), QStringLiteral("--ffmpeg-location=") + ffmpeg_dir);
+        }
+    }
+
+    // A link beside the program to the system's copy (as the Debian packages and run.sh place
+    // them) gives way to a tool the user fetched into the tools folder; a link within the
+    // program's folder is the user's own, and wins as a file does.
+    void a_link_to_the_systems_copy_gives_way_to_the_tools_folder() {
+        QTemporaryDir system;
+        const QString system_yt = system.filePath(YT);
+        const QString system_ffmpeg = system.filePath(QStringLiteral("ffmpeg"));
+        QVERIFY(QFile::copy(QStringLiteral(ORBEK_FAKE_TOOLS_DIR "/yt-dlp.exe"), system_yt));
+        QVERIFY(QFile::copy(QStringLiteral(ORBEK_FAKE_TOOLS_DIR "/ffmpeg.exe"), system_ffmpeg));
+        struct Case {
+            const char* what;
+            bool inside;    // the links point at copies in the program's folder
+            bool in_tools;  // the tools folder has both tools
+            bool tools_win;
+        };
+        const Case cases[] = {
+            {"links to the system's, the tools folder's own", false, true, true},
+            {"links to the system's, nothing in the tools folder", false, false, false},
+            {"links within the program's folder", true, true, false},
+        };
+        for (const Case& c : cases) {
+            Harness h(HarnessOptions{.with_yt_dlp = false, .with_ffmpeg = false});
+            QString yt_target = system_yt, ffmpeg_target = system_ffmpeg;
+            if (c.inside) {
+                yt_target = h.base() + QStringLiteral("/yt-dlp_linux");
+                ffmpeg_target = h.base() + QStringLiteral("/ffmpeg-7");
+                QVERIFY(QFile::copy(system_yt, yt_target));
+                QVERIFY(QFile::copy(system_ffmpeg, ffmpeg_target));
+            }
+            QVERIFY(QFile::link(yt_target, h.tool(YT)));
+            QVERIFY(QFile::link(ffmpeg_target, h.tool(FFMPEG)));
+            const QString tools = h.tools_folder();
+            if (c.in_tools) {
+                h.put_tool(tools, YT);
+                h.put_tool(tools, FFMPEG);
+            }
+            h.form().set_link(LINK);
+            h.click("btn_download");
+            QVERIFY2(h.boxes().empty(), c.what);
+            QVERIFY2(h.wait_idle(), c.what);
+            const QString yt = c.tools_win ? native(tools + u'/' + YT) : h.tool(YT);
+            const QString ffmpeg_dir = c.tools_win ? tools : h.base();
+            const QString header = h.log().lines().value(0);
+            QVERIFY2(
+                header.contains(
+                    QStringLiteral("] %1 --ffmpeg-location=%2 --no-playlist ").arg(yt, ffmpeg_dir)),
+                qPrintable(QString::fromUtf8(c.what) + u':' + header));
         }
     }
 

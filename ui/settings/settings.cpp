@@ -25,6 +25,11 @@ std::vector<SavedSetting> Settings::saved() {
         {QStringLiteral("dark_theme"), &dark_mode_, {}},
         {QStringLiteral("log_shown"), &log_shown_, {}},
         {QStringLiteral("notifications"), &notifications_, {}},
+        {QStringLiteral("yt_dlp_channel"),
+         &yt_dlp_channel_,
+         {QStringLiteral("stable"), QStringLiteral("nightly")}},
+        {QStringLiteral("check_tool_releases"), &check_tool_releases_, {}},
+        {QStringLiteral("tool_releases_checked"), &tool_releases_checked_, {}},
     };
 }
 

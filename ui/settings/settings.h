@@ -70,6 +70,12 @@ class Settings {
     // Whether the choices, the window's place and the Recent Downloads are kept in the settings
     // file (SettingsStore); off: the file is neither read nor written.
     Setting<bool>& remember() { return remember_; }
+    // Getting the tools: yt-dlp's release channel ("stable" or "nightly"); whether the program
+    // looks for newer releases of the tools at start (off: it asks nothing of the network); the
+    // day it last looked ("2025-12-08", empty before the first time).
+    Setting<QString>& yt_dlp_channel() { return yt_dlp_channel_; }
+    Setting<bool>& check_tool_releases() { return check_tool_releases_; }
+    Setting<QString>& tool_releases_checked() { return tool_releases_checked_; }
     const Setting<QString>& mode() const { return mode_; }
     const Setting<QString>& quality() const { return quality_; }
     const Setting<QString>& out_dir() const { return out_dir_; }
@@ -81,6 +87,9 @@ class Settings {
     const Setting<bool>& notifications() const { return notifications_; }
     const Setting<bool>& log_shown() const { return log_shown_; }
     const Setting<bool>& remember() const { return remember_; }
+    const Setting<QString>& yt_dlp_channel() const { return yt_dlp_channel_; }
+    const Setting<bool>& check_tool_releases() const { return check_tool_releases_; }
+    const Setting<QString>& tool_releases_checked() const { return tool_releases_checked_; }
 
     // Every choice above that the settings file keeps (all but remember itself).
     std::vector<SavedSetting> saved();
@@ -97,6 +106,9 @@ class Settings {
     Setting<bool> notifications_{true};
     Setting<bool> log_shown_{false};
     Setting<bool> remember_{false};
+    Setting<QString> yt_dlp_channel_{QStringLiteral("stable")};
+    Setting<bool> check_tool_releases_{false};
+    Setting<QString> tool_releases_checked_;
 };
 
 // Two-way bindings. The control takes the setting's value now and follows it from then on; the

@@ -3,8 +3,10 @@
 // runs, nothing from the start of a job, why a download failed, and why an update failed. A
 // failed update's reason stays when the tool check that follows the update comes back: the
 // check may add what else it found, never send the user back to the update that just failed.
+// Where getting the tools would help, the hint offers it (the "Get the tools…" button).
 #include <QObject>
 #include <QString>
+#include <string>
 
 #include "jobs/job_controller.h"
 
@@ -24,8 +26,18 @@ class Hints : public QObject {
     // What the hint line says of a download's end: empty unless it failed.
     QString of_download(const JobController::DownloadEnd& end) const;
 
+    // Newer releases of the installed tools, in words (empty: none); said while no job runs,
+    // after whatever the tool check has to say.
+    void set_newer_releases(const QString& words);
+    // Tools were put in place: what was said of the old ones (a failed update, newer releases)
+    // no longer holds. The tool check that follows says what there is now.
+    void tools_changed();
+
   private:
     void tools_checked(const ToolReport& report);
+    void update_finished(const UpdateOutcome& outcome);
+    bool offers_tools(const ToolReport& report) const;
+    bool cannot_update_itself(const ToolReport& report) const;
 
     StatusPanel& status_;
     const JobController& jobs_;
@@ -33,6 +45,10 @@ class Hints : public QObject {
     const Edition& edition_;
     // The reason the last update failed, until the next job starts.
     QString update_failure_;
+    // The yt-dlp whose own update said it cannot update itself (a package manager's copy, one
+    // that cannot write its file, ...), until an update of it works or tools are put in place.
+    std::string refused_update_of_;
+    QString newer_releases_;
 };
 
 }  // namespace orbek

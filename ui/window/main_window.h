@@ -25,12 +25,14 @@ class Hints;
 class JobRequests;
 class LauncherProgress;
 class LogPane;
+class NewerReleases;
 class Notifier;
 class PreferencesDialog;
 class RecentDownloads;
 class SettingsStore;
 class StatusPanel;
 class ToolCheck;
+class ToolsDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -43,6 +45,11 @@ class MainWindow : public QMainWindow {
 
     // Settings › Preferences…: opens the window, or brings the open one to the front.
     void open_preferences();
+    // Settings › Tools… and the hint's Get the tools…: the tools window, as Preferences.
+    void open_tools();
+    // Settings › Update yt-dlp…: for a yt-dlp in the tools folder, the tools window's update (a
+    // new download replaces it); else yt-dlp's own update.
+    void update_yt_dlp();
     void show_about();
     // The look of the current dark-mode setting.
     void apply_look();
@@ -70,6 +77,7 @@ class MainWindow : public QMainWindow {
     void connect_parts();
     void add_keys();
     void restore_settings();
+    void offer_tools();
 
     Edition& edition_;
     Settings settings_;
@@ -91,6 +99,8 @@ class MainWindow : public QMainWindow {
     QList<QMenu*> menus_;
     QAction* clear_queue_ = nullptr;
     QPointer<PreferencesDialog> prefs_;
+    QPointer<ToolsDialog> tools_window_;
+    NewerReleases* newer_releases_ = nullptr;
 };
 
 }  // namespace orbek

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,7 @@ StatusPanel::StatusPanel(QWidget* parent)
     : QWidget(parent),
       label_(new QLabel(QStringLiteral("Idle"))),
       hint_(new QLabel),
+      get_tools_(new QPushButton(QStringLiteral("Get the tools…"))),
       bar_(new QProgressBar),
       details_(new QLabel),
       waiting_(new QLabel),
@@ -97,7 +99,21 @@ StatusPanel::StatusPanel(QWidget* parent)
     hint_->setWordWrap(true);
     hint_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     hint_->hide();
-    column->addWidget(hint_);
+    // The hint's own offer, right of its words: the window that gets the tools.
+    get_tools_->setObjectName(QStringLiteral("btn_get_tools"));
+    get_tools_->setAccessibleName(get_tools_->text());
+    get_tools_->setAccessibleDescription(
+        QStringLiteral("Opens the window that downloads yt-dlp, ffmpeg and deno"));
+    get_tools_->setFocusPolicy(Qt::StrongFocus);
+    get_tools_->setAutoDefault(false);
+    get_tools_->hide();
+    connect(get_tools_, &QPushButton::clicked, this, &StatusPanel::getToolsRequested);
+    auto* hint_row = new QHBoxLayout;
+    hint_row->setContentsMargins(0, 0, 0, 0);
+    hint_row->setSpacing(8);
+    hint_row->addWidget(hint_, 1);
+    hint_row->addWidget(get_tools_, 0, Qt::AlignTop);
+    column->addLayout(hint_row);
     // The details sit right of the bar, hidden while empty: the row is then the bar alone.
     details_->setObjectName(QStringLiteral("progress_details"));
     details_->setAccessibleDescription(QStringLiteral("Download details"));
@@ -130,9 +146,14 @@ QString StatusPanel::waiting() const {
     return waiting_->text();
 }
 
-void StatusPanel::set_hint(const QString& hint) {
+void StatusPanel::set_hint(const QString& hint, bool offer_tools) {
     hint_->setText(hint);
     hint_->setVisible(!hint.isEmpty());
+    get_tools_->setVisible(offer_tools && tools_offer_enabled_ && !hint.isEmpty());
+}
+
+bool StatusPanel::offers_tools() const {
+    return !get_tools_->isHidden();
 }
 
 QString StatusPanel::hint() const {

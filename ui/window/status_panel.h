@@ -10,6 +10,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace orbek {
 
@@ -39,9 +40,13 @@ class StatusPanel : public QWidget {
     void set_waiting(int count);
     QString waiting() const;
 
-    // The hint under the status: what went wrong and what to do. Hidden while empty.
-    void set_hint(const QString& hint);
+    // The hint under the status: what went wrong and what to do. Hidden while empty. With
+    // offer_tools, a "Get the tools…" button beside it (getToolsRequested), once the window has
+    // turned the offer on (enable_tools_offer).
+    void set_hint(const QString& hint, bool offer_tools = false);
     QString hint() const;
+    bool offers_tools() const;
+    void enable_tools_offer() { tools_offer_enabled_ = true; }
 
     // The state, which the screen shows within a frame.
     QString text() const { return text_; }
@@ -52,6 +57,7 @@ class StatusPanel : public QWidget {
 
   Q_SIGNALS:
     void textChanged(const QString& text);
+    void getToolsRequested();
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -64,6 +70,8 @@ class StatusPanel : public QWidget {
 
     QLabel* label_;
     QLabel* hint_;
+    QPushButton* get_tools_;
+    bool tools_offer_enabled_ = false;
     QProgressBar* bar_;
     QLabel* details_;
     QLabel* waiting_;
