@@ -135,9 +135,7 @@ class MenusTest : public QObject {
             {"menu_view", {QStringLiteral("Dark Theme")}},
             {"menu_settings",
              {QStringLiteral("Preferences…"), QStringLiteral("Update yt-dlp…"),
-#ifdef ORBEK_TOOLS_WINDOW
               QStringLiteral("Tools…"),
-#endif
               QStringLiteral("-"), QStringLiteral("Remember Settings and Downloads")}},
             {"menu_help", {QStringLiteral("About")}},
         };

@@ -32,10 +32,8 @@
 #include "window/job_requests.h"
 #include "window/preferences_dialog.h"
 #include "window/status_panel.h"
-#ifdef ORBEK_TOOLS_WINDOW
 #include "tools/newer_releases.h"
 #include "tools/tools_dialog.h"
-#endif
 
 namespace orbek {
 
@@ -208,10 +206,8 @@ void MainWindow::build_menu_bar() {
             &QAction::triggered, this, [this] { open_preferences(); });
     connect(add_item(settings, QStringLiteral("Update yt-dlp…"), "item_update_yt_dlp"),
             &QAction::triggered, this, [this] { update_yt_dlp(); });
-#ifdef ORBEK_TOOLS_WINDOW
     connect(add_item(settings, QStringLiteral("Tools…"), "item_tools"), &QAction::triggered, this,
             [this] { open_tools(); });
-#endif
     settings->addSeparator();
     QAction* remember =
         add_item(settings, QStringLiteral("Remember Settings and Downloads"), "item_remember");
@@ -257,7 +253,6 @@ void MainWindow::open_preferences() {
 // Where the build has the tools window: the hint offers it, and the look for newer releases at
 // start (when the user turned it on) follows the first tool check.
 void MainWindow::offer_tools() {
-#ifdef ORBEK_TOOLS_WINDOW
     status_->enable_tools_offer();
     connect(status_, &StatusPanel::getToolsRequested, this, &MainWindow::open_tools);
     newer_releases_ = new NewerReleases(settings_, this);
@@ -265,11 +260,9 @@ void MainWindow::offer_tools() {
     connect(tools_, &ToolCheck::checked, newer_releases_, &NewerReleases::look,
             Qt::SingleShotConnection);
     connect(newer_releases_, &NewerReleases::found, hints_, &Hints::set_newer_releases);
-#endif
 }
 
 void MainWindow::open_tools() {
-#ifdef ORBEK_TOOLS_WINDOW
     if (!tools_window_) {
         tools_window_ = new ToolsDialog(settings_, *jobs_, *tools_, this);
         connect(tools_window_, &ToolsDialog::toolsChanged, hints_, &Hints::tools_changed);
@@ -281,11 +274,9 @@ void MainWindow::open_tools() {
     tools_window_->setWindowState(tools_window_->windowState() & ~Qt::WindowMinimized);
     tools_window_->raise();
     tools_window_->activateWindow();
-#endif
 }
 
 void MainWindow::update_yt_dlp() {
-#ifdef ORBEK_TOOLS_WINDOW
     // One the tools window put there (or one the user put there as the program would have):
     // its download replaces it. yt-dlp's own update stays for one beside the program.
     refresh_tool_locations();
@@ -294,7 +285,6 @@ void MainWindow::update_yt_dlp() {
         tools_window_->install(fetch::Tool::YtDlp);
         return;
     }
-#endif
     requests_->update_yt_dlp();
 }
 

@@ -207,12 +207,10 @@ int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* 
     update->setAutoDefault(false);
     connect(update, &QPushButton::clicked, this, &PreferencesDialog::updateRequested);
     add_pref_cell(grid, update, row++, 0, 1, {});
-#ifdef ORBEK_TOOLS_WINDOW
     // Off unless the user turns it on: the program asks nothing of the network by itself.
     add_check(this, grid, row++,
               QStringLiteral("Look for newer releases of the tools at start (once a day)"),
               "prefs_check_tool_releases", settings_.check_tool_releases());
-#endif
 
     auto show = [lines](const std::optional<ToolReport>& report) {
         static const QString names[] = {QStringLiteral("yt-dlp"), QStringLiteral("ffmpeg"),

@@ -35,14 +35,10 @@ const PrefControl SHARED_CONTROLS[] = {
     {"prefs_ffmpeg", {9, 0, 3}, "ffmpeg — checking…"},
     {"prefs_deno", {10, 0, 3}, "deno — checking…"},
     {"prefs_update_yt_dlp", {11, 0, 1}, "Update yt-dlp…"},
-#ifdef ORBEK_TOOLS_WINDOW
     {"prefs_check_tool_releases",
      {12, 0, 3},
      "Look for newer releases of the tools at start (once a day)"},
     {"prefs_close", {13, 0, 3}, "Close"},
-#else
-    {"prefs_close", {12, 0, 3}, "Close"},
-#endif
 };
 
 // The object names of the controls that Tab reaches, in the order it reaches them.
