@@ -17,17 +17,30 @@
       Writes an archive of the entries the spec lists, in order, with their names exactly as
       given (none is cleaned up): [{"name": ..., "file": <path>} | {"name": ..., "symlink":
       <target>} | {"name": ..., "hardlink": <target>}]; links in tar archives only.
+  release_server.py host <program> [arguments...]
+      For a test that runs under Wine, where a Windows program can start this script but cannot
+      wait for it or read its output (Wine gives a Unix process no handle of its own): in a
+      folder of its own (work) it makes the certificates (work/certs), serves work/site with the
+      faults of work/faults.json, the request lines going to the file work/lines, and runs each
+      command the program leaves in work/jobs (<n>.json, this script's arguments as a list),
+      answering with <n>.done ({"status": ..., "output": ...}). It runs the program with
+      ORBEK_RELEASE_HOST="<port> <work>" in its environment, ends with the program's status and
+      removes work.
 """
+import contextlib
 import http.server
 import io
 import json
 import os
+import shutil
 import socket
 import ssl
 import subprocess
 import sys
 import tarfile
+import tempfile
 import threading
+import time
 import zipfile
 
 STOP = threading.Event()
@@ -50,8 +63,15 @@ def make_certs(folder):
             "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext")
 
 
+LINES = None  # the file the request lines go to instead of standard output (host)
+
+
 def say(line):
-    print(line, flush=True)
+    if LINES:
+        LINES.write(line + "\n")
+        LINES.flush()
+    else:
+        print(line, flush=True)
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -116,7 +136,7 @@ class Server(http.server.ThreadingHTTPServer):
         print(f"request ended: {sys.exc_info()[1]}", file=sys.stderr, flush=True)
 
 
-def serve(root, faults, cert, key):
+def listen(root, faults, cert, key):
     Handler.root = os.path.realpath(root)
     Handler.faults_file = faults
     server = Server(("127.0.0.1", 0), Handler)
@@ -125,6 +145,12 @@ def serve(root, faults, cert, key):
     # Each connection's handshake on its own thread, not in the loop that accepts.
     server.socket = tls.wrap_socket(server.socket, server_side=True,
                                     do_handshake_on_connect=False)
+    return server
+
+
+def serve(root, faults, cert, key):
+    server = listen(root, faults, cert, key)
+
     def end_with_input():
         sys.stdin.buffer.read()
         os._exit(0)
@@ -166,6 +192,59 @@ def make_archive(kind, out, spec_file):
                 t.addfile(info, io.BytesIO(data))
 
 
+def run_jobs(folder):
+    """The commands a Windows program leaves in folder, run one by one until STOP."""
+    while not STOP.is_set():
+        for name in sorted(os.listdir(folder)):
+            if not name.endswith(".json"):
+                continue
+            job = os.path.join(folder, name)
+            with open(job) as f:
+                args = json.load(f)
+            output = io.StringIO()
+            status = 0
+            try:
+                with contextlib.redirect_stdout(output), contextlib.redirect_stderr(output):
+                    main(args)
+            except SystemExit as end:
+                status = 1 if end.code else 0
+                output.write(str(end.code or ""))
+            except Exception as error:  # the job's failure is the program's to report
+                status = 1
+                output.write(f"{type(error).__name__}: {error}")
+            done = job[:-len(".json")] + ".done"
+            with open(done + ".new", "w") as f:
+                json.dump({"status": status, "output": output.getvalue()}, f)
+            os.remove(job)
+            os.rename(done + ".new", done)
+        time.sleep(0.02)
+
+
+def host(command):
+    global LINES
+    work = tempfile.mkdtemp(prefix="orbek-release-host-")
+    try:
+        for folder in ("certs", "site", "jobs"):
+            os.mkdir(os.path.join(work, folder))
+        make_certs(os.path.join(work, "certs"))
+        with open(os.path.join(work, "faults.json"), "w") as f:
+            f.write("{}")
+        LINES = open(os.path.join(work, "lines"), "w")
+        server = listen(os.path.join(work, "site"), os.path.join(work, "faults.json"),
+                        os.path.join(work, "certs", "server.pem"),
+                        os.path.join(work, "certs", "server.key"))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        threading.Thread(target=run_jobs, args=(os.path.join(work, "jobs"),), daemon=True).start()
+        env = dict(os.environ, ORBEK_RELEASE_HOST=f"{server.server_address[1]} {work}")
+        status = subprocess.run(command, env=env).returncode
+        STOP.set()
+        server.shutdown()
+        return status
+    finally:
+        STOP.set()
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def main(args):
     if args[:1] == ["certs"] and len(args) == 2:
         make_certs(args[1])
@@ -173,6 +252,8 @@ def main(args):
         serve(*args[1:])
     elif args[:1] == ["archive"] and len(args) == 4 and args[1] in ("zip", "tarxz"):
         make_archive(*args[1:])
+    elif args[:1] == ["host"] and len(args) >= 2:
+        sys.exit(host(args[1:]))
     else:
         sys.exit(__doc__)
 

@@ -242,7 +242,7 @@ class ToolsOfferTest : public QObject {
     // A default start asks nothing of the network: not at the tool check, nor in Preferences.
     void a_default_start_makes_no_request() {
         const fetch::ToolSource& row =
-            fetch::tool_source(fetch::Tool::YtDlp, fetch::Platform::Linux);
+            fetch::tool_source(fetch::Tool::YtDlp, fetch::current_platform());
         orbek::test::publish(*server_, row, released_days_ago(3), {},
                              work_.filePath(QStringLiteral("scratch-default")));
         Harness h(HarnessOptions{.with_yt_dlp = false});
@@ -265,7 +265,7 @@ class ToolsOfferTest : public QObject {
     // is said in the hint, with the button. Nothing is replaced.
     void the_look_at_start_says_what_is_newer() {
         const fetch::ToolSource& row =
-            fetch::tool_source(fetch::Tool::YtDlp, fetch::Platform::Linux);
+            fetch::tool_source(fetch::Tool::YtDlp, fetch::current_platform());
         const QString newest = released_days_ago(3), installed = released_days_ago(60);
         orbek::test::publish(*server_, row, newest, {},
                              work_.filePath(QStringLiteral("scratch-newer")));

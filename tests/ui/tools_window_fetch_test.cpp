@@ -20,6 +20,7 @@
 #include "harness.h"
 #include "jobs/tool_check.h"
 #include "release_server.h"
+#include "tool_locations.h"
 #include "tools/tools_dialog.h"
 
 using namespace orbek;
@@ -134,8 +135,8 @@ class ToolsWindowTest : public QObject {
         return dir;
     }
     Published publish(Tool tool, const QString& tag, const Variation& variation = {}) {
-        return orbek::test::publish(*server_, fetch::tool_source(tool, Platform::Linux), tag,
-                                    variation, scratch());
+        return orbek::test::publish(*server_, fetch::tool_source(tool, fetch::current_platform()),
+                                    tag, variation, scratch());
     }
 
   private Q_SLOTS:
@@ -206,9 +207,11 @@ class ToolsWindowTest : public QObject {
         QCOMPARE(w.text(QStringLiteral("yt_dlp_found")),
                  QStringLiteral("Version %1 · in the tools folder: %2")
                      .arg(NEW_YT, native(tools + u'/' + YT)));
-        QCOMPARE(w.text(QStringLiteral("deno_found")),
-                 QStringLiteral("Version 2.1.4 · in the tools folder: %1")
-                     .arg(native(tools + QStringLiteral("/deno"))));
+        QCOMPARE(
+            w.text(QStringLiteral("deno_found")),
+            QStringLiteral("Version 2.1.4 · in the tools folder: %1")
+                .arg(native(tools + u'/' +
+                            QString::fromUtf8(DENO_NAME.data(), qsizetype(DENO_NAME.size())))));
         QCOMPARE(w.part<QPushButton>(QStringLiteral("yt_dlp_action"))->text(),
                  QStringLiteral("Update"));
         QVERIFY(!w.part<QPushButton>(QStringLiteral("cancel"))->isEnabled());
@@ -517,7 +520,7 @@ class ToolsWindowTest : public QObject {
     void the_nightly_channel() {
         publish(Tool::YtDlp, NEW_YT);
         const auto& nightly =
-            fetch::tool_source(Tool::YtDlp, Platform::Linux, fetch::Channel::Nightly);
+            fetch::tool_source(Tool::YtDlp, fetch::current_platform(), fetch::Channel::Nightly);
         const QString night = released_days_ago(1) + QStringLiteral(".180113");
         orbek::test::publish(*server_, nightly, night, {}, scratch());
         Harness h(HarnessOptions{.with_yt_dlp = false});

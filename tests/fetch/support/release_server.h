@@ -2,6 +2,8 @@
 // The tests' stand-in for GitHub's releases: release_server.py serving over HTTPS on 127.0.0.1
 // with a certificate authority made for the run, and the releases the tests publish on it, laid
 // out as the release API and its downloads are. The fetch tests and the window's tests share it.
+// Under Wine the test runs inside "release_server.py host", which serves and makes archives on
+// the Unix side for it (tests/CMakeLists.txt).
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -41,10 +43,18 @@ class ReleaseServer {
     void forget_lines();
 
   private:
+    // The lines so far: from the server's output, or under Wine from the host's file of them.
+    void read_lines();
+
     QString root_, certs_, faults_;
+    QString lines_file_;  // under Wine (release_server.py host)
     QProcess proc_;
     QStringList lines_;
+    qsizetype forgotten_ = 0;  // lines before this one are forgotten
     int port_ = 0;
+#ifdef _WIN32
+    QByteArray trusted_;  // the authority put into the Wine prefix's root store
+#endif
 };
 
 // One entry of an archive: a file's bytes, or a link ("symlink"/"hardlink") to a target.
