@@ -110,19 +110,23 @@ for ed in nx ks; do
   version=$(edition_field $ed VERSION)   # 1.74
   base="${name// /-}-$version-win64"     # ORBEK-NX-1.74-win64
   folder="$dist/win/$base"
-  mkdir -p "$folder/platforms" "$folder/styles" "$folder/imageformats" "$folder/licenses"
+  mkdir -p "$folder/platforms" "$folder/styles" "$folder/imageformats" "$folder/tls" \
+    "$folder/licenses"
   cp "$build/orbek_$ed.exe" "$folder/"
-  # The plugins the program loads: the window system, the native look, the thumbnails' formats.
+  # The plugins the program loads: the window system, the native look, the thumbnails' formats,
+  # and HTTPS through Windows' own TLS (Schannel) for fetching the tools.
   cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
   cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
   cp "$qt/plugins/imageformats/qjpeg.dll" "$qt/plugins/imageformats/qwebp.dll" \
     "$folder/imageformats/"
+  cp "$qt/plugins/tls/qschannelbackend.dll" "$folder/tls/"
   gather_dlls "$folder" "$folder/orbek_$ed.exe" "$folder"/platforms/*.dll \
-    "$folder"/styles/*.dll "$folder"/imageformats/*.dll
+    "$folder"/styles/*.dll "$folder"/imageformats/*.dll "$folder"/tls/*.dll
   find "$folder" -name '*.exe' -o -name '*.dll' | xargs "$strip" --strip-unneeded
   check_resources "$folder/orbek_$ed.exe" "$name" "$version"
 
-  # The libraries' terms: Qt under the LGPL 3 (its DLLs can be replaced), the MinGW runtime, zimg.
+  # The libraries' terms: Qt under the LGPL 3 (its DLLs can be replaced), the MinGW runtime, zimg,
+  # libarchive and the zlib inside it.
   cp /usr/share/doc/libqt6core6/copyright "$folder/licenses/Qt.txt"
   cp /usr/share/common-licenses/LGPL-3 "$folder/licenses/LGPL-3.txt"
   cp /usr/share/common-licenses/GPL-3 "$folder/licenses/GPL-3.txt"
@@ -131,6 +135,8 @@ for ed in nx ks; do
   if [ -f "$zimg/bin/libzimg-2.dll" ] && [ -f "$folder/libzimg-2.dll" ]; then
     cp /usr/share/doc/libzimg2/copyright "$folder/licenses/zimg.txt"
   fi
+  cp /usr/share/doc/libarchive13/copyright "$folder/licenses/libarchive.txt"
+  cp /usr/share/doc/libz-mingw-w64/copyright "$folder/licenses/zlib.txt"
   sed -e "s/@NAME@/$name/g" -e "s/@VERSION@/$version/g" -e "s/@PROGRAM@/orbek_$ed.exe/g" \
     "$root/packaging/windows/README.txt.in" | sed 's/$/\r/' >"$folder/README.txt"
 
