@@ -28,4 +28,8 @@ int gallery(const QString& dir, int cards, int runs);
 // overhead.cpp: a real download through the window, against yt-dlp alone.
 int overhead(const QString& link, const QString& dir, int reps);
 
+// fetch.cpp: a tool fetched as the tools window fetches it, against curl; release_server.py
+// (the tests' release server) serves it on 127.0.0.1.
+int fetch_tool(const QString& server_script, const QString& dir, int reps);
+
 }  // namespace orbek::bench

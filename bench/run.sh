@@ -6,8 +6,10 @@
 #
 # Installs what is missing first, as scripts/setup.sh does for every build. The number
 # of repetitions can be changed for a quicker look: ORBEK_BENCH_REPS_STARTUP, _FLOOD, _STEADY,
-# _THUMBS, _GALLERY, _OVERHEAD; the flood's length, ORBEK_BENCH_FLOOD_LINES (200000), and its
-# time limit per run, ORBEK_BENCH_FLOOD_LIMIT (120 s).
+# _THUMBS, _GALLERY, _OVERHEAD, _FETCH; the flood's length, ORBEK_BENCH_FLOOD_LINES (200000), and
+# its time limit per run, ORBEK_BENCH_FLOOD_LIMIT (120 s). ORBEK_BENCH_ONLY runs only the
+# benchmarks it names, e.g. "fetch" or "thumbs gallery" (of: startup flood steady thumbs gallery
+# overhead fetch); every one when unset.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,10 +23,13 @@ reps_steady=${ORBEK_BENCH_REPS_STEADY:-2}
 reps_thumbs=${ORBEK_BENCH_REPS_THUMBS:-15}
 reps_gallery=${ORBEK_BENCH_REPS_GALLERY:-2}
 reps_overhead=${ORBEK_BENCH_REPS_OVERHEAD:-3}
+reps_fetch=${ORBEK_BENCH_REPS_FETCH:-5}
 flood_lines=${ORBEK_BENCH_FLOOD_LINES:-200000}
 # A flood run still going after this many seconds is cut off and reported as a lower bound, with
 # the time all lines would take at the rate reached: the whole run stays within ten minutes.
 flood_limit=${ORBEK_BENCH_FLOOD_LIMIT:-120}
+only=${ORBEK_BENCH_ONLY:-}
+wanted() { [ -z "$only" ] || [[ " $only " == *" $1 "* ]]; }
 
 echo "== building (Release) in $build" >&2
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBEK_BUILD_TESTS=OFF \
@@ -122,18 +127,22 @@ run() {
     fi
     cat "$work/out.txt" >>"$log"
 }
-run "start-up" "$bin/orbek_bench" startup "$reps_startup" "$bin/bench_startup_app" \
-    "$bin/bench_startup_empty" "$bin/bench_startup_app_ks"
-run "output flood" "$bin/orbek_bench" flood "$bin/bench_line_tool" "$work/flood.txt" "$reps_flood" \
-    "$flood_limit"
-run "steady stream" "$bin/orbek_bench" steady "$bin/bench_line_tool" "$work/steady.txt" 1000 10 \
-    "$reps_steady"
-run "thumbnails" "$bin/orbek_bench" thumbs "$work/thumbs" "$reps_thumbs"
-run "gallery" "$bin/orbek_bench" gallery "$work/gallery" 1000 "$reps_gallery"
-run "overhead" env -u http_proxy -u https_proxy -u all_proxy -u HTTP_PROXY -u HTTPS_PROXY \
-    -u ALL_PROXY HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
-    XDG_DATA_HOME="$home/.local/share" "$bin/orbek_bench" overhead "http://127.0.0.1:$port/clip/index.html" "$work/overhead" \
-    "$reps_overhead"
+no_proxy_env=(env -u http_proxy -u https_proxy -u all_proxy -u HTTP_PROXY -u HTTPS_PROXY -u ALL_PROXY)
+wanted startup && run "start-up" "$bin/orbek_bench" startup "$reps_startup" \
+    "$bin/bench_startup_app" "$bin/bench_startup_empty" "$bin/bench_startup_app_ks"
+wanted flood && run "output flood" "$bin/orbek_bench" flood "$bin/bench_line_tool" \
+    "$work/flood.txt" "$reps_flood" "$flood_limit"
+wanted steady && run "steady stream" "$bin/orbek_bench" steady "$bin/bench_line_tool" \
+    "$work/steady.txt" 1000 10 "$reps_steady"
+wanted thumbs && run "thumbnails" "$bin/orbek_bench" thumbs "$work/thumbs" "$reps_thumbs"
+wanted gallery && run "gallery" "$bin/orbek_bench" gallery "$work/gallery" 1000 "$reps_gallery"
+wanted overhead && run "overhead" "${no_proxy_env[@]}" HOME="$home" \
+    XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+    XDG_DATA_HOME="$home/.local/share" "$bin/orbek_bench" overhead \
+    "http://127.0.0.1:$port/clip/index.html" "$work/overhead" "$reps_overhead"
+# A 100 MB tool of random bytes served over HTTPS by the fetch tests' release server.
+wanted fetch && run "tool fetch" "${no_proxy_env[@]}" "$bin/orbek_bench" fetch \
+    "$root/tests/fetch/release_server.py" "$work/fetch" "$reps_fetch"
 
 # ---- the table ---------------------------------------------------------------------------------
 finished=$(date +%s)
@@ -154,5 +163,5 @@ for r in rows:
     show(r)
 '
 echo
-echo "medians of: start-up $reps_startup, flood $reps_flood (reference before and after each), steady $reps_steady, thumbnails $reps_thumbs, gallery $reps_gallery, overhead $reps_overhead"
+echo "medians of: start-up $reps_startup, flood $reps_flood (reference before and after each), steady $reps_steady, thumbnails $reps_thumbs, gallery $reps_gallery, overhead $reps_overhead, fetch $reps_fetch"
 echo "build $((built - started)) s, benchmarks $((finished - built)) s, total $((finished - started)) s"

@@ -29,6 +29,8 @@ test_packages=(
   python3
   # the tool fetch's tests: a throwaway certificate authority for their local HTTPS server
   openssl
+  # the tool fetch benchmark's reference (bench/run.sh)
+  curl
   # the engine's Windows build, and Wine to run its tests
   g++-mingw-w64-x86-64-posix wine64
 )
