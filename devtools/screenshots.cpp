@@ -1,13 +1,18 @@
 // Takes the screenshots in docs/ of one edition under a real X display (Xvfb):
 //   screenshots <output folder>
 // The window is the program's own; the gallery gets three cards (one without a thumbnail, the
-// middle one selected) from pictures made here.
+// middle one selected) from pictures made here. The tools window looks up its releases on a
+// server of its own on 127.0.0.1 (the tests' release server), never on the internet.
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -20,9 +25,12 @@
 #include <cstdio>
 
 #include "common/dialogs.h"
+#include "fetch/tool_sources.h"
 #include "gallery/gallery.h"
 #include "gallery/recent_downloads.h"
+#include "release_server.h"
 #include "tool_locations.h"
+#include "tools/tools_dialog.h"
 #include "window/command_bar.h"
 #include "window/download_form.h"
 #include "window/edition.h"
@@ -79,6 +87,68 @@ void write_tool(const QString& path, const QString& body) {
     f.write(("#!/bin/sh\n" + body + "\n").toUtf8());
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The tools window with the newest releases looked up: yt-dlp and ffmpeg beside the program,
+// deno not yet there.
+void shoot_tools_window(MainWindow& app, const QString& path) {
+    QTemporaryDir work;
+    test::ReleaseServer server(work.path());
+    const QString error = server.start();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "no release server: %s\n", qPrintable(error));
+        return;
+    }
+    server.use();
+    // The user's tools folder as a user's would be named.
+    set_tools_folder("/home/user/.local/share/ORBEK/tools");
+    const fetch::Platform platform = fetch::current_platform();
+    int n = 0;
+    // The stand-ins are a few bytes; the releases list the sizes of the real files.
+    struct Release {
+        fetch::Tool tool;
+        QString tag;
+        qint64 size;
+    };
+    for (const Release& r : {Release{fetch::Tool::YtDlp, QStringLiteral("2026.12.08"), 18'245'632},
+                             Release{fetch::Tool::Ffmpeg, QStringLiteral("latest"), 131'072'000},
+                             Release{fetch::Tool::Deno, QStringLiteral("v2.6.1"), 44'564'480}}) {
+        const QString scratch = work.filePath(QStringLiteral("scratch%1").arg(++n));
+        QDir().mkpath(scratch);
+        test::Variation release;
+        release.published_at = QStringLiteral("2026-12-14T09:12:00Z");
+        const fetch::ToolSource& row = fetch::tool_source(r.tool, platform);
+        test::publish(server, row, r.tag, release, scratch);
+        const QString listing = server.root() + row.release_path;
+        QJsonObject answer = QJsonDocument::fromJson(test::read_file(listing)).object();
+        QJsonArray assets = answer.value(QStringLiteral("assets")).toArray();
+        for (QJsonValueRef asset : assets) {
+            QJsonObject a = asset.toObject();
+            if (a.value(QStringLiteral("name")).toString() != row.asset) continue;
+            a.insert(QStringLiteral("size"), r.size);
+            asset = a;
+        }
+        answer.insert(QStringLiteral("assets"), assets);
+        test::write_file(listing, QJsonDocument(answer).toJson());
+    }
+    app.findChild<QAction*>(QStringLiteral("item_tools"))->trigger();
+    auto* window = app.findChild<ToolsDialog*>();
+    if (!window) return;
+    window->set_system_folders({});
+    for (int i = 0; i < 500; ++i) {
+        settle();
+        bool waiting = false;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            waiting |= label->text() == QStringLiteral("Looking up the newest release…");
+        if (!waiting) break;
+    }
+    window->move(app.geometry().center() - window->rect().center());
+    settle();
+    const QRect area = window->frameGeometry();
+    const QPixmap shot =
+        window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (!shot.save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+    window->close();
 }
 
 }  // namespace
@@ -181,6 +251,8 @@ int main(int argc, char** argv) {
     settle();
     shoot(*app, out + QStringLiteral("/%1-menu-light.png").arg(ed), file->geometry());
     file->hide();
+
+    shoot_tools_window(*app, out + QStringLiteral("/%1-tools.png").arg(ed));
 
     // A download under way with two more waiting behind it.
     auto* form = app->findChild<DownloadForm*>();
