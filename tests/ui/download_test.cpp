@@ -333,8 +333,13 @@ class DownloadTest : public QObject {
         h.click("btn_download");
         h.click("btn_list");
         QVERIFY(h.boxes().empty());
-        QTRY_VERIFY_WITH_TIMEOUT(h.calls() == 2 && h.jobs().state() == JobController::State::Idle,
-                                 15000);
+        // A generous bound: under Wine on a busy machine the canceled tool's end and the
+        // listing after it can take many seconds.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            h.calls() == 2 && h.jobs().state() == JobController::State::Idle,
+            qPrintable(
+                QStringLiteral("%1 calls, state %2").arg(h.calls()).arg(int(h.jobs().state()))),
+            60000);
         QVERIFY(h.boxes().empty());
         QVERIFY(h.call_args(2).contains(QStringLiteral("-F")));  // the listing, not the download
         QCOMPARE(trail.seen,

@@ -142,6 +142,11 @@ class ToolPlacesTest : public QObject {
     // them) gives way to a tool the user fetched into the tools folder; a link within the
     // program's folder is the user's own, and wins as a file does.
     void a_link_to_the_systems_copy_gives_way_to_the_tools_folder() {
+#ifdef _WIN32
+        QSKIP(
+            "Links to the system's copy are the Linux packages' and run.sh's; on Windows "
+            "QFile::link makes a shortcut, which is a file of its own");
+#endif
         QTemporaryDir system;
         const QString system_yt = system.filePath(YT);
         const QString system_ffmpeg = system.filePath(QStringLiteral("ffmpeg"));
