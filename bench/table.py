@@ -53,7 +53,8 @@ def parse(lines):
 
 def with_spread(values, form, unit=""):
     """The median and its unit, then "(min-max)" when the values are more than one."""
-    text = form % statistics.median(values) + (" " + unit if unit else "")
+    # "11.7% of a core", "12.3 ms"
+    text = form % statistics.median(values) + ("" if not unit or unit[0] == "%" else " ") + unit
     if len(values) > 1:
         text += " (%s\u2013%s)" % (form % min(values), form % max(values))
     return text

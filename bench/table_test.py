@@ -61,9 +61,12 @@ class TableTest(unittest.TestCase):
                                "[cut off: 1 of 3 rounds]")
         self.assertEqual(r[5:], ["<= 5 ms beyond", "yes"])
 
-    def test_a_growth_keeps_its_sign_and_its_base_none(self):
+    def test_units_signs_and_hidden_ratios(self):
+        # A growth keeps its sign and its base none; a share sticks to its number.
         (r,) = rows([fig("g", 0.1, 34.3, form="%+.1f", unit="MB", ratio="-")])
         self.assertEqual(r[2:5], ["+0.1 MB", "34.3 MB", "-"])
+        (r,) = rows([fig("c", 7.24, 0.5, unit="% of a core")])
+        self.assertEqual(r[2:4], ["7.2% of a core", "0.5% of a core"])
 
     def test_bad_lines_are_refused(self):
         with self.assertRaises(ValueError):
