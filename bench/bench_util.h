@@ -68,7 +68,7 @@ struct Figure {
     std::string goal = "report";
     std::string goal_text;   // as the table shows it: "<= 1.3x"
     std::string diff_label;  // shown with the difference when there is one: "beyond the decode"
-    std::string flag;        // something about this round's value: "cut off at the time limit"
+    std::string flag;        // why this round's value is only a lower bound, if it is
     std::string format = "%.1f";
     bool ratio = true;  // whether the ratio to the reference is shown
 };

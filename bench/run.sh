@@ -25,7 +25,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORBEK_BENCH_BUILD:-$root/build-bench}
 started=$(date +%s)
-bash "$root/scripts/setup.sh"
 
 rounds=${ORBEK_BENCH_ROUNDS:-5}
 case "${1:-}" in
@@ -42,11 +41,14 @@ reps_gallery=${ORBEK_BENCH_REPS_GALLERY:-1}
 reps_overhead=${ORBEK_BENCH_REPS_OVERHEAD:-1}
 reps_fetch=${ORBEK_BENCH_REPS_FETCH:-1}
 flood_lines=${ORBEK_BENCH_FLOOD_LINES:-200000}
-# A flood run still going after this many seconds is cut off and reported as a lower bound, with
-# the time all lines would take at the rate reached: the whole run stays within ten minutes.
+# A flood run still going after this many seconds is cut off and counts as the limit in its round,
+# a lower bound, so that its goal is not met (the table says in how many rounds; the progress how
+# long all lines would take at the rate reached): a round stays within a few minutes.
 flood_limit=${ORBEK_BENCH_FLOOD_LIMIT:-120}
 only=${ORBEK_BENCH_ONLY:-}
 wanted() { [ -z "$only" ] || [[ " $only " == *" $1 "* ]]; }
+
+bash "$root/scripts/setup.sh"
 
 echo "== building (Release) in $build" >&2
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBEK_BUILD_TESTS=OFF \

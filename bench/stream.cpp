@@ -115,7 +115,7 @@ struct FloodSide {
 
 // The rows of one side against the bare runner's time R: its time, its longest stall and, for
 // the shown log, what the flood left in memory. A run cut off at the time limit counts as the
-// limit (its rate is in the commentary) and is flagged.
+// limit, flagged as a lower bound (the commentary gives its rate).
 void print_flood_side(const FloodSide& side, bool log_shown, long expected, double r) {
     const std::string log = log_shown ? "log shown" : "log hidden";
     Figure time;
@@ -127,7 +127,7 @@ void print_flood_side(const FloodSide& side, bool log_shown, long expected, doub
     time.reference_note = "(bare runner)";
     time.goal = "ratio<=2.5";
     time.goal_text = "<= 2.5x";
-    if (side.handled >= 0) time.flag = "cut off at the time limit, counted as the limit";
+    if (side.handled >= 0) time.flag = "cut off at the time limit, a lower bound";
     print_figure(time);
     Figure stall;
     stall.bench = "output flood";

@@ -2,7 +2,8 @@
 """bench/run.sh's table, made from the FIG lines that the benchmark programs print in every round
 (read from stdin; other lines are skipped). One row a figure, in the order the figures first came:
 the median over the rounds with "(min-max)" after it when there was more than one round, the ratio
-to the reference taken in each round and its median, and the goal judged on the medians.
+to the reference taken in each round and its median, and the goal judged on the medians. A flag
+marks a round's value as a lower bound.
 
 A FIG line, tab-separated (see Figure in bench/bench_util.h):
     FIG bench figure value unit format reference reference_note ratio goal goal_text diff_label flag
@@ -71,7 +72,11 @@ def met(samples):
     if not on:
         return "NO"
     figure, limit = statistics.median(on), float(match[3])
-    return "yes" if (figure <= limit if match[2] == "<=" else figure >= limit) else "NO"
+    if match[2] == "<=":
+        # A flagged round's value is a lower bound (a run cut off at its time limit): an upper
+        # goal cannot be shown met while there is one.
+        return "yes" if figure <= limit and not samples.flags else "NO"
+    return "yes" if figure >= limit else "NO"
 
 
 def row(samples):

@@ -52,14 +52,18 @@ class TableTest(unittest.TestCase):
                 (r,) = rows([fig("t", v, ref, goal=goal) for v, ref in rounds])
                 self.assertEqual(r[6], expected)
 
-    def test_difference_and_flags_are_shown_in_the_measured_cell(self):
+    def test_difference_and_lower_bounds(self):
         lines = [fig("t", v, ref, goal="diff<=5", diff_label="beyond the decode",
                      goal_text="<= 5 ms beyond", flag=flag)
                  for v, ref, flag in [(30, 26, ""), (31, 27, "cut off"), (29, 26, "")]]
         (r,) = rows(lines)
         self.assertEqual(r[2], "30.0 ms (29.0\u201331.0); 4.0 ms (3.0\u20134.0) beyond the decode "
                                "[cut off: 1 of 3 rounds]")
-        self.assertEqual(r[5:], ["<= 5 ms beyond", "yes"])
+        # The flagged round is a lower bound: the median meets the goal, the figure cannot.
+        self.assertEqual(r[5:], ["<= 5 ms beyond", "NO"])
+        (r,) = rows([fig("t", v, 10, goal="ratio>=0.5", flag=flag) for v, flag in
+                     [(9, "cut off"), (10, "")]])
+        self.assertEqual(r[6], "yes")
 
     def test_units_signs_and_hidden_ratios(self):
         # A growth keeps its sign and its base none; a share sticks to its number.
