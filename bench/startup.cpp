@@ -61,8 +61,9 @@ StartSample start_once(const Start& start) {
     return s;
 }
 
-// A configuration folder whose settings file remembers CARDS downloads, each a media file with
-// a 1280x720 PNG thumbnail of its own (as the program keeps them), newest first.
+// A configuration folder whose settings file remembers CARDS downloads, each an empty media file
+// and a 1280x720 PNG thumbnail beside it (PNG, as the program has yt-dlp convert them): one
+// picture under CARDS names, each decoded by the program on its own.
 std::string remembered_cards(const QString& dir) {
     const QString home = dir + QStringLiteral("/config-cards");
     const QString media = dir + QStringLiteral("/cards");
