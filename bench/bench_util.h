@@ -1,10 +1,11 @@
 #pragma once
-// Clocks, memory figures, medians and the result rows every benchmark program prints. No Qt.
+// Clocks, memory figures, medians and the figures every benchmark program prints. No Qt.
 #include <time.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,27 +53,34 @@ inline std::string fmt(const char* format, double value) {
     return buffer;
 }
 
-// One line of the final table. bench/run.sh collects the lines that begin with "ROW" from every
-// program and lays them out; everything else a program prints is its own commentary.
-struct Row {
-    std::string bench, figure, value, reference, ratio, goal, met;
+// One figure of one round. bench/run.sh collects the FIG lines of every round and bench/table.py
+// makes one table row of each figure: the median over the rounds with their min-max, the ratio
+// taken in each round, and the goal judged on the medians. Everything else a program prints is
+// its own commentary.
+struct Figure {
+    std::string bench, figure;
+    double value = 0;
+    std::string unit;                 // after the number: "ms", "MB", "% of a core"
+    std::optional<double> reference;  // in the same unit, taken in the same round
+    std::string reference_note;       // after the reference: "(empty window)"
+    // What the goal holds: "ratio<=1.3", "ratio>=0.9", "value<=6", "diff<=5" (value less the
+    // reference, each round), or "report" for none.
+    std::string goal = "report";
+    std::string goal_text;   // as the table shows it: "<= 1.3x"
+    std::string diff_label;  // shown with the difference when there is one: "beyond the decode"
+    std::string flag;        // why this round's value is only a lower bound, if it is
+    std::string format = "%.1f";
+    bool ratio = true;  // whether the ratio to the reference is shown
 };
 
-inline void print_row(const Row& r) {
-    std::printf("ROW\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", r.bench.c_str(), r.figure.c_str(),
-                r.value.c_str(), r.reference.empty() ? "-" : r.reference.c_str(),
-                r.ratio.empty() ? "-" : r.ratio.c_str(), r.goal.empty() ? "-" : r.goal.c_str(),
-                r.met.empty() ? "-" : r.met.c_str());
+inline void print_figure(const Figure& f) {
+    auto number = [](double v) { return fmt("%.9g", v); };
+    std::printf("FIG\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", f.bench.c_str(),
+                f.figure.c_str(), number(f.value).c_str(), f.unit.c_str(), f.format.c_str(),
+                f.reference ? number(*f.reference).c_str() : "-", f.reference_note.c_str(),
+                f.ratio ? "ratio" : "-", f.goal.c_str(), f.goal_text.c_str(), f.diff_label.c_str(),
+                f.flag.c_str());
     std::fflush(stdout);
-}
-
-inline std::string yes_no(bool ok) {
-    return ok ? "yes" : "NO";
-}
-
-inline std::string ratio_text(double figure, double reference) {
-    if (reference <= 0) return "-";
-    return fmt("%.2fx", figure / reference);
 }
 
 }  // namespace orbek::bench

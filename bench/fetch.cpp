@@ -13,7 +13,6 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -121,12 +120,6 @@ double hash_alone() {
     return took;
 }
 
-// "12.3 (11.0 to 14.1)": the median and the spread of the runs.
-std::string spread(const std::vector<double>& v, const char* format) {
-    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-    return fmt(format, median(v)) + " (" + fmt(format, *lo) + " to " + fmt(format, *hi) + ")";
-}
-
 }  // namespace
 
 int fetch_tool(const QString& server_script, const QString& dir, int reps) {
@@ -170,19 +163,36 @@ int fetch_tool(const QString& server_script, const QString& dir, int reps) {
         before.push_back(f.before_kb / 1024);
         shares.push_back(100 * h / f.download_s);
     }
-    const double o = median(ours), t = median(theirs), g = median(growth), s = median(shares);
-    print_row({"tool fetch",
-               "100 MB over HTTPS on 127.0.0.1: throughput, look-up to tool in place (median, "
-               "min to max)",
-               spread(ours, "%.1f") + " MB/s", spread(theirs, "%.1f") + " MB/s (curl -L)",
-               ratio_text(o, t), ">= 0.9x", yes_no(o >= 0.9 * t)});
-    print_row({"tool fetch", "peak RSS during the fetch, growth over before it",
-               spread(growth, "%+.1f") + " MB", spread(before, "%.1f") + " MB before", "",
-               "<= 5 MB growth", yes_no(g <= 5)});
-    print_row({"tool fetch",
-               "SHA-256's share of the download's time (no way to skip it: 100 MB hashed alone "
-               "with QCryptographicHash, in the fetch's blocks)",
-               spread(shares, "%.1f") + "%", "", "", "<= 10%", yes_no(s <= 10)});
+    Figure f;
+    f.bench = "tool fetch";
+    f.figure = "100 MB over HTTPS on 127.0.0.1: throughput, look-up to tool in place";
+    f.value = median(ours);
+    f.unit = "MB/s";
+    f.reference = median(theirs);
+    f.reference_note = "(curl -L)";
+    f.goal = "ratio>=0.9";
+    f.goal_text = ">= 0.9x";
+    print_figure(f);
+    f.figure = "peak RSS during the fetch, growth over before it";
+    f.value = median(growth);
+    f.unit = "MB";
+    f.format = "%+.1f";
+    f.reference = median(before);
+    f.reference_note = "before";
+    f.ratio = false;
+    f.goal = "value<=5";
+    f.goal_text = "<= 5 MB growth";
+    print_figure(f);
+    f.figure =
+        "SHA-256's share of the download's time (no way to skip it: 100 MB hashed alone with "
+        "QCryptographicHash, in the fetch's blocks)";
+    f.value = median(shares);
+    f.unit = "%";
+    f.format = "%.1f";
+    f.reference.reset();
+    f.goal = "value<=10";
+    f.goal_text = "<= 10%";
+    print_figure(f);
     return 0;
 }
 

@@ -75,26 +75,46 @@ int gallery(const QString& dir, int cards, int runs) {
     // A thumbnail of the size a small video gets; large ones would only add decoding time, which
     // the thumbnail benchmark measures.
     const QString thumb = write_picture(dir, 320, 180, "png");
-    std::vector<double> first, last;
-    GalleryRun memory;
+    std::vector<double> first, last, per_card, first_kb, last_kb;
     for (int i = 0; i < runs; ++i) {
         const GalleryRun r = gallery_once(thumb, dir, cards);
         first.push_back(r.first);
         last.push_back(r.last);
-        // Memory is only read in the first run: later runs reuse what the first one freed.
-        if (i == 0) memory = r;
         std::printf("gallery run %d: first hundred %s/card, last hundred %s/card, %.1f kB/card\n",
                     i + 1, ms(r.first).c_str(), ms(r.last).c_str(), r.kb_per_card);
+        // Memory is only read in a process's first run: later runs reuse what the first freed.
+        if (i > 0) continue;
+        per_card.push_back(r.kb_per_card);
+        first_kb.push_back(r.first_kb);
+        last_kb.push_back(r.last_kb);
     }
-    const double f = median(first), l = median(last);
-    print_row({"gallery", std::to_string(cards) + " cards: time per card, last hundred", ms(l),
-               ms(f) + " (first hundred)", ratio_text(l, f), "<= 1.2x", yes_no(l <= 1.2 * f)});
-    const double fk = memory.first_kb, lk = memory.last_kb;
-    print_row({"gallery", "memory per card, last hundred (RSS)", fmt("%.1f kB", lk),
-               fmt("%.1f kB (first hundred)", fk), ratio_text(lk, fk), "no growth",
-               yes_no(lk <= 1.2 * fk)});
-    print_row({"gallery", "memory per card, all cards (RSS)", fmt("%.1f kB", memory.kb_per_card),
-               "", "", "report", ""});
+    Figure time;
+    time.bench = "gallery";
+    time.figure = std::to_string(cards) + " cards: time per card, last hundred";
+    time.value = median(last) * 1e3;
+    time.unit = "ms";
+    time.format = "%.2f";
+    time.reference = median(first) * 1e3;
+    time.reference_note = "(first hundred)";
+    time.goal = "ratio<=1.05";
+    time.goal_text = "<= 1.05x";
+    print_figure(time);
+    Figure memory;
+    memory.bench = "gallery";
+    memory.figure = "memory per card, last hundred (RSS)";
+    memory.value = median(last_kb);
+    memory.unit = "kB";
+    memory.reference = median(first_kb);
+    memory.reference_note = "(first hundred)";
+    memory.goal = "ratio<=1.2";
+    memory.goal_text = "no growth (<= 1.2x)";
+    print_figure(memory);
+    Figure all;
+    all.bench = "gallery";
+    all.figure = "memory per card, all cards (RSS)";
+    all.value = median(per_card);
+    all.unit = "kB";
+    print_figure(all);
     return 0;
 }
 

@@ -1,8 +1,10 @@
-// The benchmarks of bench/run.sh. Each mode measures its figures and their references side by
-// side, alternating, and prints one ROW line per figure (medians); run.sh lays them out.
+// The benchmarks of bench/run.sh. Each mode is one round of its benchmark: it measures its
+// figures and their references side by side, alternating, and prints one FIG line per figure
+// (the median of the round's repetitions); run.sh runs the rounds and bench/table.py lays out
+// the medians over them.
 //
 //   orbek_bench lines RECORDED_DIR FLOOD_OUT STEADY_OUT COUNT
-//   orbek_bench startup REPS APP_EXE EMPTY_EXE [APP_EXE_KS]
+//   orbek_bench startup REPS APP_EXE EMPTY_EXE APP_EXE_KS WORK_DIR
 //   orbek_bench flood LINE_TOOL FLOOD_FILE REPS LIMIT_S [hidden|shown]
 //   orbek_bench steady LINE_TOOL STEADY_FILE RATE SECONDS REPS
 //   orbek_bench thumbs WORK_DIR REPS
@@ -42,13 +44,12 @@ int main(int argc, char** argv) {
         return argv[i];
     };
     if (mode == "lines") return make_lines(arg(2), arg(3), arg(4), std::stol(arg(5)));
-    if (mode == "startup")
-        return startup(std::stoi(arg(2)), arg(3), arg(4), argc > 5 ? argv[5] : "");
 
     QApplication qapp(argc, argv);
     the_edition = make_edition().release();
     init_tool_locations(argv[0], the_edition->init_imaging());
     auto q = [&](int i) { return QString::fromStdString(arg(i)); };
+    if (mode == "startup") return startup(std::stoi(arg(2)), arg(3), arg(4), arg(5), q(6));
     if (mode == "flood")
         return flood(q(2), q(3), std::stoi(arg(4)), std::stod(arg(5)), argc > 6 ? argv[6] : "");
     if (mode == "steady")

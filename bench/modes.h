@@ -10,9 +10,10 @@ namespace orbek::bench {
 int make_lines(const std::string& dir, const std::string& flood_out, const std::string& steady_out,
                long count);
 
-// startup.cpp: the program's start against an empty window's; no display of its own needed.
+// startup.cpp: the program's start against an empty window's, and with a full gallery
+// remembered against an empty one; DIR holds the remembered cards and their settings file.
 int startup(int reps, const std::string& app_exe, const std::string& empty_exe,
-            const std::string& ks_exe);
+            const std::string& ks_exe, const QString& dir);
 
 // stream.cpp: the window reading a tool's output, as fast as it comes and at a steady rate.
 int flood(const QString& line_tool, const QString& file, int reps, double limit_s,

@@ -86,9 +86,16 @@ int overhead(const QString& link, const QString& dir, int reps) {
         alone.push_back(a);
         window.push_back(w);
     }
-    const double d = median(alone), w = median(window);
-    print_row({"overhead", "a real download (first attempt succeeds), press to card", ms(w),
-               ms(d) + " (yt-dlp alone)", ratio_text(w, d), "<= 1.03x", yes_no(w <= 1.03 * d)});
+    Figure f;
+    f.bench = "overhead";
+    f.figure = "a real download (first attempt succeeds), press to card";
+    f.value = median(window) * 1e3;
+    f.unit = "ms";
+    f.reference = median(alone) * 1e3;
+    f.reference_note = "(yt-dlp alone)";
+    f.goal = "ratio<=1.02";
+    f.goal_text = "<= 1.02x";
+    print_figure(f);
     return 0;
 }
 

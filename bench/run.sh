@@ -1,35 +1,54 @@
 #!/usr/bin/env bash
 # Builds edition NX in Release with the benchmark programs, runs every benchmark with its
-# reference measured in the same run (side by side, alternating, medians) and prints one table.
+# reference measured in the same run (side by side, alternating) and prints one table.
 #
-#   bench/run.sh                    the whole run; the table goes to stdout, the log beside it
+#   bench/run.sh              five rounds; the table goes to stdout, the progress to stderr
+#   bench/run.sh --quick      one round, for a look while working
 #
-# Installs what is missing first, as scripts/setup.sh does for every build. The number
-# of repetitions can be changed for a quicker look: ORBEK_BENCH_REPS_STARTUP, _FLOOD, _STEADY,
-# _THUMBS, _GALLERY, _OVERHEAD, _FETCH; the flood's length, ORBEK_BENCH_FLOOD_LINES (200000), and
-# its time limit per run, ORBEK_BENCH_FLOOD_LIMIT (120 s). ORBEK_BENCH_ONLY runs only the
+# A round runs the whole list of benchmarks once, start-up to tool fetch; the rounds follow one
+# another, so that the machine's slow and fast minutes fall on both sides of every ratio. Each
+# figure in the table is the median over the rounds with its min-max, its ratio the median of the
+# rounds' ratios, and its goal judged on those medians (bench/table.py). ORBEK_BENCH_ROUNDS sets
+# the number of rounds (5).
+#
+# Inside a round a benchmark takes ORBEK_BENCH_REPS_<NAME> repetitions and gives their median:
+# _STARTUP (1), _FLOOD (1, the reference before and after each), _STEADY (1), _THUMBS (15, a
+# thumbnail takes milliseconds), _GALLERY (1), _OVERHEAD (1), _FETCH (1); start-up, overhead and
+# fetch add one warm-up of their own. The flood's length is ORBEK_BENCH_FLOOD_LINES (200000), and
+# its time limit per run ORBEK_BENCH_FLOOD_LIMIT (120 s). ORBEK_BENCH_ONLY runs only the
 # benchmarks it names, e.g. "fetch" or "thumbs gallery" (of: startup flood steady thumbs gallery
 # overhead fetch); every one when unset.
+#
+# Installs what is missing first, as scripts/setup.sh does for every build.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORBEK_BENCH_BUILD:-$root/build-bench}
 started=$(date +%s)
-bash "$root/scripts/setup.sh"
 
-reps_startup=${ORBEK_BENCH_REPS_STARTUP:-5}
+rounds=${ORBEK_BENCH_ROUNDS:-5}
+case "${1:-}" in
+    --quick) rounds=1 ;;
+    "") ;;
+    *) echo "usage: bench/run.sh [--quick]" >&2; exit 2 ;;
+esac
+[[ "$rounds" =~ ^[1-9][0-9]*$ ]] || { echo "ORBEK_BENCH_ROUNDS must be a positive number" >&2; exit 2; }
+reps_startup=${ORBEK_BENCH_REPS_STARTUP:-1}
 reps_flood=${ORBEK_BENCH_REPS_FLOOD:-1}
-reps_steady=${ORBEK_BENCH_REPS_STEADY:-2}
+reps_steady=${ORBEK_BENCH_REPS_STEADY:-1}
 reps_thumbs=${ORBEK_BENCH_REPS_THUMBS:-15}
-reps_gallery=${ORBEK_BENCH_REPS_GALLERY:-2}
-reps_overhead=${ORBEK_BENCH_REPS_OVERHEAD:-3}
-reps_fetch=${ORBEK_BENCH_REPS_FETCH:-5}
+reps_gallery=${ORBEK_BENCH_REPS_GALLERY:-1}
+reps_overhead=${ORBEK_BENCH_REPS_OVERHEAD:-1}
+reps_fetch=${ORBEK_BENCH_REPS_FETCH:-1}
 flood_lines=${ORBEK_BENCH_FLOOD_LINES:-200000}
-# A flood run still going after this many seconds is cut off and reported as a lower bound, with
-# the time all lines would take at the rate reached: the whole run stays within ten minutes.
+# A flood run still going after this many seconds is cut off and counts as the limit in its round,
+# a lower bound, so that its goal is not met (the table says in how many rounds; the progress how
+# long all lines would take at the rate reached): a round stays within a few minutes.
 flood_limit=${ORBEK_BENCH_FLOOD_LIMIT:-120}
 only=${ORBEK_BENCH_ONLY:-}
 wanted() { [ -z "$only" ] || [[ " $only " == *" $1 "* ]]; }
+
+bash "$root/scripts/setup.sh"
 
 echo "== building (Release) in $build" >&2
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBEK_BUILD_TESTS=OFF \
@@ -62,6 +81,9 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; 
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="qt.qpa.*=false"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The windows of the benchmarks read no settings of the user's.
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME"
 
 # ---- inputs ------------------------------------------------------------------------------------
 # Real yt-dlp output recorded by the end-to-end suite: the flood's mix and the steady stream.
@@ -128,21 +150,32 @@ run() {
     cat "$work/out.txt" >>"$log"
 }
 no_proxy_env=(env -u http_proxy -u https_proxy -u all_proxy -u HTTP_PROXY -u HTTPS_PROXY -u ALL_PROXY)
-wanted startup && run "start-up" "$bin/orbek_bench" startup "$reps_startup" \
-    "$bin/bench_startup_app" "$bin/bench_startup_empty" "$bin/bench_startup_app_ks"
-wanted flood && run "output flood" "$bin/orbek_bench" flood "$bin/bench_line_tool" \
-    "$work/flood.txt" "$reps_flood" "$flood_limit"
-wanted steady && run "steady stream" "$bin/orbek_bench" steady "$bin/bench_line_tool" \
-    "$work/steady.txt" 1000 10 "$reps_steady"
-wanted thumbs && run "thumbnails" "$bin/orbek_bench" thumbs "$work/thumbs" "$reps_thumbs"
-wanted gallery && run "gallery" "$bin/orbek_bench" gallery "$work/gallery" 1000 "$reps_gallery"
-wanted overhead && run "overhead" "${no_proxy_env[@]}" HOME="$home" \
-    XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
-    XDG_DATA_HOME="$home/.local/share" "$bin/orbek_bench" overhead \
-    "http://127.0.0.1:$port/clip/index.html" "$work/overhead" "$reps_overhead"
-# A 100 MB tool of random bytes served over HTTPS by the fetch tests' release server.
-wanted fetch && run "tool fetch" "${no_proxy_env[@]}" "$bin/orbek_bench" fetch \
-    "$root/tests/fetch/release_server.py" "$work/fetch" "$reps_fetch"
+# One round: every benchmark once, each in a folder of the round's own.
+round() {
+    local r=$work/round$1 of="(round $1 of $rounds)"
+    mkdir -p "$r"
+    wanted startup && run "start-up $of" "$bin/orbek_bench" startup "$reps_startup" \
+        "$bin/bench_startup_app" "$bin/bench_startup_empty" "$bin/bench_startup_app_ks" \
+        "$r/startup"
+    wanted flood && run "output flood $of" "$bin/orbek_bench" flood "$bin/bench_line_tool" \
+        "$work/flood.txt" "$reps_flood" "$flood_limit"
+    wanted steady && run "steady stream $of" "$bin/orbek_bench" steady "$bin/bench_line_tool" \
+        "$work/steady.txt" 1000 10 "$reps_steady"
+    wanted thumbs && run "thumbnails $of" "$bin/orbek_bench" thumbs "$r/thumbs" "$reps_thumbs"
+    wanted gallery && run "gallery $of" "$bin/orbek_bench" gallery "$r/gallery" 1000 \
+        "$reps_gallery"
+    wanted overhead && run "overhead $of" "${no_proxy_env[@]}" HOME="$home" \
+        XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+        XDG_DATA_HOME="$home/.local/share" "$bin/orbek_bench" overhead \
+        "http://127.0.0.1:$port/clip/index.html" "$r/overhead" "$reps_overhead"
+    # A 100 MB tool of random bytes served over HTTPS by the fetch tests' release server.
+    wanted fetch && run "tool fetch $of" "${no_proxy_env[@]}" "$bin/orbek_bench" fetch \
+        "$root/tests/fetch/release_server.py" "$r/fetch" "$reps_fetch"
+    # What a round holds on the disk (the fetch's 100 MB, the start-up's cards) goes with it.
+    rm -rf "$r"
+    echo "== round $1 of $rounds ended after $(($(date +%s) - built)) s" >&2
+}
+for n in $(seq "$rounds"); do round "$n"; done
 
 # ---- the table ---------------------------------------------------------------------------------
 finished=$(date +%s)
@@ -150,18 +183,7 @@ echo
 echo "ORBEK benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 cat "$work/lines.txt"
 echo
-grep '^ROW' "$log" | cut -f2- | "$py" -c '
-import sys
-head = ["Benchmark", "Figure", "Measured", "Reference (same run)", "Ratio", "Goal", "Met"]
-rows = [line.rstrip("\n").split("\t") for line in sys.stdin]
-widths = [max(len(r[i]) for r in rows + [head]) for i in range(len(head))]
-def show(r):
-    print("| " + " | ".join(c.ljust(w) for c, w in zip(r, widths)) + " |")
-show(head)
-print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
-for r in rows:
-    show(r)
-'
+"$py" "$root/bench/table.py" <"$log"
 echo
-echo "medians of: start-up $reps_startup, flood $reps_flood (reference before and after each), steady $reps_steady, thumbnails $reps_thumbs, gallery $reps_gallery, overhead $reps_overhead, fetch $reps_fetch"
-echo "build $((built - started)) s, benchmarks $((finished - built)) s, total $((finished - started)) s"
+echo "$rounds round(s), the median of each with its min-max; inside a round the median of: start-up $reps_startup, flood $reps_flood (reference before and after each), steady $reps_steady, thumbnails $reps_thumbs, gallery $reps_gallery, overhead $reps_overhead, fetch $reps_fetch"
+echo "build $((built - started)) s, benchmarks $((finished - built)) s ($(((finished - built) / rounds)) s a round), total $((finished - started)) s"

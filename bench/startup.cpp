@@ -1,6 +1,14 @@
 // Start-up: the program's start to its first painted frame, and its idle memory, against an
-// empty window's; each started as a process of its own, which reports on its output.
+// empty window's; and the same start with a full gallery remembered, against the empty gallery.
+// Each start is a process of its own, which reports on its output.
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,80 +16,186 @@
 #include "bench_app.h"
 #include "bench_util.h"
 #include "modes.h"
+#include "pictures.h"
+#include "settings/settings_store.h"
 
 namespace orbek::bench {
 
 namespace {
 
+constexpr int CARDS = SettingsStore::MAX_RECENT;
+
 struct StartSample {
-    double frame_s = 0;
+    double frame_s = 0;   // start to the first painted frame
+    double all_in_s = 0;  // start to the last remembered card made
     double hwm_kb = 0;
     double rss_kb = 0;
+    int cards = 0;  // cards showing a thumbnail
 };
 
-StartSample start_once(const std::string& exe) {
+// One program to start, with the configuration folder it sees.
+struct Start {
+    std::string exe, config_home;
+};
+
+StartSample start_once(const Start& start) {
+    ::setenv("XDG_CONFIG_HOME", start.config_home.c_str(), 1);
     int out = -1;
     const double t0 = now_s();
-    const pid_t pid = spawn({exe}, &out);
+    const pid_t pid = spawn({start.exe}, &out);
     const std::string text = read_all(out);
-    if (wait_exit(pid) != 0) fail(exe + " failed: " + text);
+    if (wait_exit(pid) != 0) fail(start.exe + " failed: " + text);
     StartSample s;
-    double at = 0;
+    double at = 0, all_in = 0;
     long hwm = 0, rss = 0;
     const auto pos = text.find("first_frame_s=");
     if (pos == std::string::npos ||
-        std::sscanf(text.c_str() + pos, "first_frame_s=%lf vmhwm_kb=%ld vmrss_kb=%ld", &at, &hwm,
-                    &rss) != 3)
-        fail(exe + " did not report: " + text);
+        std::sscanf(text.c_str() + pos,
+                    "first_frame_s=%lf vmhwm_kb=%ld vmrss_kb=%ld cards=%d all_in_s=%lf", &at, &hwm,
+                    &rss, &s.cards, &all_in) != 5)
+        fail(start.exe + " did not report: " + text);
     s.frame_s = at - t0;
+    s.all_in_s = all_in - t0;
     s.hwm_kb = static_cast<double>(hwm);
     s.rss_kb = static_cast<double>(rss);
     return s;
 }
 
+// A configuration folder whose settings file remembers CARDS downloads, each an empty media file
+// and a 1280x720 PNG thumbnail beside it (PNG, as the program has yt-dlp convert them): one
+// picture under CARDS names, each decoded by the program on its own.
+std::string remembered_cards(const QString& dir) {
+    const QString home = dir + QStringLiteral("/config-cards");
+    const QString media = dir + QStringLiteral("/cards");
+    QDir().mkpath(media);
+    const QString picture = write_picture(dir, 1280, 720, "png");
+    // The settings file's place as the program finds it, under its own name.
+    ::setenv("XDG_CONFIG_HOME", home.toUtf8().constData(), 1);
+    const QString own_name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(the_edition->name());
+    const QString path = user_config_folder() + u'/' + QLatin1String(SETTINGS_FILE_NAME);
+    QCoreApplication::setApplicationName(own_name);
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(QStringLiteral("remember"), true);
+    file.beginWriteArray(QStringLiteral("recent"), CARDS);
+    for (int i = 0; i < CARDS; ++i) {
+        const QString name = QStringLiteral("%1/Clip number %2 [id%2]").arg(media).arg(i);
+        QFile media_file(name + QStringLiteral(".mp4"));
+        if (!media_file.open(QIODevice::WriteOnly)) fail("cannot write a media file");
+        // Linked rather than copied: the same bytes, without 200 copies on the disk.
+        const QString thumb = name + QStringLiteral(".png");
+        if (::link(QFile::encodeName(picture).constData(), QFile::encodeName(thumb).constData()))
+            fail("cannot link a thumbnail");
+        file.setArrayIndex(i);
+        file.setValue(QStringLiteral("media"), name + QStringLiteral(".mp4"));
+        file.setValue(QStringLiteral("thumb"), thumb);
+    }
+    file.endArray();
+    file.sync();
+    if (file.status() != QSettings::NoError) fail("cannot write " + path.toStdString());
+    return home.toStdString();
+}
+
+Figure start_figure(const std::string& figure, double value, double reference,
+                    const std::string& reference_note) {
+    Figure f;
+    f.bench = "start-up";
+    f.figure = figure;
+    f.value = value;
+    f.reference = reference;
+    f.reference_note = reference_note;
+    return f;
+}
+
 }  // namespace
 
 int startup(int reps, const std::string& app_exe, const std::string& empty_exe,
-            const std::string& ks_exe) {
+            const std::string& ks_exe, const QString& dir) {
+    QDir().mkpath(dir + QStringLiteral("/config-empty"));
+    const std::string empty_home = (dir + QStringLiteral("/config-empty")).toStdString();
+    const std::map<std::string, Start> starts{{"nx", {app_exe, empty_home}},
+                                              {"empty", {empty_exe, empty_home}},
+                                              {"ks", {ks_exe, empty_home}},
+                                              {"cards", {app_exe, remembered_cards(dir)}}};
     // Warm the caches; and the order rotates, so that a drift of the machine's load hits every
     // side alike.
-    std::vector<std::string> exes{app_exe, empty_exe};
-    if (!ks_exe.empty()) exes.push_back(ks_exe);
-    for (const std::string& exe : exes) start_once(exe);
+    const std::vector<std::string> order{"nx", "empty", "ks", "cards"};
+    for (const std::string& name : order) start_once(starts.at(name));
     std::map<std::string, std::vector<StartSample>> samples;
     for (int i = 0; i < reps; ++i) {
-        for (size_t k = 0; k < exes.size(); ++k) {
-            const std::string& exe = exes[(k + static_cast<size_t>(i)) % exes.size()];
-            samples[exe].push_back(start_once(exe));
+        for (size_t k = 0; k < order.size(); ++k) {
+            const std::string& name = order[(k + static_cast<size_t>(i)) % order.size()];
+            const StartSample s = start_once(starts.at(name));
+            if (name == "cards" && s.cards != CARDS)
+                fail("the start with remembered cards showed " + std::to_string(s.cards) +
+                     " with a thumbnail of " + std::to_string(CARDS));
+            samples[name].push_back(s);
         }
     }
-    auto med = [&](const std::string& exe, double StartSample::*field) {
+    auto med = [&](const std::string& name, double StartSample::*field, double scale) {
         std::vector<double> v;
-        for (const StartSample& s : samples[exe]) v.push_back(s.*field);
+        for (const StartSample& s : samples[name]) v.push_back(s.*field * scale);
         return median(v);
     };
-    const double t = med(app_exe, &StartSample::frame_s),
-                 rt = med(empty_exe, &StartSample::frame_s);
-    const double hwm = med(app_exe, &StartSample::hwm_kb),
-                 rhwm = med(empty_exe, &StartSample::hwm_kb);
-    const double rss = med(app_exe, &StartSample::rss_kb),
-                 rrss = med(empty_exe, &StartSample::rss_kb);
-    print_row({"start-up", "NX: start to first painted frame", ms(t), ms(rt) + " (empty window)",
-               ratio_text(t, rt), "<= 1.3x", yes_no(t <= 1.3 * rt)});
-    print_row({"start-up", "NX: peak RSS when idle (VmHWM)", mb(hwm), mb(rhwm) + " (empty window)",
-               ratio_text(hwm, rhwm), "<= 40 MB and <= 1.4x",
-               yes_no(hwm <= 40 * 1024 && hwm <= 1.4 * rhwm)});
-    print_row({"start-up", "NX: RSS when idle (VmRSS)", mb(rss), mb(rrss) + " (empty window)",
-               ratio_text(rss, rrss), "report", ""});
-    if (!ks_exe.empty()) {
-        const double kt = med(ks_exe, &StartSample::frame_s),
-                     khwm = med(ks_exe, &StartSample::hwm_kb);
-        print_row({"start-up", "KS (no image library): start to first painted frame", ms(kt),
-                   ms(rt) + " (empty window)", ratio_text(kt, rt), "<= 1.3x",
-                   yes_no(kt <= 1.3 * rt)});
-        print_row({"start-up", "KS (no image library): peak RSS when idle", mb(khwm),
-                   mb(rhwm) + " (empty window)", ratio_text(khwm, rhwm), "report", ""});
+    constexpr double MS = 1e3, MB = 1.0 / 1024;
+    const double rt = med("empty", &StartSample::frame_s, MS);
+    const double rhwm = med("empty", &StartSample::hwm_kb, MB);
+    const double rrss = med("empty", &StartSample::rss_kb, MB);
+    for (const std::string& name : {std::string("nx"), std::string("ks")}) {
+        const std::string edition = name == "nx" ? "NX" : "KS (no image library)";
+        // The window's own time: what it takes beyond an empty Qt window started alike.
+        const double t = med(name, &StartSample::frame_s, MS);
+        Figure own = start_figure(
+            edition + ": the window's own time (first painted frame less the empty window's)",
+            t - rt, rt, "(empty window's frame)");
+        own.unit = "ms";
+        own.ratio = false;
+        own.goal = "value<=15";
+        own.goal_text = "<= 15 ms";
+        print_figure(own);
+        Figure frame =
+            start_figure(edition + ": start to first painted frame", t, rt, "(empty window)");
+        frame.unit = "ms";
+        print_figure(frame);
+        Figure hwm = start_figure(edition + ": peak RSS when idle (VmHWM)",
+                                  med(name, &StartSample::hwm_kb, MB), rhwm, "(empty window)");
+        hwm.unit = "MB";
+        if (name == "nx") {
+            hwm.goal = "ratio<=1.25";
+            hwm.goal_text = "<= 1.25x";
+        }
+        print_figure(hwm);
+        if (name == "nx") {
+            Figure rss = start_figure(edition + ": RSS when idle (VmRSS)",
+                                      med(name, &StartSample::rss_kb, MB), rrss, "(empty window)");
+            rss.unit = "MB";
+            print_figure(rss);
+        }
     }
+    const std::string cards = "NX, " + std::to_string(CARDS) + " remembered cards (1280x720 PNG): ";
+    Figure frame = start_figure(cards + "start to first painted frame",
+                                med("cards", &StartSample::frame_s, MS),
+                                med("nx", &StartSample::frame_s, MS), "(empty gallery)");
+    frame.unit = "ms";
+    frame.goal = "ratio<=1.3";
+    frame.goal_text = "<= 1.3x";
+    print_figure(frame);
+    Figure all_in =
+        start_figure(cards + "start to the last card in", med("cards", &StartSample::all_in_s, MS),
+                     med("nx", &StartSample::frame_s, MS), "(empty gallery's first frame)");
+    all_in.unit = "ms";
+    all_in.ratio = false;
+    all_in.goal = "value<=1000";
+    all_in.goal_text = "<= 1 s";
+    print_figure(all_in);
+    Figure rss =
+        start_figure(cards + "RSS when idle (VmRSS)", med("cards", &StartSample::rss_kb, MB),
+                     med("nx", &StartSample::rss_kb, MB), "(empty gallery)");
+    rss.unit = "MB";
+    rss.goal = "diff<=25";
+    rss.goal_text = "<= +25 MB";
+    rss.diff_label = "more";
+    print_figure(rss);
     return 0;
 }
 

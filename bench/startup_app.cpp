@@ -1,11 +1,14 @@
 // The program's own start, step for step as run_program does it, with a probe that reports the
-// first painted frame and the idle memory.
+// first painted frame, when the last remembered card is in, and the idle memory.
 #include <QApplication>
+#include <QLabel>
 #include <cstdio>
 #include <cstdlib>
 
 #include "common/fs_paths.h"
 #include "first_frame.h"
+#include "gallery/gallery.h"
+#include "gallery/recent_downloads.h"
 #include "look/font_warmup.h"
 #include "settings/tools_folder.h"
 #include "tool_locations.h"
@@ -37,7 +40,20 @@ int main(int argc, char** argv) {
     auto* window = new MainWindow(*edition);
     window->check_tools_after_first_paint();
     step("MainWindow");
-    bench::FirstFrameProbe probe(window);
+    const Gallery* gallery = window->findChild<Gallery*>();
+    const RecentDownloads* recent = window->findChild<RecentDownloads*>();
+    if (!gallery || !recent) return 1;
+    bench::FirstFrameProbe probe(
+        window, [=] { return gallery->count() == recent->count(); },
+        [=] {
+            int with_thumb = 0;
+            for (int i = 0; i < gallery->count(); ++i) {
+                const auto* image =
+                    gallery->findChild<QLabel*>(QStringLiteral("card_%1_image").arg(i));
+                if (image && !image->pixmap().isNull()) ++with_thumb;
+            }
+            return with_thumb;
+        });
     window->show();
     step("show");
     return QApplication::exec();

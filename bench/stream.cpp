@@ -113,40 +113,38 @@ struct FloodSide {
     long handled = -1;  // lines handled by a run that was cut off; -1 while none was
 };
 
-// The side's time against the bare runner's R for all EXPECTED lines. A cut-off run counts as
-// its time limit; the projection assumes the rate it reached.
-Row flood_figure(const FloodSide& side, long expected, double r, double goal) {
-    const double t = median(side.times);
-    const long handled = side.handled;
-    if (handled < 0)
-        return {
-            "", "", ms(t), ms(r) + " (bare runner)", ratio_text(t, r), "", yes_no(t <= goal * r)};
-    const double projected = handled > 0 ? t * static_cast<double>(expected) / handled : 0;
-    return {"",
-            "",
-            fmt("> %.0f s", t) + " (cut off: " + std::to_string(handled) +
-                " lines handled; all at that rate ~" + fmt("%.0f s)", projected),
-            ms(r) + " (bare runner)",
-            "> " + ratio_text(t, r),
-            "",
-            "NO"};
-}
-
-// The rows of one side: its time, its longest stall and, for the shown log, what the flood
-// left in memory.
+// The rows of one side against the bare runner's time R: its time, its longest stall and, for
+// the shown log, what the flood left in memory. A run cut off at the time limit counts as the
+// limit, flagged as a lower bound (the commentary gives its rate).
 void print_flood_side(const FloodSide& side, bool log_shown, long expected, double r) {
     const std::string log = log_shown ? "log shown" : "log hidden";
-    Row row = flood_figure(side, expected, r, log_shown ? 8 : 3);
-    row.bench = "output flood";
-    row.figure = "all " + std::to_string(expected) + " lines handled, " + log;
-    row.goal = log_shown ? "<= 8x" : "<= 3x";
-    print_row(row);
-    const double stall = median(side.stalls);
-    print_row({"output flood", "longest event-loop stall, " + log, ms(stall), "", "", "<= 25 ms",
-               yes_no(stall <= 0.025)});
-    if (!side.growth.empty())
-        print_row({"output flood", "RSS growth over the flood, " + log, mb(median(side.growth)), "",
-                   "", "report", ""});
+    Figure time;
+    time.bench = "output flood";
+    time.figure = "all " + std::to_string(expected) + " lines handled, " + log;
+    time.value = median(side.times) * 1e3;
+    time.unit = "ms";
+    time.reference = r * 1e3;
+    time.reference_note = "(bare runner)";
+    time.goal = "ratio<=2.5";
+    time.goal_text = "<= 2.5x";
+    if (side.handled >= 0) time.flag = "cut off at the time limit, a lower bound";
+    print_figure(time);
+    Figure stall;
+    stall.bench = "output flood";
+    stall.figure = "longest event-loop stall, " + log;
+    stall.value = median(side.stalls) * 1e3;
+    stall.unit = "ms";
+    stall.goal = "value<=16.7";
+    stall.goal_text = "<= 16.7 ms (a frame)";
+    print_figure(stall);
+    if (!side.growth.empty()) {
+        Figure growth;
+        growth.bench = "output flood";
+        growth.figure = "RSS growth over the flood, " + log;
+        growth.value = median(side.growth) / 1024;
+        growth.unit = "MB";
+        print_figure(growth);
+    }
 }
 
 }  // namespace
@@ -175,7 +173,11 @@ int flood(const QString& line_tool, const QString& file, int reps, double limit_
             fail("the window handled " + std::to_string(w.lines) + " lines of " +
                  std::to_string(expected));
         FloodSide& side = log_shown ? shown : hidden;
-        if (w.cut_off) side.handled = w.lines;
+        if (w.cut_off) {
+            side.handled = w.lines;
+            std::printf("flood: cut off; all %ld lines at that rate would take ~%.0f s\n", expected,
+                        w.lines > 0 ? w.wall * static_cast<double>(expected) / w.lines : 0.0);
+        }
         side.times.push_back(w.wall);
         side.stalls.push_back(w.max_stall);
         if (log_shown && !w.cut_off) side.growth.push_back(static_cast<double>(w.rss_growth_kb));
@@ -199,8 +201,14 @@ int flood(const QString& line_tool, const QString& file, int reps, double limit_
     // What the lines cost without painting: the same job in a window that is not on screen.
     const StreamRun off = window_list_formats(false, false, false);
     if (off.lines != expected) fail("the window off screen lost lines");
-    print_row({"output flood", "diagnostic: log hidden, window not on screen (no painting)",
-               ms(off.wall), ms(r) + " (bare runner)", ratio_text(off.wall, r), "report", ""});
+    Figure diagnostic;
+    diagnostic.bench = "output flood";
+    diagnostic.figure = "diagnostic: log hidden, window not on screen (no painting)";
+    diagnostic.value = off.wall * 1e3;
+    diagnostic.unit = "ms";
+    diagnostic.reference = r * 1e3;
+    diagnostic.reference_note = "(bare runner)";
+    print_figure(diagnostic);
     return 0;
 }
 
@@ -227,15 +235,23 @@ int steady(const QString& line_tool, const QString& file, int rate, int seconds,
     const double r = median(ref), f = median(fig);
     const std::string what =
         std::to_string(rate) + " progress lines/s for " + std::to_string(seconds) + " s";
-    print_row({"steady stream", "CPU of the window's process, " + what + ", log shown",
-               fmt("%.1f%% of a core", 100 * f),
-               fmt("%.1f%% of a core", 100 * r) + " (bare runner)", ratio_text(f, r),
-               "<= 8% of a core", yes_no(f <= 0.08)});
+    Figure cpu;
+    cpu.bench = "steady stream";
+    cpu.figure = "CPU of the window's process, " + what + ", log shown";
+    cpu.value = 100 * f;
+    cpu.unit = "% of a core";
+    cpu.reference = 100 * r;
+    cpu.reference_note = "(bare runner)";
+    cpu.goal = "value<=6";
+    cpu.goal_text = "<= 6% of a core";
+    print_figure(cpu);
     const StreamRun off = window_list_formats(true, false, false);
     if (off.lines != expected) fail("the steady stream lost lines off screen");
-    print_row({"steady stream", "diagnostic: the same, window not on screen (no painting)",
-               fmt("%.1f%% of a core", 100 * off.cpu / off.wall), fmt("%.1f%% of a core", 100 * r),
-               ratio_text(off.cpu / off.wall, r), "report", ""});
+    cpu.figure = "diagnostic: the same, window not on screen (no painting)";
+    cpu.value = 100 * off.cpu / off.wall;
+    cpu.goal = "report";
+    cpu.goal_text.clear();
+    print_figure(cpu);
     return 0;
 }
 

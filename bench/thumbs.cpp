@@ -67,15 +67,29 @@ int thumbs(const QString& dir, int reps) {
         const std::string name =
             std::to_string(c.w) + "x" + std::to_string(c.h) + " " +
             (QByteArray(c.format) == "jpg" ? "JPEG" : QByteArray(c.format).toUpper().toStdString());
-        const double a = median(nx), ar = median(nx_ref), b = median(ks), br = median(ks_ref);
         const bool full_hd = c.w == 1920;
-        // Both paths decode with Qt; the goal is what the NX path adds to that.
-        print_row({"thumbnails", "NX path (zimg, Lanczos), " + name,
-                   ms(a) + " (" + ms(a - ar) + " beyond the decode)", ms(ar) + " decode",
-                   ratio_text(a, ar), full_hd ? "<= 5 ms beyond the decode" : "report",
-                   full_hd ? yes_no(a - ar <= 0.005) : ""});
-        print_row({"thumbnails", "KS path (Qt, subsampling), " + name, ms(b), ms(br) + " decode",
-                   ratio_text(b, br), "report", ""});
+        // Both paths decode with Qt; the goal is what the NX path adds to that. Its quality, within
+        // 2 levels of an exact Lanczos-3, is held by the edition's tests.
+        Figure f;
+        f.bench = "thumbnails";
+        f.figure = "NX path (zimg, Lanczos), " + name;
+        f.value = median(nx) * 1e3;
+        f.unit = "ms";
+        f.reference = median(nx_ref) * 1e3;
+        f.reference_note = "decode";
+        f.diff_label = "beyond the decode";
+        if (full_hd) {
+            f.goal = "diff<=5";
+            f.goal_text = "<= 5 ms beyond the decode";
+        }
+        print_figure(f);
+        f.figure = "KS path (Qt, subsampling), " + name;
+        f.value = median(ks) * 1e3;
+        f.reference = median(ks_ref) * 1e3;
+        f.diff_label.clear();
+        f.goal = "report";
+        f.goal_text.clear();
+        print_figure(f);
     }
     return 0;
 }
