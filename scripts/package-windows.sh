@@ -72,7 +72,7 @@ gather_dlls() {
 # Fails unless <exe> carries the program's icon (every image of orbek.ico) and its version
 # information: the numbers Explorer shows as "File version", and the name and version texts.
 check_resources() {  # check_resources <exe> <name> <version>
-  local exe=$1 name=$2 version=$3 listing types icons images offset fixed want key value
+  local exe=$1 name=$2 version=$3 listing types icons images offset fixed want key value texts
   listing=$("$objdump" -p "$exe")
   types=$(sed -n 's/^[0-9a-f]*   Entry: ID: 0x0*\([0-9a-f]*\),.*/\1/p' <<<"$listing" |
     paste -sd ' ')
@@ -85,14 +85,17 @@ check_resources() {  # check_resources <exe> <name> <version>
   [ "$icons" = "$images" ] ||
     { echo "package-windows: $exe holds $icons icon images, orbek.ico $images" >&2; exit 1; }
   # VS_FIXEDFILEINFO: its signature, then the version as major, minor, build, revision.
-  offset=$(LC_ALL=C grep -obUaP '\xbd\x04\xef\xfe' "$exe" | head -1 | cut -d: -f1)
+  # (No reader in these pipes stops early: a writer that outlives its reader ends with SIGPIPE,
+  # which pipefail would take for a failure.)
+  offset=$(LC_ALL=C grep -m1 -obUaP '\xbd\x04\xef\xfe' "$exe" | sed -n '1s/:.*//p')
   [ -n "$offset" ] || { echo "package-windows: $exe has no fixed version information" >&2; exit 1; }
   fixed=$(od -An -tu2 -j$((offset + 8)) -N8 "$exe" | awk '{print $2 "." $1 "." $4 "." $3}')
   want=$(cut -d. -f1-4 <<<"$version.0.0.0")
   [ "$fixed" = "$want" ] ||
     { echo "package-windows: $exe has file version $fixed, not $want" >&2; exit 1; }
+  texts=$("$host-strings" -el "$exe")
   for key in FileDescription ProductName FileVersion ProductVersion; do
-    value=$("$host-strings" -el "$exe" | sed -n "/^$key\$/{n;p;q}")
+    value=$(sed -n "/^$key\$/{n;p;q}" <<<"$texts")
     case $key in *Version) want=$version ;; *) want=$name ;; esac
     [ "$value" = "$want" ] ||
       { echo "package-windows: $exe has $key '$value', not '$want'" >&2; exit 1; }
