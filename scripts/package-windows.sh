@@ -87,7 +87,8 @@ check_resources() {  # check_resources <exe> <name> <version>
   # VS_FIXEDFILEINFO: its signature, then the version as major, minor, build, revision.
   # (No reader in these pipes stops early: a writer that outlives its reader ends with SIGPIPE,
   # which pipefail would take for a failure.)
-  offset=$(LC_ALL=C grep -m1 -obUaP '\xbd\x04\xef\xfe' "$exe" | sed -n '1s/:.*//p')
+  offset=$(LC_ALL=C grep -m1 -obUaP '\xbd\x04\xef\xfe' "$exe" | cut -d: -f1)
+  offset=${offset%%$'\n'*}
   [ -n "$offset" ] || { echo "package-windows: $exe has no fixed version information" >&2; exit 1; }
   fixed=$(od -An -tu2 -j$((offset + 8)) -N8 "$exe" | awk '{print $2 "." $1 "." $4 "." $3}')
   want=$(cut -d. -f1-4 <<<"$version.0.0.0")
