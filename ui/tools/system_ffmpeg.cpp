@@ -11,10 +11,12 @@ namespace orbek {
 
 namespace {
 
+#ifndef Q_OS_WIN
 QString program_in(const QString& folder, const QString& name) {
     const QFileInfo file(QDir(folder).filePath(name));
     return file.isFile() && file.isExecutable() ? file.filePath() : QString();
 }
+#endif
 
 // A link to target in folder under a name no other file has, then moved over name.
 bool put_link(const QString& target, const QString& folder, const QString& name, QString* error) {
