@@ -11,6 +11,7 @@
 #endif
 #include <windows.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <mutex>
 #include <stdexcept>
@@ -132,6 +133,49 @@ class Handle {
     HANDLE _h;
 };
 
+// Ends each process still in the job, one by one; false when none is left (or the job cannot
+// say). Each is looked at again once opened, so that a number that has meanwhile passed to
+// another process leaves that one alone.
+bool end_each_process(HANDLE job) {
+    struct {
+        JOBOBJECT_BASIC_PROCESS_ID_LIST list;
+        ULONG_PTR more[63];
+    } ids{};
+    if (!QueryInformationJobObject(job, JobObjectBasicProcessIdList, &ids,
+                                   static_cast<DWORD>(sizeof ids), nullptr) &&
+        GetLastError() != ERROR_MORE_DATA)
+        return false;
+    if (ids.list.NumberOfProcessIdsInList == 0) return false;
+    const DWORD listed = std::min<DWORD>(ids.list.NumberOfProcessIdsInList, 64);
+    for (DWORD k = 0; k < listed; ++k) {
+        const Handle process(OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION,
+                                         FALSE, static_cast<DWORD>(ids.list.ProcessIdList[k])));
+        BOOL in_job = FALSE;
+        if (process.valid() && IsProcessInJob(process.get(), job, &in_job) && in_job)
+            TerminateProcess(process.get(), 1);
+    }
+    return true;
+}
+
+// After the job has been ended as a whole, its processes are ended one by one until none is
+// left, for a few seconds at most, on a thread of its own. Ending a job can pass over a process
+// the tool was just starting (Wine ends only the processes whose first thread already runs),
+// which would then run on with the tool's output open and keep the run from its end.
+void finish_job(HANDLE job) {
+    HANDLE own = nullptr;
+    if (!DuplicateHandle(GetCurrentProcess(), job, GetCurrentProcess(), &own, 0, FALSE,
+                         DUPLICATE_SAME_ACCESS))
+        return;
+    try {
+        std::thread([own] {
+            const Handle held(own);
+            for (int i = 0; i < 100 && end_each_process(held.get()); ++i) Sleep(50);
+        }).detach();
+    } catch (const std::exception&) {
+        CloseHandle(own);  // without a thread the end of the job as a whole is all there is
+    }
+}
+
 class WinProcess : public ProcessHandle {
   public:
     WinProcess(Handle process, Handle job, DWORD pid)
@@ -142,9 +186,10 @@ class WinProcess : public ProcessHandle {
     void terminate() override {
         std::lock_guard<std::mutex> lock(_mutex);
         if (_finished) return;
-        if (_job.valid())
+        if (_job.valid()) {
             TerminateJobObject(_job.get(), 1);
-        else
+            finish_job(_job.get());
+        } else
             TerminateProcess(_process.get(), 1);
     }
 

@@ -477,6 +477,52 @@ TEST_F(ProcessRunner, TerminateFromAnotherThreadEndsTheToolAndTheProcessesItStar
     EXPECT_EQ(handle->pid(), r.procs[0]->pid());
 }
 
+// A Cancel that comes the moment the tool has been started, before it has run a line of its
+// own, ends it all the same (Wine passes over a process that is still starting when it ends a
+// job).
+TEST_F(ProcessRunner, TerminateRightAfterTheStartEndsTheTool) {
+    for (int round = 0; round < 20; ++round) {
+        std::chrono::steady_clock::time_point cancelled;
+        const RunRecord r = run_helper({"out", "started\\n", "hang"}, nullptr,
+                                       [&](std::shared_ptr<ProcessHandle> proc) {
+                                           if (!proc) return;
+                                           cancelled = std::chrono::steady_clock::now();
+                                           proc->terminate();
+                                       });
+        EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 20s) << "round " << round;
+        EXPECT_EQ(r.code, TERMINATED) << "round " << round;
+        expect_handle_then_nothing(r);
+    }
+}
+
+// A Cancel that comes while the tool is starting a process of its own ends that one too: Wine
+// passes over a process whose first thread has not yet run when it ends a job, and such a
+// process would hold the output open, and the run with it, for a minute. The tool here starts
+// processes that share its output one after another, so a Cancel mostly finds one starting.
+TEST_F(ProcessRunner, TerminateEndsAProcessTheToolWasStartingAtThatMoment) {
+    for (int round = 0; round < 10; ++round) {
+        std::shared_ptr<ProcessHandle> handle;
+        std::chrono::steady_clock::time_point cancelled;
+        const RunRecord r = run_helper(
+            {"spawn", "100", "hang"},
+            [&](const std::string& line) {
+                if (line != "spawning") return;
+                // Later in each round, to meet the tool at other points of its starting.
+                std::this_thread::sleep_for(std::chrono::milliseconds(5 * round));
+                cancelled = std::chrono::steady_clock::now();
+                handle->terminate();
+            },
+            [&](std::shared_ptr<ProcessHandle> proc) {
+                if (proc) handle = proc;
+            });
+        // Every process hangs for a minute: a run that ends well before has waited for none.
+        const auto took = std::chrono::steady_clock::now() - cancelled;
+        EXPECT_LT(took, 20s) << "round " << round;
+        EXPECT_EQ(r.code, TERMINATED) << "round " << round;
+        expect_handle_then_nothing(r);
+    }
+}
+
 TEST_F(ProcessRunner, AVeryLongLineWithoutABreakArrivesWhole) {
     const size_t size = 10'000'000;
     const RunRecord r = run_helper({"big", std::to_string(size), "out", "\\nend"});

@@ -5,6 +5,8 @@
 //   touch PATH            create PATH
 //   grandchild            start a process that hangs, detached from our output; print its pid
 //   hang                  sleep for at most 60 s
+//   spawn N               start N processes that hang and share our output, one after another;
+//                         "spawning" after the first
 //   exit N | signal N     end with exit code N, or by signal N
 #include <algorithm>
 #include <chrono>
@@ -89,6 +91,35 @@ void start_grandchild(const char* self) {
 #endif
 }
 
+// A process that hangs, holding our output open.
+void start_sharing_child(const char* self) {
+#ifdef _WIN32
+    (void)self;
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring command_line = L"\"" + std::wstring(path) + L"\" hang";
+    STARTUPINFOW info{};
+    info.cb = static_cast<DWORD>(sizeof info);
+    info.dwFlags = STARTF_USESTDHANDLES;
+    info.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    info.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    info.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(path, command_line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                        nullptr, nullptr, &info, &pi))
+        std::exit(98);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+#else
+    const pid_t pid = fork();
+    if (pid == -1) std::exit(98);
+    if (pid == 0) {
+        execl(self, self, "hang", static_cast<char*>(nullptr));
+        _exit(97);
+    }
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +159,13 @@ int main(int argc, char** argv) {
             ++i;
         } else if (step == "grandchild") {
             start_grandchild(argv[0]);
+        } else if (step == "spawn") {
+            const int n = std::stoi(arg);
+            for (int k = 0; k < n; ++k) {
+                start_sharing_child(argv[0]);
+                if (k == 0) write(stdout, "spawning\n");
+            }
+            ++i;
         } else if (step == "hang") {
             std::this_thread::sleep_for(std::chrono::seconds(60));
         } else if (step == "exit") {
