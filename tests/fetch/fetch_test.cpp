@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -21,8 +22,10 @@
 #include <unistd.h>
 #endif
 
+#include "fetch/background_hash.h"
 #include "fetch/checksums.h"
 #include "fetch/fetch_progress.h"
+#include "fetch/https_get.h"
 #include "fetch/tool_fetcher.h"
 #include "fetch/tool_sources.h"
 #include "fetch/unpacking.h"
@@ -216,6 +219,84 @@ class FetchTest : public QObject {
         meter.add(7000, 1000);  // a pause: the old, faster samples are let go
         meter.add(8000, 2000);
         QCOMPARE(meter.speed(), std::optional<double>(1000.0 / 7));
+    }
+
+    // The hash beside the reading: the sum of every block taken, in order; a block refused
+    // while the queue is full is taken after roomFreed(); nothing is taken after finish(); and
+    // a hash dropped halfway lets go at once.
+    void background_hash() {
+        constexpr qsizetype BLOCK = 64 * 1024;
+        QObject here;
+        int freed = 0;
+        QByteArray sum;
+        {
+            BackgroundHash hash(BLOCK);  // one block at a time
+            connect(&hash, &BackgroundHash::roomFreed, &here, [&] { ++freed; });
+            connect(&hash, &BackgroundHash::done, &here, [&](const QByteArray& s) { sum = s; });
+            QCryptographicHash expected(QCryptographicHash::Sha256);
+            int refused = 0;
+            for (int i = 0; i < 64; ++i) {
+                const QByteArray block(BLOCK, char(i));
+                expected.addData(block);
+                while (!hash.add(block)) {
+                    ++refused;
+                    const int before = freed;
+                    QTRY_VERIFY_WITH_TIMEOUT(freed > before, WAIT_MS);
+                }
+            }
+            // Hashing a block takes far longer than making the next, so the queue filled.
+            QVERIFY(refused > 0);
+            hash.finish();
+            QVERIFY(!hash.add(QByteArray(1, 'x')));
+            QTRY_VERIFY_WITH_TIMEOUT(!sum.isEmpty(), WAIT_MS);
+            QCOMPARE(sum.toHex(), expected.result().toHex());
+        }
+        {
+            BackgroundHash dropped(4 * BLOCK);
+            for (int i = 0; i < 4; ++i) dropped.add(QByteArray(BLOCK, 'y'));
+        }  // no done(), no wait for the queue
+    }
+
+    // A body larger than the hash queue, into a file and into memory: whole, and its sum right,
+    // also when the queue holds a single block and the reading waits for the hash again and
+    // again.
+    void a_large_body_is_hashed_beside_the_reading_data() {
+        QTest::addColumn<qsizetype>("hash_queue");
+        QTest::addColumn<bool>("into_file");
+        QTest::newRow("queue of 1 MiB, into a file") << qsizetype(1024 * 1024) << true;
+        QTest::newRow("queue of one block, into a file") << qsizetype(1) << true;
+        QTest::newRow("queue of one block, in memory") << qsizetype(1) << false;
+    }
+    void a_large_body_is_hashed_beside_the_reading() {
+        QFETCH(qsizetype, hash_queue);
+        QFETCH(bool, into_file);
+        QByteArray body(6 * 1024 * 1024 + 12345, Qt::Uninitialized);
+        for (qsizetype i = 0; i < body.size(); ++i) body[i] = char((i * 7919) >> 5);
+        QVERIFY(write_file(server_->root() + QStringLiteral("/large.bin"), body));
+        QNetworkAccessManager network;
+        QFile file(scratch() + QStringLiteral("/large.bin"));
+        if (into_file) QVERIFY(file.open(QIODevice::WriteOnly));
+        HttpsGet::Limits limits;
+        limits.hash_queue = hash_queue;
+        HttpsGet get(&network, QUrl(server_->base() + QStringLiteral("/large.bin")),
+                     into_file ? &file : nullptr, limits);
+        qint64 received = 0;
+        bool finished = false;
+        connect(&get, &HttpsGet::progress, this, [&](qint64 r, qint64) { received = r; });
+        connect(&get, &HttpsGet::finished, this, [&] { finished = true; });
+        get.start();
+        QTRY_VERIFY_WITH_TIMEOUT(finished, WAIT_MS);
+        QVERIFY2(get.result().ok, qPrintable(get.result().error));
+        QCOMPARE(get.result().sha256.toHex(),
+                 QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex());
+        QCOMPARE(get.result().bytes, qint64(body.size()));
+        QCOMPARE(received, qint64(body.size()));
+        if (into_file) {
+            file.close();
+            QVERIFY(read_file(file.fileName()) == body);
+        } else {
+            QVERIFY(get.result().body == body);
+        }
     }
 
     // Refusals of the archive reader, on archives built by Python's own zipfile and tarfile.

@@ -1,5 +1,6 @@
 #include "fetch/https_get.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -7,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 
+#include "fetch/background_hash.h"
 #include "fetch/tool_sources.h"
 
 namespace orbek::fetch {
@@ -76,6 +78,7 @@ void HttpsGet::cancel() {
     done_ = true;
     timer_.stop();
     drop_reply();
+    hash_.reset();
     // A finished() already on its way reaches no one.
     disconnect(this, &HttpsGet::finished, nullptr, nullptr);
     disconnect(this, &HttpsGet::progress, nullptr, nullptr);
@@ -110,6 +113,7 @@ void HttpsGet::send(const QUrl& url) {
         request.setSslConfiguration(tls);
     }
     answered_ = false;
+    reply_finished_ = false;
     total_ = -1;
     reply_ = manager_->get(request);
     // A full buffer holds the connection back: the body never piles up in memory.
@@ -141,10 +145,22 @@ void HttpsGet::on_data() {
     if (done_) return;
     timer_.start(answered_ ? limits_.stall_ms : limits_.answer_ms);
     const bool body = result_.status >= 200 && result_.status < 300;
-    qint64 got = 0;
-    while ((got = reply_->read(buffer_.data(), BLOCK)) > 0) {
-        if (!body) continue;  // a redirect's or an error's page: read and dropped
-        hash_.addData(QByteArrayView(buffer_.constData(), got));
+    const qint64 before = result_.bytes;
+    for (;;) {
+        // A block the hash queue had no room for goes first; while it is still refused the rest
+        // stays in the reply, whose full buffer holds the connection back.
+        if (!held_.isEmpty()) {
+            if (!hash_->add(held_)) break;
+            held_.clear();
+        }
+        if (!body) {
+            if (reply_->read(buffer_.data(), BLOCK) > 0) continue;  // a redirect's or an error's page
+            break;
+        }
+        QByteArray block(BLOCK, Qt::Uninitialized);
+        const qint64 got = reply_->read(block.data(), BLOCK);
+        if (got <= 0) break;
+        block.truncate(got);
         result_.bytes += got;
         if (limits_.max_bytes >= 0 && result_.bytes > limits_.max_bytes) {
             fail(Failure::Answer,
@@ -152,21 +168,31 @@ void HttpsGet::on_data() {
             return;
         }
         if (!into_) {
-            result_.body.append(buffer_.constData(), got);
-        } else if (into_->write(buffer_.constData(), got) != got) {
+            result_.body.append(block);
+        } else if (into_->write(block) != got) {
             fail(Failure::Writing,
                  QStringLiteral("it could not be written to %1 (%2)")
                      .arg(QFileInfo(into_->fileName()).path(), into_->errorString()));
             return;
         }
+        if (!hash_) {
+            hash_ = std::make_unique<BackgroundHash>(limits_.hash_queue);
+            connect(hash_.get(), &BackgroundHash::roomFreed, this, &HttpsGet::on_data);
+        }
+        held_ = std::move(block);
     }
-    if (body) Q_EMIT progress(result_.bytes, total_);
+    if (body && result_.bytes != before) Q_EMIT progress(result_.bytes, total_);
+    if (reply_finished_ && held_.isEmpty() && reply_->bytesAvailable() <= 0) conclude();
 }
 
 void HttpsGet::on_reply_finished() {
     if (done_) return;
+    reply_finished_ = true;
+    // What is left in the reply is read first; the end is taken once all of it is.
     on_data();
-    if (done_) return;
+}
+
+void HttpsGet::conclude() {
     timer_.stop();
     if (!answered_) {
         fail(Failure::Connection, network_error(reply_->error(), host(), reply_->errorString()));
@@ -200,7 +226,15 @@ void HttpsGet::on_reply_finished() {
                                    .arg(QFileInfo(into_->fileName()).path(), into_->errorString()));
         return;
     }
-    succeed();
+    // Everything is read and written; only the sum of the last blocks is still to come.
+    done_ = true;
+    drop_reply();
+    if (!hash_) {
+        succeed(QCryptographicHash::hash(QByteArrayView(), QCryptographicHash::Sha256));
+        return;
+    }
+    connect(hash_.get(), &BackgroundHash::done, this, &HttpsGet::succeed);
+    hash_->finish();
 }
 
 void HttpsGet::follow_redirect() {
@@ -244,17 +278,16 @@ void HttpsGet::fail(Failure failure, const QString& error) {
     done_ = true;
     timer_.stop();
     drop_reply();
+    hash_.reset();
     result_.ok = false;
     result_.failure = failure;
     result_.error = error;
     QMetaObject::invokeMethod(this, &HttpsGet::finished, Qt::QueuedConnection);
 }
 
-void HttpsGet::succeed() {
-    done_ = true;
-    drop_reply();
+void HttpsGet::succeed(const QByteArray& sha256) {
     result_.ok = true;
-    result_.sha256 = hash_.result();
+    result_.sha256 = sha256;
     QMetaObject::invokeMethod(this, &HttpsGet::finished, Qt::QueuedConnection);
 }
 

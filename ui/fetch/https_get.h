@@ -2,20 +2,22 @@
 // One GET over HTTPS, safe by construction: https:// addresses only, redirects followed by hand
 // (only to https://, at most a few), a time limit on the answer and on a body that stalls, the
 // body streamed in small blocks (into a file, or kept in memory up to a limit) and its SHA-256
-// computed as it arrives. What went wrong is said in words.
+// computed as it arrives, on a thread of its own. What went wrong is said in words.
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 class QFile;
 class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace orbek::fetch {
+
+class BackgroundHash;
 
 class HttpsGet : public QObject {
     Q_OBJECT
@@ -25,6 +27,7 @@ class HttpsGet : public QObject {
         int stall_ms = 30000;   // between two pieces of the body
         int max_redirects = 10;
         qint64 max_bytes = -1;  // a larger body is refused; -1: no limit
+        qsizetype hash_queue = 1024 * 1024;  // how much of the body may wait for its hash
     };
     // What kind of thing went wrong: the connection (none made, cut, stalled, not secure), the
     // server's answer (an error status, a refused redirect, too large), or writing the file.
@@ -61,10 +64,11 @@ class HttpsGet : public QObject {
     void on_headers();
     void on_data();
     void on_reply_finished();
+    void conclude();
     void on_time_limit();
     void follow_redirect();
     void fail(Failure failure, const QString& error);
-    void succeed();
+    void succeed(const QByteArray& sha256);
     void drop_reply();
     QString host() const;
 
@@ -75,12 +79,14 @@ class HttpsGet : public QObject {
     QByteArray accept_;
     QPointer<QNetworkReply> reply_;
     QTimer timer_;
-    QCryptographicHash hash_{QCryptographicHash::Sha256};
+    std::unique_ptr<BackgroundHash> hash_;  // of the body, made with its first block
+    QByteArray held_;  // a block read but not yet taken by the full hash queue
     QByteArray buffer_;
     Result result_;
     qint64 total_ = -1;
     int redirects_ = 0;
     bool answered_ = false;
+    bool reply_finished_ = false;
     bool done_ = false;
 };
 
