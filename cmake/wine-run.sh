@@ -14,7 +14,9 @@ for dir in $dirs; do
 done
 IFS=$old_ifs
 unset DISPLAY WAYLAND_DISPLAY
-export WINEDEBUG=-all WINEPREFIX="$prefix"
+# Wine's own messages are off, but for the two that explain a program ending before it could
+# say anything: an exception nothing handled, and a library that could not be loaded.
+export WINEDEBUG=-all,err+seh,err+module WINEPREFIX="$prefix"
 if [ -n "$winepath" ]; then export WINEPATH="$winepath"; fi
 # The program's output goes through a file: the console hosts (conhost.exe) that Wine starts for
 # the console programs a test starts may outlive the test and would hold the caller's pipe open
@@ -23,7 +25,14 @@ out=$(mktemp)
 status=0
 "$wine" "$@" >"$out" 2>&1 </dev/null || status=$?
 cat "$out"
+# Most of Wine's debug output is off: a program that ends badly after its last line says
+# nothing else.
+if [ "$status" -ne 0 ]; then
+  if [ -s "$out" ]; then
+    echo "wine-run: $(basename "$1") ended with status $status" >&2
+  else
+    echo "wine-run: $(basename "$1") ended with status $status and printed nothing" >&2
+  fi
+fi
 rm -f "$out"
-# Wine's debug output is off: a program that ends badly after its last line says nothing else.
-if [ "$status" -ne 0 ]; then echo "wine-run: $(basename "$1") ended with status $status" >&2; fi
 exit "$status"
