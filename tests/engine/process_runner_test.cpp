@@ -17,6 +17,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 #else
 #include <errno.h>
 #include <signal.h>
@@ -477,49 +479,77 @@ TEST_F(ProcessRunner, TerminateFromAnotherThreadEndsTheToolAndTheProcessesItStar
     EXPECT_EQ(handle->pid(), r.procs[0]->pid());
 }
 
-// A Cancel that comes the moment the tool has been started, before it has run a line of its
-// own, ends it all the same (Wine passes over a process that is still starting when it ends a
-// job).
-TEST_F(ProcessRunner, TerminateRightAfterTheStartEndsTheTool) {
-    for (int round = 0; round < 20; ++round) {
-        std::chrono::steady_clock::time_point cancelled;
-        const RunRecord r = run_helper({"out", "started\\n", "hang"}, nullptr,
-                                       [&](std::shared_ptr<ProcessHandle> proc) {
-                                           if (!proc) return;
-                                           cancelled = std::chrono::steady_clock::now();
-                                           proc->terminate();
-                                       });
-        EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 20s) << "round " << round;
-        EXPECT_EQ(r.code, TERMINATED) << "round " << round;
-        expect_handle_then_nothing(r);
+// How many processes run the program at path: by the name of its image on Windows, where
+// Wine lists a process that is still starting too, by /proc/<pid>/exe elsewhere. The tests give
+// the helper a copy of its own, so that no other test's processes count.
+int running(const fs::path& program) {
+    int n = 0;
+#ifdef _WIN32
+    const std::wstring name = program.filename().wstring();
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry))
+        if (_wcsicmp(entry.szExeFile, name.c_str()) == 0) ++n;
+    CloseHandle(snapshot);
+#else
+    std::error_code ignored;
+    for (const fs::directory_entry& e : fs::directory_iterator("/proc", ignored)) {
+        std::error_code error;
+        if (fs::read_symlink(e.path() / "exe", error) == program) ++n;
     }
+#endif
+    return n;
 }
 
-// A Cancel that comes while the tool is starting a process of its own ends that one too: Wine
-// passes over a process whose first thread has not yet run when it ends a job, and such a
-// process would hold the output open, and the run with it, for a minute. The tool here starts
-// processes that share its output one after another, so a Cancel mostly finds one starting.
-TEST_F(ProcessRunner, TerminateEndsAProcessTheToolWasStartingAtThatMoment) {
-    for (int round = 0; round < 10; ++round) {
-        std::shared_ptr<ProcessHandle> handle;
-        std::chrono::steady_clock::time_point cancelled;
-        const RunRecord r = run_helper(
-            {"spawn", "100", "hang"},
-            [&](const std::string& line) {
-                if (line != "spawning") return;
-                // Later in each round, to meet the tool at other points of its starting.
-                std::this_thread::sleep_for(std::chrono::milliseconds(5 * round));
+// A Cancel ends the tool and every process it started, however early it comes: the moment the
+// tool has been started, before it has run a line of its own ("start"), or while it is starting
+// one process after another that share its output ("spawn", so that a Cancel mostly finds one
+// of them starting). Wine's end of a job passes over a process whose first thread has not yet
+// run; such a process stayed, and held the output open, and the run with it, as long as it ran.
+TEST_F(ProcessRunner, TerminateEndsTheToolAndWhatItIsStartingHoweverEarly) {
+    const fs::path copy = _dir / (_dir.filename().string() + EXE);
+    fs::copy_file(native(HELPER), copy);
+    for (const bool spawning : {false, true}) {
+        for (int round = 0; round < 10; ++round) {
+            const std::string what =
+                (spawning ? "spawning, round " : "at the start, round ") + std::to_string(round);
+            std::shared_ptr<ProcessHandle> handle;
+            std::chrono::steady_clock::time_point cancelled;
+            const auto cancel = [&] {
                 cancelled = std::chrono::steady_clock::now();
                 handle->terminate();
-            },
-            [&](std::shared_ptr<ProcessHandle> proc) {
-                if (proc) handle = proc;
-            });
-        // Every process hangs for a minute: a run that ends well before has waited for none.
-        const auto took = std::chrono::steady_clock::now() - cancelled;
-        EXPECT_LT(took, 20s) << "round " << round;
-        EXPECT_EQ(r.code, TERMINATED) << "round " << round;
-        expect_handle_then_nothing(r);
+            };
+            const std::vector<std::string> steps = spawning
+                                                       ? std::vector<std::string>{"spawn", "100"}
+                                                       : std::vector<std::string>{"out", "x\\n"};
+            std::vector<std::string> cmd{utf8(copy)};
+            cmd.insert(cmd.end(), steps.begin(), steps.end());
+            cmd.push_back("hang");
+            const RunRecord r = run(
+                cmd,
+                [&](const std::string& line) {
+                    if (!spawning || line != "spawning") return;
+                    // The count sees them: the tool and its first process at least.
+                    EXPECT_GE(running(copy), 2) << what;
+                    // Later in each round, to meet the tool at other points of its starting.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5 * round));
+                    cancel();
+                },
+                [&](std::shared_ptr<ProcessHandle> proc) {
+                    if (!proc) return;
+                    handle = proc;
+                    if (!spawning) cancel();
+                });
+            // Every process hangs for a minute: a run that ends well before has waited for none.
+            EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 20s) << what;
+            EXPECT_EQ(r.code, TERMINATED) << what;
+            expect_handle_then_nothing(r);
+            EXPECT_TRUE(wait_until([&] { return running(copy) == 0; }, 10s))
+                << what << ": " << running(copy) << " of its processes still run";
+        }
     }
 }
 
