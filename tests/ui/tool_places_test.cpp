@@ -18,8 +18,10 @@
 #include "window/preferences_dialog.h"
 
 using namespace orbek;
+using orbek::test::answers_version;
 using orbek::test::Harness;
 using orbek::test::HarnessOptions;
+using orbek::test::released_days_ago;
 using orbek::test::native;
 
 namespace {
@@ -28,26 +30,10 @@ const QString LINK = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345
 const QString YT = QStringLiteral("yt-dlp.exe");
 const QString FFMPEG = QStringLiteral("ffmpeg.exe");
 
-QString released_days_ago(int days) {
-    return QDate::currentDate().addDays(-days).toString(QStringLiteral("yyyy.MM.dd"));
-}
-
-// A yt-dlp that answers --version with version and does nothing else.
-QString answers_version(const QString& version) {
-    return QStringLiteral("if [ \"$1\" = --version ]; then echo '%1'; fi\nexit 0\n").arg(version);
-}
-
 void write_file(const QString& path, const QByteArray& data) {
     QFile f(path);
     QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     f.write(data);
-}
-
-bool check(Harness& h) {
-    ToolCheck* tools = h.window().findChild<ToolCheck*>();
-    QSignalSpy spy(tools, &ToolCheck::checked);
-    h.window().check_tools();
-    return spy.wait(30000);
 }
 
 PreferencesDialog* open_preferences(Harness& h) {
@@ -221,7 +207,7 @@ class ToolPlacesTest : public QObject {
         h.default_attempt(answers_version(version));
         PreferencesDialog* prefs = open_preferences(h);
         QVERIFY(prefs);
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         const QString deno_missing =
             QStringLiteral("deno — not found: %1 (nor in the tools folder: %2)")
                 .arg(h.tool(Harness::deno_name()), tools);
@@ -242,7 +228,7 @@ class ToolPlacesTest : public QObject {
         QCOMPARE(h.calls(), 1);
         QVERIFY(h.call_args(1).contains(QStringLiteral("-F")));
 
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         QCOMPARE(tool_lines(prefs).value(0),
                  QStringLiteral("yt-dlp %1 — %2 (in the tools folder, 3 days old)")
                      .arg(version, native(tools + u'/' + YT)));
@@ -250,7 +236,7 @@ class ToolPlacesTest : public QObject {
 
         // One put beside the program then wins.
         h.put_tool(h.base(), YT);
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         QCOMPARE(tool_lines(prefs).value(0),
                  QStringLiteral("yt-dlp %1 — %2 (beside the program, 3 days old)")
                      .arg(version, h.tool(YT)));
@@ -280,7 +266,7 @@ class ToolPlacesTest : public QObject {
             h.default_attempt(answers_version(version));
             PreferencesDialog* prefs = open_preferences(h);
             QVERIFY(prefs);
-            QVERIFY2(check(h), c.what);
+            QVERIFY2(h.check_tools(), c.what);
 
             const QString folder = c.in_tools ? tools : h.base();
             const QString where = c.in_tools ? QStringLiteral("in the tools folder")

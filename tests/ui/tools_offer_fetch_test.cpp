@@ -24,30 +24,15 @@
 #endif
 
 using namespace orbek;
+using orbek::test::answers_version;
 using orbek::test::Harness;
 using orbek::test::HarnessOptions;
+using orbek::test::released_days_ago;
 using orbek::test::ReleaseServer;
 
 namespace {
 
 const QString LINK = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-
-QString released_days_ago(int days) {
-    return QDate::currentDate().addDays(-days).toString(QStringLiteral("yyyy.MM.dd"));
-}
-
-// A yt-dlp that answers --version with version and runs the plan's other calls as given.
-QString answers_version(const QString& version,
-                        const QString& otherwise = QStringLiteral("exit 0")) {
-    return QStringLiteral("if [ \"$1\" = --version ]; then echo '%1'; exit 0; fi\n%2\n")
-        .arg(version, otherwise);
-}
-
-bool check(Harness& h) {
-    QSignalSpy spy(h.window().findChild<ToolCheck*>(), &ToolCheck::checked);
-    h.window().check_tools();
-    return spy.wait(30000);
-}
 
 QPushButton* get_tools(Harness& h) {
     return h.button("btn_get_tools");
@@ -118,7 +103,7 @@ class ToolsOfferTest : public QObject {
         for (const Case& c : cases) {
             Harness h(c.tools);
             h.default_attempt(answers_version(released_days_ago(c.age_days)));
-            QVERIFY2(check(h), c.what);
+            QVERIFY2(h.check_tools(), c.what);
             QVERIFY2(offered(h) == c.offered, c.what);
             if (c.offered) QVERIFY2(!h.status().hint().isEmpty(), c.what);
             // The words are those of today.
@@ -131,7 +116,7 @@ class ToolsOfferTest : public QObject {
     void the_button_is_reachable_and_named() {
         Harness h(HarnessOptions{.with_ffmpeg = false});
         h.default_attempt(answers_version(released_days_ago(3)));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         QPushButton* button = get_tools(h);
         QVERIFY(button->focusPolicy() & Qt::TabFocus);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
@@ -170,7 +155,7 @@ class ToolsOfferTest : public QObject {
                               Case{"no network, old", 400, unreachable, false}}) {
             Harness h;
             h.default_attempt(answers_version(released_days_ago(c.age_days), c.update));
-            QVERIFY2(check(h), c.what);
+            QVERIFY2(h.check_tools(), c.what);
             QVERIFY2(!offered(h), c.what);
             QSignalSpy checked(h.window().findChild<ToolCheck*>(), &ToolCheck::checked);
             trigger(h, "item_update_yt_dlp");
@@ -192,7 +177,7 @@ class ToolsOfferTest : public QObject {
             if (read_only && !make_read_only(target))
                 QSKIP("no way to make a file this user may not write");
             h.default_attempt(answers_version(released_days_ago(400)));
-            QVERIFY(check(h));
+            QVERIFY(h.check_tools());
             undo_read_only(target);
             QCOMPARE(offered(h), read_only);
         }
@@ -224,7 +209,7 @@ class ToolsOfferTest : public QObject {
             for (const QString& line : c.error.split(u'\n'))
                 printed += QStringLiteral("echo '%1'\n").arg(line);
             h.default_attempt(answers_version(released_days_ago(3), printed + "exit 1"));
-            QVERIFY(check(h));
+            QVERIFY(h.check_tools());
             h.form().set_link(LINK);
             h.click("btn_download");
             QVERIFY2(h.wait_idle(60000), c.what);
@@ -251,10 +236,11 @@ class ToolsOfferTest : public QObject {
         server_->forget_lines();
         h.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&h.window()));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         QVERIFY(!h.settings().check_tool_releases().get());
         trigger(h, "item_preferences");
-        QVERIFY(check(h));  // a second check: the look follows the first one only, in any case
+        // A second check: the look follows the first one only, in any case.
+        QVERIFY(h.check_tools());
         QVERIFY(!holds_network_access(h));
         QCOMPARE(server_->requests(), QStringList());
         QCOMPARE(h.settings().tool_releases_checked().get(), QString());
@@ -276,7 +262,7 @@ class ToolsOfferTest : public QObject {
         h.default_attempt(answers_version(installed));
         h.settings().check_tool_releases() = true;
         server_->forget_lines();
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         const QString words =
             QStringLiteral("Newer releases of the tools: yt-dlp %1 (installed: %2).")
                 .arg(newest, installed);
@@ -296,7 +282,7 @@ class ToolsOfferTest : public QObject {
         again.settings().check_tool_releases() = true;
         again.settings().tool_releases_checked() = QDate::currentDate().toString(Qt::ISODate);
         server_->forget_lines();
-        QVERIFY(check(again));
+        QVERIFY(again.check_tools());
         QVERIFY(!holds_network_access(again));
         QCOMPARE(server_->requests(), QStringList());
         QCOMPARE(again.status().hint(), QString());
@@ -307,7 +293,7 @@ class ToolsOfferTest : public QObject {
         current.default_attempt(answers_version(newest));
         current.settings().check_tool_releases() = true;
         QSignalSpy found(current.window().findChild<NewerReleases*>(), &NewerReleases::found);
-        QVERIFY(check(current));
+        QVERIFY(current.check_tools());
         QVERIFY(found.wait(30000));
         QCOMPARE(found.first().first().toString(), QString());
         QCOMPARE(current.status().hint(), QString());

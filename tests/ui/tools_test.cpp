@@ -15,32 +15,14 @@
 #include "window/preferences_dialog.h"
 
 using namespace orbek;
+using orbek::test::answers_version;
 using orbek::test::Harness;
 using orbek::test::HarnessOptions;
+using orbek::test::released_days_ago;
 
 namespace {
 
 const QString LINK = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345");
-
-// A yt-dlp that answers --version with version and runs the plan's other calls as given.
-QString answers_version(const QString& version,
-                        const QString& otherwise = QStringLiteral("exit 0")) {
-    return QStringLiteral("if [ \"$1\" = --version ]; then echo '%1'; exit 0; fi\n%2\n")
-        .arg(version, otherwise);
-}
-
-// A release date days before today, as yt-dlp prints it.
-QString released_days_ago(int days) {
-    return QDate::currentDate().addDays(-days).toString(QStringLiteral("yyyy.MM.dd"));
-}
-
-// Runs the window's tool check and waits for its report.
-bool check(Harness& h) {
-    ToolCheck* tools = h.window().findChild<ToolCheck*>();
-    QSignalSpy spy(tools, &ToolCheck::checked);
-    h.window().check_tools();
-    return spy.wait(30000);
-}
 
 QLabel* hint_label(Harness& h) {
     return h.window().findChild<QLabel*>(QStringLiteral("hint_label"));
@@ -92,7 +74,7 @@ class ToolsTest : public QObject {
         for (const Case& c : cases) {
             Harness h(c.tools);
             h.default_attempt(answers_version(c.version));
-            QVERIFY2(check(h), c.what);
+            QVERIFY2(h.check_tools(), c.what);
             QString expected = c.hint;
             expected.replace(QStringLiteral("{base}"), h.base());
             QCOMPARE(h.status().hint(), expected);
@@ -125,7 +107,7 @@ class ToolsTest : public QObject {
         Harness h;
         const QString calls = h.plan_dir() + QStringLiteral("/ffmpeg_calls");
         h.default_attempt(answers_version(released_days_ago(1)));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         QVERIFY(QFile::exists(calls));  // an ordinary check asks ffmpeg
         QVERIFY(QFile::remove(calls));
 
@@ -282,7 +264,7 @@ class ToolsTest : public QObject {
                            "echo 'ERROR: [youtube] abcDEF12345: Sign in to confirm you’re not a "
                            "bot. Use --cookies-from-browser or --cookies for the authentication.'\n"
                            "exit 1")));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         h.form().set_link(LINK);
         h.click("btn_download");
         QVERIFY(h.wait_idle(60000));
@@ -335,7 +317,7 @@ class ToolsTest : public QObject {
         auto* ffmpeg = prefs->findChild<QLabel*>(QStringLiteral("prefs_ffmpeg"));
         QCOMPARE(yt->text(), QStringLiteral("yt-dlp — checking…"));
         // The check's report reaches the open window.
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         QTRY_COMPARE(yt->text(), QStringLiteral("yt-dlp %1 — %2 (beside the program, 3 days old)")
                                      .arg(version, h.tool(QStringLiteral("yt-dlp.exe"))));
         QCOMPARE(ffmpeg->text(),

@@ -26,8 +26,10 @@
 using namespace orbek;
 using orbek::fetch::Platform;
 using orbek::fetch::Tool;
+using orbek::test::answers_version;
 using orbek::test::Harness;
 using orbek::test::HarnessOptions;
+using orbek::test::released_days_ago;
 using orbek::test::native;
 using orbek::test::Published;
 using orbek::test::ReleaseServer;
@@ -39,23 +41,7 @@ const QString LINK = QStringLiteral("https://www.youtube.com/watch?v=abcDEF12345
 const QString YT = QStringLiteral("yt-dlp.exe");
 constexpr int WAIT_MS = 60000;
 
-// A release date days before today, as yt-dlp prints it.
-QString released_days_ago(int days) {
-    return QDate::currentDate().addDays(-days).toString(QStringLiteral("yyyy.MM.dd"));
-}
 const QString NEW_YT = released_days_ago(3);
-
-QString answers_version(const QString& version,
-                        const QString& otherwise = QStringLiteral("exit 0")) {
-    return QStringLiteral("if [ \"$1\" = --version ]; then echo '%1'; exit 0; fi\n%2\n")
-        .arg(version, otherwise);
-}
-
-bool check(Harness& h) {
-    QSignalSpy spy(h.window().findChild<ToolCheck*>(), &ToolCheck::checked);
-    h.window().check_tools();
-    return spy.wait(30000);
-}
 
 // Everything in a folder, hidden files included, sorted.
 QStringList listing(const QString& folder) {
@@ -157,7 +143,7 @@ class ToolsWindowTest : public QObject {
         const Published deno = publish(Tool::Deno, QStringLiteral("v2.1.4"));
         Harness h(HarnessOptions{.with_yt_dlp = false, .with_ffmpeg = false});
         h.default_attempt(answers_version(NEW_YT));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         QVERIFY(h.status().offers_tools());
 
         QVERIFY(!h.window().findChild<ToolsDialog*>());  // made when first opened
@@ -244,7 +230,7 @@ class ToolsWindowTest : public QObject {
         const Published deno = publish(Tool::Deno, QStringLiteral("v2.1.4"));
         Harness h;
         h.default_attempt(answers_version(NEW_YT));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         Window w(h);
         QCOMPARE(w.text(QStringLiteral("yt_dlp_found")),
                  QStringLiteral("Version %1 · beside the program: %2 (used before the tools "
@@ -285,7 +271,7 @@ class ToolsWindowTest : public QObject {
         Harness h(HarnessOptions{.with_yt_dlp = false});
         QVERIFY(QFile::link(system_yt, h.tool(YT)));
         h.default_attempt(answers_version(NEW_YT));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         QVERIFY2(h.status().hint().contains(QStringLiteral("1,400 days old")),
                  qPrintable(h.status().hint()));
         Window w(h);
@@ -318,7 +304,7 @@ class ToolsWindowTest : public QObject {
             const QString old = h.tools_folder() + u'/' + YT;
             write_program(old, released_days_ago(400));
             h.default_attempt(answers_version(NEW_YT));
-            QVERIFY(check(h));
+            QVERIFY(h.check_tools());
             QVERIFY2(h.status().hint().contains(QStringLiteral("400 days old")), how);
             QVERIFY(!h.status().offers_tools());  // it could update itself
             if (QLatin1String(how) == QLatin1String("menu")) {
@@ -359,7 +345,7 @@ class ToolsWindowTest : public QObject {
         h.put_tool(h.tools_folder(), YT);
         const QByteArray before = orbek::test::read_file(h.tools_folder() + u'/' + YT);
         h.default_attempt(answers_version(released_days_ago(60)));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         Window w(h);
         w.press(QStringLiteral("yt_dlp_action"));
         QVERIFY(w.wait_done(h));
@@ -388,7 +374,7 @@ class ToolsWindowTest : public QObject {
         h.put_tool(h.tools_folder(), YT);
         const QByteArray before = orbek::test::read_file(h.tools_folder() + u'/' + YT);
         h.default_attempt(answers_version(released_days_ago(60)));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         Window w(h);
         w.press(QStringLiteral("yt_dlp_action"));
         QVERIFY(server_->wait_for_line(QStringLiteral("HELD ") + yt.object));
@@ -428,7 +414,7 @@ class ToolsWindowTest : public QObject {
         h.put_tool(h.tools_folder(), YT);
         const QByteArray before = orbek::test::read_file(h.tools_folder() + u'/' + YT);
         h.default_attempt(answers_version(released_days_ago(60), "sleep 30 &\nwait\n"));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         h.form().set_link(LINK);
         h.click("btn_download");
         QTRY_VERIFY(h.jobs().tool_running());
@@ -475,7 +461,7 @@ class ToolsWindowTest : public QObject {
                                 system.filePath(QLatin1String(name))));
         Harness h(HarnessOptions{.with_ffmpeg = false});
         h.default_attempt(answers_version(NEW_YT));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         Window w(h);
         w.dialog->set_system_folders({system.path()});
         QCOMPARE(w.text(QStringLiteral("ffmpeg_found")),
@@ -525,7 +511,7 @@ class ToolsWindowTest : public QObject {
         orbek::test::publish(*server_, nightly, night, {}, scratch());
         Harness h(HarnessOptions{.with_yt_dlp = false});
         h.default_attempt(answers_version(NEW_YT));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         Window w(h);
         QVERIFY(w.wait_looked_up("yt_dlp"));
         QVERIFY(w.text(QStringLiteral("yt_dlp_release"))
@@ -554,7 +540,7 @@ class ToolsWindowTest : public QObject {
         publish(Tool::YtDlp, NEW_YT, with_sums(Variation::Sums::Omitted));
         Harness h(HarnessOptions{.with_yt_dlp = false});
         h.default_attempt(answers_version(NEW_YT));
-        QVERIFY(check(h));
+        QVERIFY(h.check_tools());
         Window w(h);
         w.press(QStringLiteral("yt_dlp_action"));
         QVERIFY(w.wait_done(h));

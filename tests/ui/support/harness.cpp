@@ -1,14 +1,17 @@
 #include "harness.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
 #include "common/fs_paths.h"
 #include "common/opening.h"
+#include "jobs/tool_check.h"
 #include "path_rules.h"
 #include "settings/settings_store.h"
 #include "settings/tools_folder.h"
@@ -186,6 +189,21 @@ bool Harness::wait_idle(int timeout_ms) {
     if (!window_) return true;
     return QTest::qWaitFor([this] { return jobs().state() == JobController::State::Idle; },
                            timeout_ms);
+}
+
+bool Harness::check_tools(int timeout_ms) {
+    QSignalSpy spy(window().findChild<ToolCheck*>(), &ToolCheck::checked);
+    window().check_tools();
+    return spy.wait(timeout_ms);
+}
+
+QString answers_version(const QString& version, const QString& otherwise) {
+    return QStringLiteral("if [ \"$1\" = --version ]; then echo '%1'; exit 0; fi\n%2\n")
+        .arg(version, otherwise);
+}
+
+QString released_days_ago(int days) {
+    return QDate::currentDate().addDays(-days).toString(QStringLiteral("yyyy.MM.dd"));
 }
 
 QString native(const QString& path) {

@@ -101,6 +101,8 @@ class Harness {
 
     // Waits until no job of the window is active (bounded).
     bool wait_idle(int timeout_ms = 15000);
+    // Runs the window's tool check and waits for its report (bounded).
+    bool check_tools(int timeout_ms = 30000);
 
   private:
     QTemporaryDir dir_;
@@ -122,6 +124,14 @@ QStringList opened(const QString& path);
 // The exit code the window reports for a tool that Cancel ended: the signal (SIGTERM) as a
 // negative number, or on Windows the code the job's end gives its processes.
 QString canceled_exit();
+
+// A plan for the fake yt-dlp that answers --version with version and runs its other calls as
+// otherwise says.
+QString answers_version(const QString& version,
+                        const QString& otherwise = QStringLiteral("exit 0"));
+
+// A release date days before today, as yt-dlp prints it.
+QString released_days_ago(int days);
 
 // Every status text the window shows, in order, without repeats.
 class StatusTrail {
