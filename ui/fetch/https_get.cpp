@@ -153,8 +153,8 @@ void HttpsGet::on_data() {
             if (!hash_->add(held_)) break;
             held_.clear();
         }
-        if (!body) {
-            if (reply_->read(buffer_.data(), BLOCK) > 0) continue;  // a redirect's or an error's page
+        if (!body) {  // a redirect's or an error's page: read and dropped
+            if (reply_->read(buffer_.data(), BLOCK) > 0) continue;
             break;
         }
         QByteArray block(BLOCK, Qt::Uninitialized);
