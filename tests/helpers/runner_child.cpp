@@ -61,7 +61,10 @@ void write(std::FILE* stream, const std::string& bytes) {
     std::fflush(stream);
 }
 
-void start_grandchild(const char* self) {
+// Starts a process of this program that hangs; its process id. One that shares our output holds
+// it open; otherwise it is off the pipe, so that only the end of the whole tool can end it
+// before its time.
+long start_hanging_child(const char* self, bool shares_output) {
 #ifdef _WIN32
     (void)self;
     wchar_t path[MAX_PATH];
@@ -69,54 +72,32 @@ void start_grandchild(const char* self) {
     std::wstring command_line = L"\"" + std::wstring(path) + L"\" hang";
     STARTUPINFOW info{};
     info.cb = static_cast<DWORD>(sizeof info);
+    if (shares_output) {
+        info.dwFlags = STARTF_USESTDHANDLES;
+        info.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        info.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+        info.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    }
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(path, command_line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &info, &pi))
+    if (!CreateProcessW(path, command_line.data(), nullptr, nullptr, shares_output ? TRUE : FALSE,
+                        CREATE_NO_WINDOW, nullptr, nullptr, &info, &pi))
         std::exit(98);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    write(stdout, std::to_string(pi.dwProcessId) + "\n");
+    return static_cast<long>(pi.dwProcessId);
 #else
     const pid_t pid = fork();
     if (pid == -1) std::exit(98);
     if (pid == 0) {
-        // Off the pipe, so that only a signal to the group can end it before its time.
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
+        if (!shares_output) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+        }
         execl(self, self, "hang", static_cast<char*>(nullptr));
         _exit(97);
     }
-    write(stdout, std::to_string(pid) + "\n");
-#endif
-}
-
-// A process that hangs, holding our output open.
-void start_sharing_child(const char* self) {
-#ifdef _WIN32
-    (void)self;
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring command_line = L"\"" + std::wstring(path) + L"\" hang";
-    STARTUPINFOW info{};
-    info.cb = static_cast<DWORD>(sizeof info);
-    info.dwFlags = STARTF_USESTDHANDLES;
-    info.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    info.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    info.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(path, command_line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &info, &pi))
-        std::exit(98);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-#else
-    const pid_t pid = fork();
-    if (pid == -1) std::exit(98);
-    if (pid == 0) {
-        execl(self, self, "hang", static_cast<char*>(nullptr));
-        _exit(97);
-    }
+    return static_cast<long>(pid);
 #endif
 }
 
@@ -158,11 +139,11 @@ int main(int argc, char** argv) {
             std::ofstream(arg).put('x');
             ++i;
         } else if (step == "grandchild") {
-            start_grandchild(argv[0]);
+            write(stdout, std::to_string(start_hanging_child(argv[0], false)) + "\n");
         } else if (step == "spawn") {
             const int n = std::stoi(arg);
             for (int k = 0; k < n; ++k) {
-                start_sharing_child(argv[0]);
+                start_hanging_child(argv[0], true);
                 if (k == 0) write(stdout, "spawning\n");
             }
             ++i;
