@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "common/fs_paths.h"
+#include "common/memory.h"
 #include "common/opening.h"
 #include "common/widgets.h"
 #include "gallery/card_column.h"
@@ -152,7 +153,11 @@ void Gallery::add_cards_for_a_turn() {
     turn.start();
     do add_card();
     while (count() < model_.count() && turn.elapsed() < CARDS_PER_TURN_MS);
-    if (count() >= model_.count()) restore_timer_->stop();
+    if (count() >= model_.count()) {
+        restore_timer_->stop();
+        // Each restored card decoded its picture at full size and let it go again.
+        give_back_freed_memory();
+    }
 }
 
 void Gallery::tag(QWidget* widget, int index, const char* part, bool selects) {
