@@ -158,7 +158,8 @@ bool end_each_process(HANDLE job) {
 }
 
 // After the job has been ended as a whole, its processes are ended one by one until none is
-// left, for a few seconds at most, on a thread of its own. Ending a job can pass over a process
+// left, for a minute at most (as long as a busy machine may take to start one), on a thread of
+// its own. Ending a job can pass over a process
 // the tool was just starting (Wine ends only the processes whose first thread already runs),
 // which would then run on with the tool's output open and keep the run from its end.
 void finish_job(HANDLE job) {
@@ -169,7 +170,7 @@ void finish_job(HANDLE job) {
     try {
         std::thread([own] {
             const Handle held(own);
-            for (int i = 0; i < 100 && end_each_process(held.get()); ++i) Sleep(50);
+            for (int i = 0; i < 1200 && end_each_process(held.get()); ++i) Sleep(50);
         }).detach();
     } catch (const std::exception&) {
         CloseHandle(own);  // without a thread the end of the job as a whole is all there is

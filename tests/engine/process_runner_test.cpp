@@ -544,10 +544,11 @@ TEST_F(ProcessRunner, TerminateEndsTheToolAndWhatItIsStartingHoweverEarly) {
                     if (!spawning) cancel();
                 });
             // Every process hangs for a minute: a run that ends well before has waited for none.
-            EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 20s) << what;
+            // At the first failure the rounds stop, so that it is reported within ctest's limit.
+            ASSERT_LT(std::chrono::steady_clock::now() - cancelled, 20s) << what;
             EXPECT_EQ(r.code, TERMINATED) << what;
             expect_handle_then_nothing(r);
-            EXPECT_TRUE(wait_until([&] { return running(copy) == 0; }, 10s))
+            ASSERT_TRUE(wait_until([&] { return running(copy) == 0; }, 10s))
                 << what << ": " << running(copy) << " of its processes still run";
         }
     }
