@@ -19,6 +19,7 @@
 
 #include "bench_app.h"
 #include "bench_util.h"
+#include "fetch/sha256.h"
 #include "fetch/tool_fetcher.h"
 #include "fetch_site.h"
 #include "modes.h"
@@ -111,9 +112,9 @@ double hash_alone() {
     QByteArray block(BLOCK, Qt::Uninitialized);
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(block.data()),
                                           BLOCK / sizeof(quint32));
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    orbek::fetch::Sha256 hash;
     const double t = now_s();
-    for (qint64 done = 0; done < TOOL_BYTES; done += BLOCK) hash.addData(block);
+    for (qint64 done = 0; done < TOOL_BYTES; done += BLOCK) hash.add(block);
     const QByteArray sum = hash.result();
     const double took = now_s() - t;
     if (sum.size() != 32) fail("no SHA-256");
@@ -185,7 +186,7 @@ int fetch_tool(const QString& server_script, const QString& dir, int reps) {
     print_figure(f);
     f.figure =
         "SHA-256's share of the download's time (no way to skip it: 100 MB hashed alone with "
-        "QCryptographicHash, in the fetch's blocks)";
+        "the fetch's own SHA-256, in the fetch's blocks)";
     f.value = median(shares);
     f.unit = "%";
     f.format = "%.1f";

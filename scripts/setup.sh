@@ -16,8 +16,8 @@ packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libzimg-dev libfontconfig-dev fonts-dejavu-core
-  # the tools' archives (ui/fetch): zip and tar.xz
-  libarchive-dev
+  # the tools' archives (ui/fetch): zip and tar.xz; SHA-256 of their downloads
+  libarchive-dev libssl-dev
   yt-dlp ffmpeg
 )
 # The tests.

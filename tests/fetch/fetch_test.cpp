@@ -26,6 +26,7 @@
 #include "fetch/checksums.h"
 #include "fetch/fetch_progress.h"
 #include "fetch/https_get.h"
+#include "fetch/sha256.h"
 #include "fetch/tool_fetcher.h"
 #include "fetch/tool_sources.h"
 #include "fetch/unpacking.h"
@@ -233,19 +234,19 @@ class FetchTest : public QObject {
             BackgroundHash hash(BLOCK);  // one block at a time
             connect(&hash, &BackgroundHash::roomFreed, &here, [&] { ++freed; });
             connect(&hash, &BackgroundHash::done, &here, [&](const QByteArray& s) { sum = s; });
-            QCryptographicHash expected(QCryptographicHash::Sha256);
             int refused = 0;
             for (int i = 0; i < 64; ++i) {
                 const QByteArray block(BLOCK, char(i));
-                expected.addData(block);
                 while (!hash.add(block)) {
                     ++refused;
                     const int before = freed;
                     QTRY_VERIFY_WITH_TIMEOUT(freed > before, WAIT_MS);
                 }
             }
-            // Hashing a block takes far longer than making the next, so the queue filled.
+            // Hashing a block takes longer than making the next, so the queue filled.
             QVERIFY(refused > 0);
+            QCryptographicHash expected(QCryptographicHash::Sha256);
+            for (int i = 0; i < 64; ++i) expected.addData(QByteArray(BLOCK, char(i)));
             hash.finish();
             QVERIFY(!hash.add(QByteArray(1, 'x')));
             QTRY_VERIFY_WITH_TIMEOUT(!sum.isEmpty(), WAIT_MS);
@@ -255,6 +256,39 @@ class FetchTest : public QObject {
             BackgroundHash dropped(4 * BLOCK);
             for (int i = 0; i < 4; ++i) dropped.add(QByteArray(BLOCK, 'y'));
         }  // no done(), no wait for the queue
+    }
+
+    // The system's SHA-256 against the standard's own examples, fed whole and in uneven pieces
+    // (a piece of one byte, pieces across the algorithm's 64-byte blocks).
+    void sha256_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QByteArray>("sum");
+        QTest::newRow("empty") << QByteArray()
+                               << QByteArray("e3b0c44298fc1c149afbf4c8996fb924"
+                                             "27ae41e4649b934ca495991b7852b855");
+        QTest::newRow("abc") << QByteArray("abc")
+                             << QByteArray("ba7816bf8f01cfea414140de5dae2223"
+                                           "b00361a396177a9cb410ff61f20015ad");
+        QTest::newRow("two blocks")
+            << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
+            << QByteArray("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+        QTest::newRow("a million a") << QByteArray(1000000, 'a')
+                                     << QByteArray("cdc76e5c9914fb9281a1c7e284d73e67"
+                                                   "f1809a48a497200e046d39ccc7112cd0");
+    }
+    void sha256() {
+        QFETCH(QByteArray, data);
+        QFETCH(QByteArray, sum);
+        QCOMPARE(Sha256::of(data).toHex(), sum);
+        Sha256 pieces;
+        const qsizetype sizes[] = {1, 63, 64, 65, 127, 4096, 65536};
+        qsizetype at = 0;
+        for (int k = 0; at < data.size(); k = (k + 1) % 7) {
+            const qsizetype n = std::min(sizes[k], data.size() - at);
+            pieces.add(QByteArrayView(data).sliced(at, n));
+            at += n;
+        }
+        QCOMPARE(pieces.result().toHex(), sum);
     }
 
     // A body larger than the hash queue, into a file and into memory: whole, and its sum right,

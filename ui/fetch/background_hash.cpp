@@ -1,7 +1,8 @@
 #include "fetch/background_hash.h"
 
-#include <QCryptographicHash>
 #include <utility>
+
+#include "fetch/sha256.h"
 
 namespace orbek::fetch {
 
@@ -41,7 +42,7 @@ void BackgroundHash::finish() {
 }
 
 void BackgroundHash::run() {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
         wake_.wait(hold, [this] { return stopping_ || finishing_ || !queue_.empty(); });
@@ -50,7 +51,7 @@ void BackgroundHash::run() {
         QByteArray block = std::move(queue_.front());
         queue_.pop_front();
         hold.unlock();
-        hash.addData(block);
+        hash.add(block);
         hold.lock();
         queued_ -= block.size();
         // Room again for the reader once half the queue is hashed: one signal per refusal, not

@@ -1,6 +1,5 @@
 #include "fetch/https_get.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -9,6 +8,7 @@
 #include <QSslConfiguration>
 
 #include "fetch/background_hash.h"
+#include "fetch/sha256.h"
 #include "fetch/tool_sources.h"
 
 namespace orbek::fetch {
@@ -230,7 +230,7 @@ void HttpsGet::conclude() {
     done_ = true;
     drop_reply();
     if (!hash_) {
-        succeed(QCryptographicHash::hash(QByteArrayView(), QCryptographicHash::Sha256));
+        succeed(Sha256::of({}));
         return;
     }
     connect(hash_.get(), &BackgroundHash::done, this, &HttpsGet::succeed);
