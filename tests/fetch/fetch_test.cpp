@@ -264,17 +264,20 @@ class FetchTest : public QObject {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QByteArray>("sum");
         QTest::newRow("empty") << QByteArray()
-                               << QByteArray("e3b0c44298fc1c149afbf4c8996fb924"
-                                             "27ae41e4649b934ca495991b7852b855");
+                               << QByteArray(
+                                      "e3b0c44298fc1c149afbf4c8996fb924"
+                                      "27ae41e4649b934ca495991b7852b855");
         QTest::newRow("abc") << QByteArray("abc")
-                             << QByteArray("ba7816bf8f01cfea414140de5dae2223"
-                                           "b00361a396177a9cb410ff61f20015ad");
+                             << QByteArray(
+                                    "ba7816bf8f01cfea414140de5dae2223"
+                                    "b00361a396177a9cb410ff61f20015ad");
         QTest::newRow("two blocks")
             << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
             << QByteArray("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
         QTest::newRow("a million a") << QByteArray(1000000, 'a')
-                                     << QByteArray("cdc76e5c9914fb9281a1c7e284d73e67"
-                                                   "f1809a48a497200e046d39ccc7112cd0");
+                                     << QByteArray(
+                                            "cdc76e5c9914fb9281a1c7e284d73e67"
+                                            "f1809a48a497200e046d39ccc7112cd0");
     }
     void sha256() {
         QFETCH(QByteArray, data);

@@ -11,6 +11,7 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+// after windows.h
 #include <bcrypt.h>
 #else
 #include <openssl/evp.h>
@@ -129,11 +130,15 @@ Sha256::Sha256() : engine_(SystemEngine::make()) {
 
 Sha256::~Sha256() = default;
 
-void Sha256::add(QByteArrayView data) { engine_->add(data); }
+void Sha256::add(QByteArrayView data) {
+    engine_->add(data);
+}
 
 // An empty result means the system failed halfway, which it does not do for a hash it began; the
 // caller compares sums, and an empty one matches none, so the file is refused rather than passed.
-QByteArray Sha256::result() { return engine_->result(); }
+QByteArray Sha256::result() {
+    return engine_->result();
+}
 
 QByteArray Sha256::of(QByteArrayView data) {
     Sha256 hash;
