@@ -10,8 +10,11 @@
 #define _WIN32_WINNT 0x0601
 #endif
 #include <windows.h>
+// after windows.h
+#include <tlhelp32.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cwchar>
 #include <mutex>
 #include <stdexcept>
@@ -133,10 +136,30 @@ class Handle {
     HANDLE _h;
 };
 
-// Ends each process still in the job, one by one; false when none is left (or the job cannot
-// say). Each is looked at again once opened, so that a number that has meanwhile passed to
-// another process leaves that one alone.
-bool end_each_process(HANDLE job) {
+// The processes of the system that have a running thread. A process that Wine is still
+// starting has none yet and is not listed.
+std::vector<DWORD> running_processes() {
+    std::vector<DWORD> ids;
+    const Handle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot.valid()) return ids;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = static_cast<DWORD>(sizeof entry);
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more;
+         more = Process32NextW(snapshot.get(), &entry))
+        ids.push_back(entry.th32ProcessID);
+    return ids;
+}
+
+// What a sweep of the job found.
+enum class JobState { Empty, Starting, Running };
+
+// Ends each process still in the job that has started running, one by one. A process still
+// being started is passed over until its first thread runs: Wine takes an end asked for before
+// then as a mark only, and the process, once its start fails on that mark, never ends, keeping
+// the handles it inherited (the tool's output) open as long as anyone holds a handle to it.
+// Each process is looked at again once opened, so that a number that has meanwhile passed to
+// another process leaves that one alone. Empty also when the job cannot say.
+JobState end_each_process(HANDLE job) {
     struct {
         JOBOBJECT_BASIC_PROCESS_ID_LIST list;
         ULONG_PTR more[63];
@@ -144,43 +167,72 @@ bool end_each_process(HANDLE job) {
     if (!QueryInformationJobObject(job, JobObjectBasicProcessIdList, &ids,
                                    static_cast<DWORD>(sizeof ids), nullptr) &&
         GetLastError() != ERROR_MORE_DATA)
-        return false;
-    if (ids.list.NumberOfProcessIdsInList == 0) return false;
+        return JobState::Empty;
+    if (ids.list.NumberOfProcessIdsInList == 0) return JobState::Empty;
+    const std::vector<DWORD> running = running_processes();
+    JobState state = JobState::Starting;
     const DWORD listed = std::min<DWORD>(ids.list.NumberOfProcessIdsInList, 64);
     for (DWORD k = 0; k < listed; ++k) {
-        const Handle process(OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION,
-                                         FALSE, static_cast<DWORD>(ids.list.ProcessIdList[k])));
+        const auto id = static_cast<DWORD>(ids.list.ProcessIdList[k]);
+        if (std::find(running.begin(), running.end(), id) == running.end()) continue;
+        state = JobState::Running;
+        const Handle process(
+            OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
         BOOL in_job = FALSE;
         if (process.valid() && IsProcessInJob(process.get(), job, &in_job) && in_job)
             TerminateProcess(process.get(), 1);
     }
-    return true;
+    return state;
 }
 
 // After the job has been ended as a whole, its processes are ended one by one until none is
 // left, for a minute at most (as long as a busy machine may take to start one), on a thread of
-// its own. Ending a job can pass over a process
-// the tool was just starting (Wine ends only the processes whose first thread already runs),
-// which would then run on with the tool's output open and keep the run from its end.
-void finish_job(HANDLE job) {
-    HANDLE own = nullptr;
-    if (!DuplicateHandle(GetCurrentProcess(), job, GetCurrentProcess(), &own, 0, FALSE,
-                         DUPLICATE_SAME_ACCESS))
-        return;
+// its own. Ending a job passes over a process the tool was just starting (Wine ends only the
+// processes whose first thread already runs), which would then run on with the tool's output
+// open and keep the run from its end.
+//
+// Once the tool has ended and nothing of the job has run for a second, the reading of the
+// output is told to stop: a process that Wine began to create but never started (its parent
+// ended halfway through creating it) holds the inherited output open for good, though it will
+// never write. Nothing is lost by stopping: everything written before is read first.
+void finish_job(HANDLE job, HANDLE tool, HANDLE stop_reading) {
+    HANDLE own[3] = {};
+    const HANDLE given[3] = {job, tool, stop_reading};
+    for (int k = 0; k < 3; ++k) {
+        if (!DuplicateHandle(GetCurrentProcess(), given[k], GetCurrentProcess(), &own[k], 0, FALSE,
+                             DUPLICATE_SAME_ACCESS)) {
+            for (HANDLE h : own)
+                if (h) CloseHandle(h);
+            return;
+        }
+    }
     try {
         std::thread([own] {
-            const Handle held(own);
-            for (int i = 0; i < 1200 && end_each_process(held.get()); ++i) Sleep(50);
+            const Handle job(own[0]), tool(own[1]), stop(own[2]);
+            int quiet = 0;
+            for (int i = 0; i < 1200; ++i) {
+                const JobState state = end_each_process(job.get());
+                const bool tool_ended = WaitForSingleObject(tool.get(), 0) == WAIT_OBJECT_0;
+                quiet = tool_ended && state != JobState::Running ? quiet + 1 : 0;
+                if (quiet >= 20) {
+                    SetEvent(stop.get());
+                    if (state == JobState::Empty) return;
+                }
+                Sleep(50);
+            }
         }).detach();
     } catch (const std::exception&) {
-        CloseHandle(own);  // without a thread the end of the job as a whole is all there is
+        for (HANDLE h : own) CloseHandle(h);  // the end of the job as a whole is all there is
     }
 }
 
 class WinProcess : public ProcessHandle {
   public:
-    WinProcess(Handle process, Handle job, DWORD pid)
-        : _process(std::move(process)), _job(std::move(job)), _pid(pid) {}
+    WinProcess(Handle process, Handle job, Handle stop_reading, DWORD pid)
+        : _process(std::move(process)),
+          _job(std::move(job)),
+          _stop_reading(std::move(stop_reading)),
+          _pid(pid) {}
 
     // The job holds the tool and every process it started. It is not set to kill on close:
     // a tool whose handle is dropped goes on running.
@@ -189,7 +241,7 @@ class WinProcess : public ProcessHandle {
         if (_finished) return;
         if (_job.valid()) {
             TerminateJobObject(_job.get(), 1);
-            finish_job(_job.get());
+            finish_job(_job.get(), _process.get(), _stop_reading.get());
         } else
             TerminateProcess(_process.get(), 1);
     }
@@ -218,6 +270,7 @@ class WinProcess : public ProcessHandle {
   private:
     Handle _process;
     Handle _job;
+    Handle _stop_reading;
     const DWORD _pid;
     std::mutex _mutex;
     bool _finished = false;
@@ -257,9 +310,95 @@ class InheritList {
 // The longest command line that CreateProcess takes, in UTF-16 units with its ending NUL.
 constexpr std::size_t MAX_COMMAND_LINE = 32767;
 
+// The reading end of a tool's output (opened for overlapped reading), and the event that tells
+// its reading to stop before the end.
+class Output {
+  public:
+    Output() = default;
+    Output(Handle pipe, Handle stop, Handle ready)
+        : _pipe(std::move(pipe)), _stop(std::move(stop)), _ready(std::move(ready)) {}
+    const Output* get() const { return _pipe.valid() ? this : nullptr; }
+    void reset() {
+        _pipe.reset();
+        _stop.reset();
+        _ready.reset();
+    }
+    HANDLE pipe() const { return _pipe.get(); }
+    HANDLE stop() const { return _stop.get(); }
+    HANDLE ready() const { return _ready.get(); }  // set when a read has completed
+
+  private:
+    Handle _pipe;
+    Handle _stop;
+    Handle _ready;
+};
+
+enum class Got { Data, End, Stopped };
+
+// Waits for the next bytes of the output: Data with their count, End once every writer has
+// closed its end, Stopped when told to stop first. What was written before a stop is read
+// before it is noticed: a read that can complete at once does. Throws on any other failure.
+Got read_some(const Output& out, char* buffer, DWORD size, DWORD* n, const std::string& path) {
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = out.ready();  // ReadFile clears it
+    const auto failed = [&](DWORD err) {
+        if (err == ERROR_BROKEN_PIPE) return Got::End;  // every writer has closed its end
+        throw std::runtime_error("Could not read the output of " + path + ": " + describe(err));
+    };
+    *n = 0;
+    if (ReadFile(out.pipe(), buffer, size, nullptr, &overlapped)) {
+        if (!GetOverlappedResult(out.pipe(), &overlapped, n, FALSE)) return failed(GetLastError());
+        return Got::Data;
+    }
+    if (GetLastError() != ERROR_IO_PENDING) return failed(GetLastError());
+    const HANDLE waits[2] = {overlapped.hEvent, out.stop()};
+    const DWORD woke = WaitForMultipleObjects(out.stop() ? 2 : 1, waits, FALSE, INFINITE);
+    if (woke == WAIT_OBJECT_0 + 1) CancelIoEx(out.pipe(), &overlapped);
+    // Also after a cancel: the read must be over before its buffer and event go.
+    if (!GetOverlappedResult(out.pipe(), &overlapped, n, TRUE)) {
+        const DWORD err = GetLastError();
+        if (err == ERROR_OPERATION_ABORTED) return Got::Stopped;
+        return failed(err);
+    }
+    return Got::Data;
+}
+
+// A pipe for a tool's output: a named pipe whose reading end this program reads overlapped (so
+// that the reading can be told to stop) and whose writing end, inheritable, the tool writes to
+// as to any pipe. The name is this process's and the pipe's number; one instance only, local
+// clients only.
+DWORD make_output_pipe(Handle& read_end, Handle& write_end) {
+    static std::atomic<unsigned> next{0};
+    for (int tries = 0; tries < 8; ++tries) {
+        const std::wstring name = L"\\\\.\\pipe\\orbek-output-" +
+                                  std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                  std::to_wstring(next++);
+        Handle read(CreateNamedPipeW(
+            name.c_str(),
+            PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+            PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 65536,
+            65536, 0, nullptr));
+        if (!read.valid()) {
+            const DWORD err = GetLastError();
+            if (err == ERROR_ACCESS_DENIED || err == ERROR_PIPE_BUSY) continue;  // name taken
+            return err;
+        }
+        SECURITY_ATTRIBUTES inheritable{};
+        inheritable.nLength = static_cast<DWORD>(sizeof inheritable);
+        inheritable.bInheritHandle = TRUE;
+        Handle write(CreateFileW(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0,
+                                 &inheritable, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!write.valid()) return GetLastError();
+        read_end = std::move(read);
+        write_end = std::move(write);
+        return 0;
+    }
+    return ERROR_PIPE_BUSY;
+}
+
 struct Started {
     std::shared_ptr<WinProcess> proc;
-    Handle output;
+    Output output;
     std::string error;
 };
 
@@ -283,13 +422,17 @@ Started start(const std::vector<std::string>& cmd) {
     std::wstring command_line = widen(windows_command_line(cmd));
     if (command_line.size() + 1 > MAX_COMMAND_LINE) return fail(ERROR_FILENAME_EXCED_RANGE);
 
-    SECURITY_ATTRIBUTES inheritable{};
-    inheritable.nLength = static_cast<DWORD>(sizeof inheritable);
-    inheritable.bInheritHandle = TRUE;
-    HANDLE read_raw = nullptr, write_raw = nullptr;
-    if (!CreatePipe(&read_raw, &write_raw, &inheritable, 0)) return fail(GetLastError());
-    Handle read_end(read_raw), write_end(write_raw);
-    if (!SetHandleInformation(read_end.get(), HANDLE_FLAG_INHERIT, 0)) return fail(GetLastError());
+    Handle read_end, write_end;
+    if (const DWORD err = make_output_pipe(read_end, write_end)) return fail(err);
+    Handle stop_reading(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!stop_reading.valid()) return fail(GetLastError());
+    HANDLE stop_for_tool = nullptr;
+    if (!DuplicateHandle(GetCurrentProcess(), stop_reading.get(), GetCurrentProcess(),
+                         &stop_for_tool, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        return fail(GetLastError());
+    Handle stop_copy(stop_for_tool);
+    Handle ready(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!ready.valid()) return fail(GetLastError());
 
     // Standard input is passed on as it is; a GUI program may have none.
     Handle input;
@@ -341,21 +484,29 @@ Started start(const std::vector<std::string>& cmd) {
         return fail(err);
     }
 
-    s.proc = std::make_shared<WinProcess>(std::move(process), std::move(job), pi.dwProcessId);
-    s.output = std::move(read_end);
+    s.proc = std::make_shared<WinProcess>(std::move(process), std::move(job), std::move(stop_copy),
+                                          pi.dwProcessId);
+    s.output = Output(std::move(read_end), std::move(stop_reading), std::move(ready));
     return s;
 }
 
 // A run that failed after the start leaves its tool running by itself. Its output is still
 // read and thrown away, so that the tool neither blocks on a full pipe nor fails on a broken
 // one.
-void abandon(std::shared_ptr<WinProcess> proc, Handle output) {
+void abandon(std::shared_ptr<WinProcess> proc, Output output) {
     if (!proc || proc->finished()) return;
     try {
         std::thread([proc = std::move(proc), output = std::move(output)]() mutable {
             char buffer[16384];
             DWORD n = 0;
-            while (ReadFile(output.get(), buffer, static_cast<DWORD>(sizeof buffer), &n, nullptr)) {
+            try {
+                if (output.get()) {
+                    while (read_some(output, buffer, static_cast<DWORD>(sizeof buffer), &n, {}) ==
+                           Got::Data) {
+                    }
+                }
+            } catch (const std::exception&) {
+                // Unreadable: the tool is left to its end.
             }
             output.reset();
             DWORD ignored = 0;
@@ -366,18 +517,14 @@ void abandon(std::shared_ptr<WinProcess> proc, Handle output) {
     }
 }
 
-void read_lines(HANDLE pipe, const std::string& path, const LineSink& on_line) {
+void read_lines(const Output* output, const std::string& path, const LineSink& on_line) {
     const UINT code_page = GetACP();
     LineSplitter splitter;
     const auto emit = [&](const std::string& raw) { on_line(decode_line(raw, code_page)); };
     std::string buffer(65536, '\0');
-    for (;;) {
-        DWORD n = 0;
-        if (!ReadFile(pipe, buffer.data(), static_cast<DWORD>(buffer.size()), &n, nullptr)) {
-            const DWORD err = GetLastError();
-            if (err == ERROR_BROKEN_PIPE) break;  // every writer has closed its end
-            throw std::runtime_error("Could not read the output of " + path + ": " + describe(err));
-        }
+    DWORD n = 0;
+    while (read_some(*output, buffer.data(), static_cast<DWORD>(buffer.size()), &n, path) ==
+           Got::Data) {
         // A successful read of nothing is a write of nothing, not the end.
         if (n > 0) splitter.feed(std::string_view(buffer.data(), n), emit);
     }

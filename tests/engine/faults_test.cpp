@@ -3,12 +3,15 @@
 // any moment of their run.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -22,6 +25,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// after windows.h
+#include <tlhelp32.h>
 #else
 #include <errno.h>
 #include <signal.h>
@@ -242,6 +247,53 @@ TEST(BadTools, AnArgumentWithANulCharacterIsNotPassedCutShort) {
     EXPECT_EQ(r.procs, (std::vector<std::shared_ptr<ProcessHandle>>{nullptr}));
 }
 
+#ifdef _WIN32
+// Should a cycle of the storm hang, what ran at that moment is the clue: after 25 s, and twice
+// more 20 s apart, how far the cycle got and the processes of the prefix go to the test's
+// output (name, number, parent, threads; Wine does not list a process still being started).
+class HangReport {
+  public:
+    HangReport(int cycle, std::function<std::string()> stage)
+        : _watch([this, cycle, stage = std::move(stage)] {
+              std::unique_lock lock(_m);
+              auto wait = 25s;
+              for (int pass = 0; pass < 3; ++pass, wait = 20s) {
+                  if (_cv.wait_for(lock, wait, [&] { return _over; })) return;
+                  std::fprintf(stderr, "cycle %d still runs (%s); the processes now:\n", cycle,
+                               stage().c_str());
+                  list_processes();
+              }
+          }) {}
+    ~HangReport() {
+        {
+            std::lock_guard lock(_m);
+            _over = true;
+        }
+        _cv.notify_all();
+        _watch.join();
+    }
+
+  private:
+    static void list_processes() {
+        const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+        if (snapshot == INVALID_HANDLE_VALUE) return;
+        PROCESSENTRY32W entry{};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Process32FirstW(snapshot, &entry); more;
+             more = Process32NextW(snapshot, &entry))
+            std::fprintf(stderr, "  %ls pid %lu parent %lu threads %lu\n", entry.szExeFile,
+                         entry.th32ProcessID, entry.th32ParentProcessID, entry.cntThreads);
+        CloseHandle(snapshot);
+        std::fflush(stderr);
+    }
+
+    std::mutex _m;
+    std::condition_variable _cv;
+    bool _over = false;
+    std::thread _watch;
+};
+#endif
+
 // Start and terminate at random moments, from another thread, as Cancel does: before the tool
 // has printed anything, while it prints, after it has exited by itself, after the run is over.
 // Every run returns the tool's own code or the terminated one, hands out its handle and then
@@ -262,23 +314,39 @@ TEST(BadTools, TerminateStormLeavesNoProcessAndNoStrayCode) {
         } else {
             cmd.insert(cmd.end(), {"out", "two\\n", "hang"});
         }
+        // 0: starting, 1: the handle given out, 2: ending it, 3: ended it twice
+        std::atomic<int> stage{0};
         std::thread canceller([&] {
             std::unique_lock lock(m);
             cv.wait(lock, [&] { return handle != nullptr; });
             const std::shared_ptr<ProcessHandle> h = handle;
             lock.unlock();
             std::this_thread::sleep_for(delay);
+            stage = 2;
             h->terminate();
             h->terminate();
+            stage = 3;
         });
         const auto start = std::chrono::steady_clock::now();
+#ifdef _WIN32
+        std::optional<HangReport> report(std::in_place, i, [&] {
+            static const char* const names[] = {"the tool not yet started", "the tool started",
+                                                "ending the tool", "the tool ended twice"};
+            return std::string(names[stage]) + (ends_by_itself ? ", exits by itself" : "") +
+                   ", after " + std::to_string(delay.count()) + " us";
+        });
+#endif
         const ToolRun r = run(cmd, nullptr, [&](std::shared_ptr<ProcessHandle> p) {
             if (!p) return;
             std::lock_guard lock(m);
             handle = p;
+            stage = 1;
             cv.notify_all();
         });
         canceller.join();
+#ifdef _WIN32
+        report.reset();
+#endif
         const std::string where = "cycle " + std::to_string(i);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << where;
         if (ends_by_itself) {

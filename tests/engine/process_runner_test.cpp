@@ -545,6 +545,9 @@ TEST_F(ProcessRunner, TerminateEndsTheToolAndWhatItIsStartingHoweverEarly) {
                 });
             // Every process hangs for a minute: a run that ends well before has waited for none.
             // At the first failure the rounds stop, so that it is reported within ctest's limit.
+            ASSERT_NE(cancelled, std::chrono::steady_clock::time_point{})
+                << what << ": the run ended before its Cancel, with the lines "
+                << ::testing::PrintToString(r.lines) << " and code " << r.code;
             ASSERT_LT(std::chrono::steady_clock::now() - cancelled, 20s) << what;
             EXPECT_EQ(r.code, TERMINATED) << what;
             expect_handle_then_nothing(r);

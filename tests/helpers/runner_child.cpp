@@ -80,8 +80,10 @@ long start_hanging_child(const char* self, bool shares_output) {
     }
     PROCESS_INFORMATION pi{};
     if (!CreateProcessW(path, command_line.data(), nullptr, nullptr, shares_output ? TRUE : FALSE,
-                        CREATE_NO_WINDOW, nullptr, nullptr, &info, &pi))
+                        CREATE_NO_WINDOW, nullptr, nullptr, &info, &pi)) {
+        write(stdout, "could not start a child: error " + std::to_string(GetLastError()) + "\n");
         std::exit(98);
+    }
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return static_cast<long>(pi.dwProcessId);
