@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -235,15 +236,34 @@ int main(int argc, char** argv) {
     status->set_hint(QString());  // what the stand-ins' age may say some day is not the subject
     settle();
     PreferencesDialog* prefs = app->findChild<PreferencesDialog*>();
+    // The Downloads page with some choices made, so that its rows show what they do.
+    auto shoot_downloads_page = [&](const QString& name) {
+        auto* pages = prefs->findChild<QTabWidget*>(QStringLiteral("prefs_pages"));
+        pages->setCurrentIndex(1);
+        settle();
+        prefs->move(app->geometry().center() - prefs->rect().center());
+        shoot(*app, out + name.arg(ed), prefs->frameGeometry());
+        pages->setCurrentIndex(0);
+        settle();
+    };
+    Settings& settings = app->settings();
+    settings.subtitles() = QStringLiteral("embedded");
+    settings.subtitle_languages() = QStringLiteral("en,de");
+    settings.sponsorblock() = QStringLiteral("mark");
+    settings.sponsor_categories() = QStringLiteral("sponsor,selfpromo,interaction");
+    settings.embed_chapters() = true;
     if (prefs) {
         prefs->move(app->geometry().center() - prefs->rect().center());
         shoot(*app, out + QStringLiteral("/%1-prefs-dark.png").arg(ed), prefs->frameGeometry());
+        shoot_downloads_page(QStringLiteral("/%1-downloads-dark.png"));
     }
 
     dark->trigger();
     if (prefs) {
         prefs->raise();
+        prefs->move(app->geometry().center() - prefs->rect().center());
         shoot(*app, out + QStringLiteral("/%1-prefs-light.png").arg(ed), prefs->frameGeometry());
+        shoot_downloads_page(QStringLiteral("/%1-downloads-light.png"));
         prefs->close();
     }
     QMenu* file = app->findChild<QMenu*>(QStringLiteral("menu_file"));

@@ -103,6 +103,18 @@ bool ffmpeg_missing(std::string_view l) {
                        "continuing without ffmpeg"});
 }
 
+bool subtitles_failed(std::string_view l) {
+    return has(l, "unable to download video subtitles");
+}
+
+bool sponsorblock_unreachable(std::string_view l) {
+    return has(l, "unable to communicate with sponsorblock");
+}
+
+bool subtitles_missing(std::string_view l) {
+    return has_any(l, {"no subtitles for the requested languages", "subtitles not available for"});
+}
+
 bool rate_limited(std::string_view l) {
     return has_any(l, {"http error 429", "too many requests", "rate-limit", "rate limit",
                        "available, try again later"});
@@ -170,6 +182,8 @@ std::string_view failure_kind_name(FailureKind kind) {
         case FailureKind::CookieStoreUnreadable: return "CookieStoreUnreadable";
         case FailureKind::NoNetwork: return "NoNetwork";
         case FailureKind::FfmpegMissing: return "FfmpegMissing";
+        case FailureKind::SubtitlesFailed: return "SubtitlesFailed";
+        case FailureKind::SponsorBlockUnreachable: return "SponsorBlockUnreachable";
         case FailureKind::RateLimited: return "RateLimited";
         case FailureKind::PrivateVideo: return "PrivateVideo";
         case FailureKind::AgeCheck: return "AgeCheck";
@@ -203,6 +217,19 @@ FailureReason find_failure_reason(std::span<const std::string> lines) {
         const std::string l = lowered(line);
         Attempt& attempt = attempts.back();
 
+        // An option's own request that failed: its words tell of nothing else.
+        const std::optional<FailureKind> option =
+            subtitles_failed(l)           ? std::optional(FailureKind::SubtitlesFailed)
+            : sponsorblock_unreachable(l) ? std::optional(FailureKind::SponsorBlockUnreachable)
+                                          : std::nullopt;
+        if (option) {
+            if (cls == LineClass::Error) {
+                attempt.error = true;
+                last_error = last_error_not_format = i;
+                offer(*option, i, cls);
+            }
+            continue;
+        }
         if (cls == LineClass::Error) {
             attempt.error = true;
             last_error = i;
@@ -251,7 +278,8 @@ FailureReason find_failure_reason(std::span<const std::string> lines) {
     std::optional<FailureReason> result = found(FailureKind::CookieStoreUnreadable);
     if (!result && network_everywhere) result = found(FailureKind::NoNetwork);
     for (const FailureKind kind :
-         {FailureKind::FfmpegMissing, FailureKind::RateLimited, FailureKind::PrivateVideo,
+         {FailureKind::FfmpegMissing, FailureKind::SubtitlesFailed,
+          FailureKind::SponsorBlockUnreachable, FailureKind::RateLimited, FailureKind::PrivateVideo,
           FailureKind::AgeCheck, FailureKind::VideoUnavailable, FailureKind::BotCheck,
           FailureKind::NoJsRuntime, FailureKind::Http403}) {
         if (result) break;
@@ -263,6 +291,22 @@ FailureReason find_failure_reason(std::span<const std::string> lines) {
 
     if (const auto other = last_error_not_format ? last_error_not_format : last_error)
         return FailureReason{FailureKind::Other, tool_message_text(lines[*other])};
+    return {};
+}
+
+std::string find_missing_subtitles(std::span<const std::string> lines) {
+    std::size_t start = 0;
+    for (std::size_t i = lines.size(); i > 0; --i)
+        if (is_attempt_header(lines[i - 1])) {
+            start = i;
+            break;
+        }
+    for (std::size_t i = start; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (!line.starts_with("[info] ") && classify_line(line) != LineClass::Warning) continue;
+        if (subtitles_missing(lowered(line)))
+            return tool_message_text(line.starts_with("[info] ") ? line.substr(7) : line);
+    }
     return {};
 }
 

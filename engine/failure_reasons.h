@@ -9,19 +9,21 @@ namespace orbek {
 
 // Mostly in the order of precedence, strongest first (see find_failure_reason).
 enum class FailureKind {
-    CookieStoreUnreadable,  // the browser's cookie store (or the cookies) could not be read
-    NoNetwork,              // the site could not be reached (name lookup, refused, timed out)
-    FfmpegMissing,          // ffmpeg or ffprobe was not found
-    RateLimited,            // HTTP 429, "rate-limited", "… isn't available, try again later"
-    PrivateVideo,           // "Private video"
-    AgeCheck,               // "Sign in to confirm your age"
-    VideoUnavailable,       // unavailable, removed, terminated, not in your country
-    BotCheck,               // "Sign in to confirm you're not a bot", "Please sign in"
-    NoJsRuntime,            // no JavaScript runtime, n challenge failed, only images
-    Http403,                // HTTP Error 403
-    FormatUnavailable,      // "Requested format is not available" in every failed attempt
-    Other,                  // none of the above: the last error line
-    None,                   // no error line at all
+    CookieStoreUnreadable,    // the browser's cookie store (or the cookies) could not be read
+    NoNetwork,                // the site could not be reached (name lookup, refused, timed out)
+    FfmpegMissing,            // ffmpeg or ffprobe was not found
+    SubtitlesFailed,          // the subtitles asked for could not be fetched (often HTTP 429)
+    SponsorBlockUnreachable,  // SponsorBlock's server did not answer
+    RateLimited,              // HTTP 429, "rate-limited", "… isn't available, try again later"
+    PrivateVideo,             // "Private video"
+    AgeCheck,                 // "Sign in to confirm your age"
+    VideoUnavailable,         // unavailable, removed, terminated, not in your country
+    BotCheck,                 // "Sign in to confirm you're not a bot", "Please sign in"
+    NoJsRuntime,              // no JavaScript runtime, n challenge failed, only images
+    Http403,                  // HTTP Error 403
+    FormatUnavailable,        // "Requested format is not available" in every failed attempt
+    Other,                    // none of the above: the last error line
+    None,                     // no error line at all
 };
 
 struct FailureReason {
@@ -50,6 +52,9 @@ inline constexpr std::size_t REASON_LIMIT = 240;
 //     else it said can be trusted to be the cause.
 //  3. FfmpegMissing: an attempt got as far as merging or converting, so the site delivered; the
 //     missing tool is what broke it.
+//  3a. SubtitlesFailed, 3b. SponsorBlockUnreachable: the video came, and an option asked of
+//     Preferences › Downloads failed after it; the network words in their lines are about the
+//     subtitles' or SponsorBlock's request, not the site's, so they count for nothing else.
 //  4. RateLimited: the site refuses this connection for now, and answers it with "Video
 //     unavailable … try again later" and bot checks; those follow from it.
 //  5. PrivateVideo, 6. AgeCheck, 7. VideoUnavailable: what the video itself is; the same
@@ -69,6 +74,11 @@ inline constexpr std::size_t REASON_LIMIT = 240;
 // Within a kind, the reason is the last line that showed it, an error line before a warning
 // or a fragment's line.
 FailureReason find_failure_reason(std::span<const std::string> lines);
+
+// For a download that succeeded: the tool's words (as tool_message_text gives them) that
+// subtitles asked for were not there, read in the last attempt (the one that succeeded), or
+// empty. yt-dlp goes on without them and says so as an "[info]" line or a warning.
+std::string find_missing_subtitles(std::span<const std::string> lines);
 
 // A stable English name for logs and tests ("BotCheck").
 std::string_view failure_kind_name(FailureKind kind);

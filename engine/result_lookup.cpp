@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<std::string_view, 6> MEDIA_EXTS = {".mp4", ".mkv", ".webm",
-                                                        ".m4a", ".mp3", ".mov"};
+constexpr std::array<std::string_view, 8> MEDIA_EXTS = {".mp4", ".mkv", ".webm", ".m4a",
+                                                        ".mp3", ".mov", ".opus", ".flac"};
 constexpr std::array<std::string_view, 3> IMAGE_EXTS = {".png", ".jpg", ".webp"};
 constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 

@@ -117,6 +117,51 @@ bool write_page(const QString& path, const QString& title, const QString& video_
                                 .arg(title, video_url, image_url));
 }
 
+bool write_rich_page(const QString& folder, const QString& base_url, const QString& title) {
+    const QString vtt =
+        QStringLiteral("WEBVTT\n\n00:00:00.000 --> 00:00:02.500\nHello from the test\n");
+    const QString subs = QStringLiteral(
+        "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:3\n#EXT-X-PLAYLIST-TYPE:VOD\n"
+        "#EXTINF:3.0,\nsubs.vtt\n#EXT-X-ENDLIST\n");
+    QFile plain(folder + QStringLiteral("/master.m3u8"));
+    if (!plain.open(QIODevice::ReadOnly)) return false;
+    // The clip's own master with a subtitle group: named by the media line and the stream.
+    QString master = QString::fromUtf8(plain.readAll());
+    master.replace(QStringLiteral("#EXT-X-STREAM-INF:"),
+                   QStringLiteral("#EXT-X-MEDIA:TYPE=SUBTITLES,GROUP-ID=\"subs\",NAME=\"English\","
+                                  "LANGUAGE=\"en\",DEFAULT=NO,AUTOSELECT=YES,URI=\"subs.m3u8\"\n"
+                                  "#EXT-X-STREAM-INF:SUBTITLES=\"subs\","));
+    const QString page =
+        QStringLiteral(
+            "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>%1</title>\n"
+            "<script type=\"application/ld+json\">\n"
+            "{\"@context\":\"https://schema.org\",\"@type\":\"VideoObject\",\"name\":\"%1\","
+            "\"description\":\"A clip made for the test\",\"uploadDate\":\"2026-12-01\","
+            "\"author\":{\"@type\":\"Person\",\"name\":\"Test Artist\"},"
+            "\"contentUrl\":\"%2rich.m3u8\",\"thumbnailUrl\":\"%2poster.jpg\","
+            "\"duration\":\"PT3S\",\"hasPart\":["
+            "{\"@type\":\"Clip\",\"name\":\"Opening\",\"startOffset\":0,\"endOffset\":1},"
+            "{\"@type\":\"Clip\",\"name\":\"Closing\",\"startOffset\":1,\"endOffset\":3}]}\n"
+            "</script>\n</head><body><p>%1</p></body></html>\n")
+            .arg(title, base_url);
+    return write_text(folder + QStringLiteral("/subs.vtt"), vtt) &&
+           write_text(folder + QStringLiteral("/subs.m3u8"), subs) &&
+           write_text(folder + QStringLiteral("/rich.m3u8"), master) &&
+           write_text(folder + QStringLiteral("/rich.html"), page);
+}
+
+QString probe(const QString& path) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+             QStringLiteral("stream=codec_type,codec_name:format_tags=title,artist,date:chapter="
+                            "start_time:chapter_tags=title"),
+             QStringLiteral("-of"), QStringLiteral("compact"), path});
+    if (!p.waitForStarted(10000) || !p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAll());
+}
+
 bool make_empty_firefox_cookie_store(const QString& home, QString* error) {
     // yt-dlp takes the newest cookies.sqlite below ~/.mozilla/firefox; no profiles.ini is needed.
     const QString profile = home + QStringLiteral("/.mozilla/firefox/e2e.default");

@@ -23,6 +23,15 @@ bool make_clip(const QString& folder, int width, int height, QString* error);
 bool write_page(const QString& path, const QString& title, const QString& video_url,
                 const QString& image_url);
 
+// Beside a clip of make_clip: an English WebVTT subtitle, a master playlist rich.m3u8 that names
+// it with the clip's renditions, and rich.html, a page whose schema.org VideoObject names that
+// playlist, the poster, a description, an author, a date and two chapters ("Opening" 0–1 s,
+// "Closing" 1–3 s). base_url: the clip folder's address, ending in "/".
+bool write_rich_page(const QString& folder, const QString& base_url, const QString& title);
+
+// ffprobe's compact report of a media file's streams, chapters and tags; empty on failure.
+QString probe(const QString& path);
+
 // home/.mozilla/firefox/<profile>/cookies.sqlite with an empty moz_cookies table.
 bool make_empty_firefox_cookie_store(const QString& home, QString* error);
 

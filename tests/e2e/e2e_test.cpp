@@ -215,6 +215,9 @@ class EndToEndTest : public QObject {
                                server_->url(name + QStringLiteral("/poster.jpg"))));
         }
 
+        QVERIFY(write_rich_page(www + QStringLiteral("/clip"),
+                                server_->url(QStringLiteral("clip/")), TITLE));
+
         edition_ = make_edition();
         imaging_ = edition_->init_imaging();
         init_tool_locations((tools_ + QStringLiteral("/orbek_e2e")).toStdString(), imaging_);
@@ -321,6 +324,81 @@ class EndToEndTest : public QObject {
             QCOMPARE(dialogs::testing::shown()[0].text, QStringLiteral("Saved as:\n") + media);
         } else {
             QVERIFY(dialogs::testing::shown().empty());
+        }
+    }
+
+    // Preferences › Downloads with the real tools: the subtitle embedded, the chapters and the
+    // tags written, no subtitle file left; SponsorBlock's options taken (yt-dlp asks its server
+    // for YouTube's videos only, and says so).
+    void download_choices_end_up_in_the_file() {
+        Window& app = new_app(QStringLiteral("choices"));
+        Settings& s = app.main.settings();
+        s.subtitles() = QStringLiteral("embedded");
+        s.embed_chapters() = true;
+        s.embed_metadata() = true;
+        s.sponsorblock() = QStringLiteral("remove");
+        s.precise_cuts() = true;
+        Ends ends(app.jobs());
+        app.form().set_link(server_->url(QStringLiteral("clip/rich.html")));
+        app.click("btn_download");
+        QVERIFY(wait_job_end());
+        record(QStringLiteral("choices"));
+        QVERIFY2(app.status().text() == QStringLiteral("✅ Done"), qPrintable(app.log_text()));
+        QCOMPARE(app.status().hint(), QString());
+        QVERIFY(app.log_text().contains(QStringLiteral("SponsorBlock is not supported for")));
+
+        QCOMPARE(ends.finals.size(), std::size_t(1));
+        QVERIFY(ends.finals[0]);
+        const QString media = *ends.finals[0];
+        const QString name = QFileInfo(media).fileName();
+        QVERIFY2(name.startsWith(QStringLiteral("E2E_Clip [rich].")), qPrintable(name));
+        QCOMPARE(QDir(out_dir()).entryList(QDir::Files, QDir::Name),
+                 QStringList({name, QStringLiteral("E2E_Clip [rich].png")}));
+        QCOMPARE(app.gallery().count(), 1);
+        QCOMPARE(app.card(0, "title")->text(), name);
+
+        const QString report = probe(media).toLower();
+        QVERIFY2(report.contains(QStringLiteral("codec_type=subtitle")), qPrintable(report));
+        QVERIFY2(
+            report.contains(QStringLiteral("chapter|start_time=0.000000|tag:title=opening")) &&
+                report.contains(QStringLiteral("chapter|start_time=1.000000|tag:title=closing")),
+            qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("tag:title=e2e clip")) &&
+                     report.contains(QStringLiteral("tag:artist=test artist")) &&
+                     report.contains(QStringLiteral("tag:date=20261201")),
+                 qPrintable(report));
+    }
+
+    // The audio-only download converted to another format: the converted file is the card and
+    // KS's "Saved" box, and is what it says it is.
+    void audio_is_converted_to_the_format_chosen() {
+        const struct {
+            const char* format;
+            const char* codec;
+        } formats[] = {{"mp3", "mp3"}, {"opus", "opus"}};
+        for (const auto& f : formats) {
+            Window& app = new_app(QStringLiteral("audio_") + QLatin1String(f.format));
+            Ends ends(app.jobs());
+            app.main.settings().mode() = QStringLiteral("audio");
+            app.main.settings().audio_format() = QLatin1String(f.format);
+            app.main.settings().audio_quality() = QStringLiteral("5");
+            app.form().set_link(server_->url(QStringLiteral("clip/index.html")));
+            app.click("btn_download");
+            QVERIFY(wait_job_end());
+            record(QStringLiteral("audio_") + QLatin1String(f.format));
+            QVERIFY2(app.status().text() == QStringLiteral("✅ Done"), qPrintable(app.log_text()));
+            const QString media = out_dir() + u'/' + STEM + u'.' + QLatin1String(f.format);
+            QCOMPARE(ends.finals, std::vector<std::optional<QString>>{media});
+            QCOMPARE(app.card(0, "title")->text(), QFileInfo(media).fileName());
+            QVERIFY(!QFileInfo::exists(out_dir() + u'/' + STEM + QStringLiteral(".m4a")));
+            const QString report = probe(media);
+            QVERIFY2(
+                report.contains(
+                    QStringLiteral("codec_name=%1|codec_type=audio").arg(QLatin1String(f.codec))),
+                qPrintable(report));
+            if (KS)
+                QCOMPARE(dialogs::testing::shown().back().text,
+                         QStringLiteral("Saved as:\n") + media);
         }
     }
 

@@ -279,6 +279,78 @@ TEST(FailureReason, PrecedenceBetweenAttempts) {
     for (const Case& c : cases) check(c);
 }
 
+// The options of Preferences › Downloads fail after the video came: their lines name other
+// servers' network errors and HTTP 429, which must not read as the site's.
+TEST(FailureReason, TheDownloadOptionsOwnFailures) {
+    const std::string SUBS_429 =
+        "ERROR: Unable to download video subtitles for 'en': HTTP Error 429: Too Many Requests";
+    const std::string SPONSOR =
+        "ERROR: Postprocessing: Unable to communicate with SponsorBlock API: <urlopen error "
+        "[Errno -3] Temporary failure in name resolution>";
+    const Case cases[] = {
+        {"subtitles refused in every attempt", job({{SUBS_429}, {SUBS_429}}),
+         FailureKind::SubtitlesFailed,
+         "Unable to download video subtitles for 'en': HTTP Error 429: Too Many Requests"},
+        {"subtitles over a connection that broke: not the site's network",
+         job({{"ERROR: Unable to download video subtitles for 'de': <urlopen error [Errno 111] "
+               "Connection refused>"}}),
+         FailureKind::SubtitlesFailed,
+         "Unable to download video subtitles for 'de': <urlopen error [Errno 111] Connection "
+         "refused>"},
+        {"SponsorBlock unreachable, its name lookup is not the site's", job({{SPONSOR}}),
+         FailureKind::SponsorBlockUnreachable,
+         "Postprocessing: Unable to communicate with SponsorBlock API: <urlopen error [Errno -3] "
+         "Temporary failure in name resolution>"},
+        {"SponsorBlock's retries are warnings, the error decides",
+         job({{"WARNING: Unable to communicate with SponsorBlock API: <urlopen error timed out>. "
+               "Retrying (1/3)...",
+               BOT}}),
+         FailureKind::BotCheck, "Sign in to confirm you\u2019re not a bot."},
+        {"the site's bot check in one attempt, the subtitles in the next", job({{BOT}, {SUBS_429}}),
+         FailureKind::SubtitlesFailed,
+         "Unable to download video subtitles for 'en': HTTP Error 429: Too Many Requests"},
+        {"the site unreachable in every attempt still comes first",
+         job({{NAME_RESOLUTION}, {NAME_RESOLUTION}}), FailureKind::NoNetwork,
+         "Unable to download webpage: <urlopen error [Errno -3] Temporary failure in name "
+         "resolution>"},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST(FailureReason, SubtitlesMissingFromADownloadThatSucceeded) {
+    struct Missing {
+        const char* what;
+        Lines lines;
+        std::string said;
+    };
+    const Missing cases[] = {
+        {"none in the languages asked (Debian's 2023.03.04)",
+         {"[Attempt 1/2] yt-dlp.exe --write-subs --sub-langs xx,-live_chat -- link",
+          "[info] There's no subtitles for the requested languages",
+          "[download] 100% of 1.00MiB in 00:00:01 at 1.00MiB/s"},
+         "There's no subtitles for the requested languages"},
+        {"newer wording",
+         {"[info] There are no subtitles for the requested languages"},
+         "There are no subtitles for the requested languages"},
+        {"one language of several",
+         {"WARNING: de subtitles not available for dQw4w9WgXcQ",
+          "[info] Writing video "
+          "subtitles to: a.en.vtt"},
+         "de subtitles not available for dQw4w9WgXcQ"},
+        {"only the attempt that succeeded counts",
+         {"[Attempt 1/2] yt-dlp.exe -- link",
+          "[info] There's no subtitles for the requested "
+          "languages",
+          "ERROR: Requested format is not available", "Attempt 1 failed (exit 1)\u2026",
+          "[Attempt 2/2] yt-dlp.exe -- link", "[info] Writing video subtitles to: a.en.vtt"},
+         ""},
+        {"a title that says it is no message",
+         {"[download] Destination: There's no subtitles for the requested languages.mp4"},
+         ""},
+    };
+    for (const Missing& c : cases) EXPECT_EQ(find_missing_subtitles(c.lines), c.said) << c.what;
+}
+
 TEST(FailureReason, NoiseIsNoReason) {
     const Case cases[] = {
         {"nothing", {}, FailureKind::None, ""},

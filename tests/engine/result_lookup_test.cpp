@@ -188,6 +188,21 @@ TEST_F(ResultLookup, NewestMediaWithTheIdWins) {
     EXPECT_EQ(r.path, path("Clip [abcDEF12345].webm"));
 }
 
+// A conversion gives the file another extension than the one downloaded; subtitles written
+// beside it are never the result, however new.
+TEST_F(ResultLookup, ConvertedAudioIsFoundAndSubtitlesAreNot) {
+    for (const char* converted : {"Clip [abcDEF12345].opus", "Clip [abcDEF12345].flac"}) {
+        touch(converted, T0 + 10);
+        touch("Clip [abcDEF12345].en.vtt", T0 + 20);
+        touch("Clip [abcDEF12345].png", T0 + 20);
+        const ResolvedFile r =
+            resolve_final_file(std::nullopt, dir, path("Clip [abcDEF12345].webm"));
+        ASSERT_FALSE(r.failed()) << *r.error;
+        EXPECT_EQ(r.path, path(converted));
+        fs::remove(native(path(converted)));
+    }
+}
+
 TEST_F(ResultLookup, EqualTimesGoToTheFirstInListingOrder) {
     for (const char* n : {"A [abcDEF12345].mp4", "B [abcDEF12345].mkv", "C [abcDEF12345].webm",
                           "D [abcDEF12345].mov"})

@@ -43,6 +43,19 @@ class LineReadingTest : public QObject {
         QTest::newRow("destination of a format")
             << "[download] Destination: /out/Clip [abcDEF12345].f137.mp4" << no_pct << false << none
             << s("/out/Clip [abcDEF12345].f137.mp4");
+        // Subtitles are written beside the media, before it: never the result.
+        QTest::newRow("destination of subtitles")
+            << "[download] Destination: /out/Clip [abcDEF12345].en.vtt" << no_pct << false << none
+            << none;
+        QTest::newRow("subtitles already there, the extension in capitals")
+            << "[download] /out/Clip [abcDEF12345].de.SRT has already been downloaded" << no_pct
+            << false << none << none;
+        QTest::newRow("a name with .vtt inside is media")
+            << "[download] Destination: /out/notes.vtt.mp4" << no_pct << false << none
+            << s("/out/notes.vtt.mp4");
+        QTest::newRow("extract audio to opus")
+            << "[ExtractAudio] Destination: /out/Clip [abcDEF12345].opus" << no_pct << true
+            << s("/out/Clip [abcDEF12345].opus") << none;
         QTest::newRow("destination keeps inner blanks")
             << "[download] Destination:  two  blanks.mp4 " << no_pct << false << none
             << s(" two  blanks.mp4 ");

@@ -326,9 +326,14 @@ class MenusTest : public QObject {
         auto* strip = prefs_child<QCheckBox>(h, "prefs_strip_playlist");
         QCOMPARE(strip->accessibleName(), QStringLiteral("Strip playlist parameters (&list=…)"));
         QVERIFY(QKeySequence::mnemonic(strip->text()).isEmpty());  // the "&" is shown, not a key
+        // The first page's controls (the Downloads page has its own test).
+        QWidget* general = win->findChild<QWidget*>(QStringLiteral("prefs_general"));
+        QVERIFY(general);
         for (QWidget* control : win->findChildren<QWidget*>()) {
             // Labels and the lists' own inner parts are not controls of the window.
-            if (control->parentWidget() != win || control->focusPolicy() == Qt::NoFocus) continue;
+            if ((control->parentWidget() != win && control->parentWidget() != general) ||
+                control->focusPolicy() == Qt::NoFocus)
+                continue;
             QVERIFY2(!control->accessibleName().isEmpty(), control->metaObject()->className());
         }
         QCOMPARE(prefs_child<QLineEdit>(h, "prefs_cookies_txt")->accessibleName(),

@@ -48,6 +48,18 @@ class RecordedOutputTest : public QObject {
         QTest::newRow("audio extracted to m4a")
             << "audio_m4a.txt" << 18 << 2 << s("/e2e/out/audio/E2E_Clip [master].m4a")
             << s("/e2e/out/audio/E2E_Clip [master].mp4");
+        // Subtitles fetched first and embedded after the merge, SponsorBlock's chapters
+        // modified, tags written: the subtitle file is never the candidate.
+        QTest::newRow("video with subtitles, chapters and tags")
+            << "video_subtitles_embedded.txt" << 43 << 3
+            << s("/e2e/out/choices/E2E_Clip [rich].mp4")
+            << s("/e2e/out/choices/E2E_Clip [rich].faud-English.mp4");
+        QTest::newRow("audio converted to mp3")
+            << "audio_mp3.txt" << 18 << 2 << s("/e2e/out/audio_mp3/E2E_Clip [master].mp3")
+            << s("/e2e/out/audio_mp3/E2E_Clip [master].mp4");
+        QTest::newRow("audio converted to opus")
+            << "audio_opus.txt" << 18 << 2 << s("/e2e/out/audio_opus/E2E_Clip [master].opus")
+            << s("/e2e/out/audio_opus/E2E_Clip [master].mp4");
         QTest::newRow("canceled while fragments were held")
             << "cancel.txt" << 7 << 0 << none << s("/e2e/out/cancel/E2E_Clip [master].f300.mp4");
         QTest::newRow("format table") << "list_formats.txt" << 0 << 0 << none << none;

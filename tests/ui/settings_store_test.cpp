@@ -203,6 +203,37 @@ class SettingsStoreTest : public QObject {
                  return h.log().shown() &&
                         h.button("btn_log")->text() == QStringLiteral("Hide Log");
              }},
+            {"download choices",
+             [](Harness& h) {
+                 Settings& s = h.settings();
+                 s.subtitles() = QStringLiteral("embedded");
+                 s.subtitle_languages() = QStringLiteral("de,en-GB");
+                 s.auto_subtitles() = true;
+                 s.sponsorblock() = QStringLiteral("remove");
+                 s.sponsor_categories() = QStringLiteral("intro,outro");
+                 s.precise_cuts() = true;
+                 s.audio_format() = QStringLiteral("opus");
+                 s.audio_quality() = QStringLiteral("128K");
+                 s.embed_chapters() = true;
+                 s.embed_metadata() = true;
+                 s.embed_cover() = true;
+                 s.limit_rate() = true;
+                 s.rate_limit() = QStringLiteral("4.2M");
+             },
+             [](Harness& h) {
+                 DownloadOptions o;
+                 o.subtitles = DownloadOptions::Subtitles::Embedded;
+                 o.subtitle_languages = "de,en-GB";
+                 o.auto_subtitles = true;
+                 o.sponsorblock = DownloadOptions::SponsorBlock::Remove;
+                 o.sponsor_categories = {"intro", "outro"};
+                 o.precise_cuts = true;
+                 o.audio_format = DownloadOptions::AudioFormat::Opus;
+                 o.audio_quality = "128K";
+                 o.embed_chapters = o.embed_metadata = o.embed_cover = true;
+                 o.rate_limit = "4.2M";
+                 return download_options(h.settings()) == o;
+             }},
             // A size the window can take on every platform (the Windows style makes it at least
             // 648 wide), on the offscreen platform's 800 x 600 screen.
             {"window size and place", [](Harness& h) { h.window().setGeometry(60, 70, 700, 480); },

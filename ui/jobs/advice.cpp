@@ -5,6 +5,7 @@ namespace orbek {
 namespace {
 
 const QString UPDATE_ITEM = QStringLiteral("Settings › Update yt-dlp…");
+const QString DOWNLOADS_PAGE = QStringLiteral("Settings › Preferences… › Downloads.");
 
 QString words(const std::string& text) {
     return QString::fromStdString(text);
@@ -136,6 +137,23 @@ QString failure_hint(const FailureReason& reason, const CookieAdvice& cookies,
                 "yt-dlp did not find ffmpeg. Put ffmpeg.exe and ffprobe.exe "
                 "beside the program.");
             break;
+        case FailureKind::SubtitlesFailed:
+            hint = reason.reason.find("429") != std::string::npos
+                       ? QStringLiteral(
+                             "YouTube refused the subtitles for now (%1). Try again later, or "
+                             "download without them: %2")
+                             .arg(said, DOWNLOADS_PAGE)
+                       : QStringLiteral(
+                             "The subtitles could not be fetched (%1). Try again, or download "
+                             "without them: %2")
+                             .arg(said, DOWNLOADS_PAGE);
+            break;
+        case FailureKind::SponsorBlockUnreachable:
+            hint = QStringLiteral(
+                       "SponsorBlock's server could not be reached (%1). Try again later, or "
+                       "turn SponsorBlock off: %2")
+                       .arg(said, DOWNLOADS_PAGE);
+            break;
         case FailureKind::NoNetwork:
             hint = QStringLiteral(
                        "The site could not be reached (%1). Check the network "
@@ -154,6 +172,13 @@ QString failure_hint(const FailureReason& reason, const CookieAdvice& cookies,
             hint += u' ' + old_yt_dlp_note(*old_yt_dlp, today);
     }
     return hint;
+}
+
+QString missing_subtitles_hint(const std::string& said) {
+    return QStringLiteral(
+               "Downloaded without subtitles: %1. Other languages, or the auto-generated ones, "
+               "can be chosen in %2")
+        .arg(quoted(said), DOWNLOADS_PAGE);
 }
 
 QString update_status(const UpdateOutcome& outcome) {

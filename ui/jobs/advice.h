@@ -44,6 +44,10 @@ QString failure_hint(const FailureReason& reason, const CookieAdvice& cookies,
                      const std::optional<YtDlpVersion>& old_yt_dlp,
                      std::chrono::year_month_day today);
 
+// After a download that succeeded without the subtitles asked for: yt-dlp's words (said) and
+// where to choose others.
+QString missing_subtitles_hint(const std::string& said);
+
 // The status line at the end of an update of yt-dlp, and its hint (empty after a success).
 QString update_status(const UpdateOutcome& outcome);
 QString update_hint(const UpdateOutcome& outcome);

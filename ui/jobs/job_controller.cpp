@@ -375,10 +375,14 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
     };
     auto finish = [channel, out_dir, kept](Outcome outcome) {
         FailureReason reason;
+        std::string missing_subtitles;
         if (outcome == Outcome::Failed) reason = find_failure_reason(kept->lines());
-        channel->post([outcome, out_dir, reason](JobController& c) {
+        if (outcome == Outcome::Succeeded)
+            missing_subtitles = find_missing_subtitles(kept->lines());
+        channel->post([outcome, out_dir, reason, missing_subtitles](JobController& c) {
             c.flush_lines();
-            DownloadEnd end{outcome, out_dir, c.final_output_path_, c.candidate_path_, reason};
+            DownloadEnd end{outcome,           out_dir, c.final_output_path_,
+                            c.candidate_path_, reason,  missing_subtitles};
             if (outcome != Outcome::Canceled) {
                 Q_EMIT c.runningChanged(false);
                 if (outcome == Outcome::Succeeded)

@@ -36,6 +36,8 @@ class JobController : public QObject {
         std::optional<QString> final_output_path;
         std::optional<QString> candidate_path;
         FailureReason reason;  // Failed: the most telling reason in the attempts' output
+        // Succeeded: yt-dlp's words that subtitles asked for were not there; empty otherwise.
+        std::string missing_subtitles;
     };
 
     explicit JobController(QObject* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "jobs/line_reading.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 
@@ -84,6 +85,16 @@ std::optional<double> read_percent(QStringView line) {
     return std::nullopt;
 }
 
+// A subtitle file yt-dlp writes beside the media (before it): never the download's result.
+bool is_subtitle_file(const QString& path) {
+    static constexpr std::array<QStringView, 11> exts{u".vtt",  u".srt",   u".ass",  u".ssa",
+                                                      u".lrc",  u".ttml",  u".srv1", u".srv2",
+                                                      u".srv3", u".json3", u".sbv"};
+    for (QStringView ext : exts)
+        if (path.endsWith(ext, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 }  // namespace
 
 LinePatterns::LinePatterns() {
@@ -109,10 +120,11 @@ LineInfo LinePatterns::interpret_line(const QString& line) const {
         if (auto m =
                 line.contains(u"Destination:") ? re_dldes_.match(line) : QRegularExpressionMatch();
             m.hasMatch()) {
-            info.candidate_path = m.captured(1);
+            if (!is_subtitle_file(m.captured(1))) info.candidate_path = m.captured(1);
         } else if (line.endsWith(QLatin1String("downloaded")) ||
                    line.endsWith(QLatin1String("merged"))) {
-            if (auto done = re_done_.match(line); done.hasMatch())
+            if (auto done = re_done_.match(line);
+                done.hasMatch() && !is_subtitle_file(done.captured(1)))
                 info.candidate_path = done.captured(1);
         }
         return info;

@@ -20,8 +20,10 @@ class LinePatterns {
     LineInfo interpret_line(const QString& line) const;
 
   private:
+    // The work after the download; embedding subtitles and cutting SponsorBlock's segments
+    // come only with the download choices, and take their time too.
     QRegularExpression re_post_{
-        R"re(^\[(?:ffmpeg|Metadata|ExtractAudio|FixupM4a|EmbedThumbnail)\])re"};
+        R"re(^\[(?:ffmpeg|Metadata|ExtractAudio|FixupM4a|EmbedThumbnail|EmbedSubtitle|ModifyChapters)\])re"};
     QRegularExpression re_merg_{R"re(^\[Merger\]\s+Merging formats into\s+"?(.+?)"?$)re"};
     QRegularExpression re_xaud_{R"re(^\[ExtractAudio\]\s+Destination:\s(.+)$)re"};
     QRegularExpression re_move_{R"re(^\[Move\]\s+Moving file .* to\s+"?(.+?)"?$)re"};

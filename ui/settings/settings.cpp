@@ -30,7 +30,65 @@ std::vector<SavedSetting> Settings::saved() {
          {QStringLiteral("stable"), QStringLiteral("nightly")}},
         {QStringLiteral("check_tool_releases"), &check_tool_releases_, {}},
         {QStringLiteral("tool_releases_checked"), &tool_releases_checked_, {}},
+        {QStringLiteral("subtitles"),
+         &subtitles_,
+         {QStringLiteral("off"), QStringLiteral("beside"), QStringLiteral("embedded")}},
+        {QStringLiteral("subtitle_languages"), &subtitle_languages_, {}},
+        {QStringLiteral("auto_subtitles"), &auto_subtitles_, {}},
+        {QStringLiteral("sponsorblock"),
+         &sponsorblock_,
+         {QStringLiteral("off"), QStringLiteral("mark"), QStringLiteral("remove")}},
+        {QStringLiteral("sponsor_categories"), &sponsor_categories_, {}},
+        {QStringLiteral("precise_cuts"), &precise_cuts_, {}},
+        {QStringLiteral("audio_format"),
+         &audio_format_,
+         {QStringLiteral("m4a"), QStringLiteral("mp3"), QStringLiteral("opus"),
+          QStringLiteral("flac")}},
+        {QStringLiteral("audio_quality"), &audio_quality_, {}},
+        {QStringLiteral("embed_chapters"), &embed_chapters_, {}},
+        {QStringLiteral("embed_metadata"), &embed_metadata_, {}},
+        {QStringLiteral("embed_cover"), &embed_cover_, {}},
+        {QStringLiteral("limit_rate"), &limit_rate_, {}},
+        {QStringLiteral("rate_limit"), &rate_limit_, {}},
     };
+}
+
+namespace {
+std::string without_blanks(const QString& text) {
+    return text.simplified().remove(u' ').toStdString();
+}
+}  // namespace
+
+DownloadOptions download_options(const Settings& s) {
+    using O = DownloadOptions;
+    O o;
+    const QString& subs = s.subtitles().get();
+    o.subtitles = subs == u"beside"     ? O::Subtitles::Beside
+                  : subs == u"embedded" ? O::Subtitles::Embedded
+                                        : O::Subtitles::Off;
+    o.subtitle_languages = without_blanks(s.subtitle_languages());
+    o.auto_subtitles = s.auto_subtitles();
+    const QString& sponsor = s.sponsorblock().get();
+    o.sponsorblock = sponsor == u"mark"     ? O::SponsorBlock::Mark
+                     : sponsor == u"remove" ? O::SponsorBlock::Remove
+                                            : O::SponsorBlock::Off;
+    const QStringList named = s.sponsor_categories().get().split(u',');
+    o.sponsor_categories.clear();
+    for (const std::string& category : SPONSOR_CATEGORIES)
+        if (named.contains(QString::fromStdString(category)))
+            o.sponsor_categories.push_back(category);
+    o.precise_cuts = s.precise_cuts();
+    const QString& format = s.audio_format().get();
+    o.audio_format = format == u"mp3"    ? O::AudioFormat::Mp3
+                     : format == u"opus" ? O::AudioFormat::Opus
+                     : format == u"flac" ? O::AudioFormat::Flac
+                                         : O::AudioFormat::M4a;
+    o.audio_quality = without_blanks(s.audio_quality());
+    o.embed_chapters = s.embed_chapters();
+    o.embed_metadata = s.embed_metadata();
+    o.embed_cover = s.embed_cover();
+    if (s.limit_rate()) o.rate_limit = without_blanks(s.rate_limit());
+    return o;
 }
 
 void bind(QLineEdit* entry, Setting<QString>& setting) {
@@ -65,6 +123,18 @@ void bind(QRadioButton* radio, Setting<QString>& setting, const QString& value) 
     QObject::connect(radio, &QRadioButton::toggled, &setting, [&setting, value](bool on) {
         if (on) setting.set(value);
     });
+}
+
+}  // namespace orbek
+
+namespace orbek {
+
+std::optional<QString> download_options_problem(const Settings& settings) {
+    if (settings.limit_rate() && settings.rate_limit().get().trimmed().isEmpty())
+        return QStringLiteral("Speed limit: give a rate in bytes per second, such as 500K or 4.2M");
+    if (const auto problem = options_problem(download_options(settings)))
+        return QString::fromStdString(*problem);
+    return std::nullopt;
 }
 
 }  // namespace orbek

@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "download_options.h"
 
 class QCheckBox;
 class QComboBox;
@@ -76,6 +79,21 @@ class Settings {
     Setting<QString>& yt_dlp_channel() { return yt_dlp_channel_; }
     Setting<bool>& check_tool_releases() { return check_tool_releases_; }
     Setting<QString>& tool_releases_checked() { return tool_releases_checked_; }
+    // Preferences › Downloads (download_options() turns them into the attempts' options): every
+    // one at "as the ladder has it" by default.
+    Setting<QString>& subtitles() { return subtitles_; }  // "off", "beside", "embedded"
+    Setting<QString>& subtitle_languages() { return subtitle_languages_; }  // "en,de", "all"
+    Setting<bool>& auto_subtitles() { return auto_subtitles_; }
+    Setting<QString>& sponsorblock() { return sponsorblock_; }  // "off", "mark", "remove"
+    Setting<QString>& sponsor_categories() { return sponsor_categories_; }  // "sponsor,intro"
+    Setting<bool>& precise_cuts() { return precise_cuts_; }
+    Setting<QString>& audio_format() { return audio_format_; }    // "m4a", "mp3", "opus", "flac"
+    Setting<QString>& audio_quality() { return audio_quality_; }  // "0" to "10", "192K"
+    Setting<bool>& embed_chapters() { return embed_chapters_; }
+    Setting<bool>& embed_metadata() { return embed_metadata_; }
+    Setting<bool>& embed_cover() { return embed_cover_; }
+    Setting<bool>& limit_rate() { return limit_rate_; }
+    Setting<QString>& rate_limit() { return rate_limit_; }  // "500K", "4.2M"
     const Setting<QString>& mode() const { return mode_; }
     const Setting<QString>& quality() const { return quality_; }
     const Setting<QString>& out_dir() const { return out_dir_; }
@@ -90,6 +108,19 @@ class Settings {
     const Setting<QString>& yt_dlp_channel() const { return yt_dlp_channel_; }
     const Setting<bool>& check_tool_releases() const { return check_tool_releases_; }
     const Setting<QString>& tool_releases_checked() const { return tool_releases_checked_; }
+    const Setting<QString>& subtitles() const { return subtitles_; }
+    const Setting<QString>& subtitle_languages() const { return subtitle_languages_; }
+    const Setting<bool>& auto_subtitles() const { return auto_subtitles_; }
+    const Setting<QString>& sponsorblock() const { return sponsorblock_; }
+    const Setting<QString>& sponsor_categories() const { return sponsor_categories_; }
+    const Setting<bool>& precise_cuts() const { return precise_cuts_; }
+    const Setting<QString>& audio_format() const { return audio_format_; }
+    const Setting<QString>& audio_quality() const { return audio_quality_; }
+    const Setting<bool>& embed_chapters() const { return embed_chapters_; }
+    const Setting<bool>& embed_metadata() const { return embed_metadata_; }
+    const Setting<bool>& embed_cover() const { return embed_cover_; }
+    const Setting<bool>& limit_rate() const { return limit_rate_; }
+    const Setting<QString>& rate_limit() const { return rate_limit_; }
 
     // Every choice above that the settings file keeps (all but remember itself).
     std::vector<SavedSetting> saved();
@@ -109,7 +140,27 @@ class Settings {
     Setting<QString> yt_dlp_channel_{QStringLiteral("stable")};
     Setting<bool> check_tool_releases_{false};
     Setting<QString> tool_releases_checked_;
+    Setting<QString> subtitles_{QStringLiteral("off")};
+    Setting<QString> subtitle_languages_{QStringLiteral("en")};
+    Setting<bool> auto_subtitles_{false};
+    Setting<QString> sponsorblock_{QStringLiteral("off")};
+    Setting<QString> sponsor_categories_{QStringLiteral("sponsor")};
+    Setting<bool> precise_cuts_{false};
+    Setting<QString> audio_format_{QStringLiteral("m4a")};
+    Setting<QString> audio_quality_{QStringLiteral("0")};
+    Setting<bool> embed_chapters_{false};
+    Setting<bool> embed_metadata_{false};
+    Setting<bool> embed_cover_{false};
+    Setting<bool> limit_rate_{false};
+    Setting<QString> rate_limit_;
 };
+
+// The download options of the settings as they are now. Texts are taken as typed, blanks
+// removed; options_problem() tells what cannot be used. SponsorBlock's categories are those of
+// SPONSOR_CATEGORIES named in the setting, in that order.
+DownloadOptions download_options(const Settings& settings);
+// Why those options cannot be used as they stand (the first reason), or nothing.
+std::optional<QString> download_options_problem(const Settings& settings);
 
 // Two-way bindings. The control takes the setting's value now and follows it from then on; the
 // user's edits go into the setting. A binding ends with the control.

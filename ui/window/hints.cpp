@@ -76,6 +76,8 @@ Hints::Hints(StatusPanel& status, const JobController& jobs, ToolCheck& tools,
             [this](const JobController::DownloadEnd& end) {
                 if (end.outcome == JobController::Outcome::Failed)
                     status_.set_hint(of_download(end), wants_tools(end.reason.kind));
+                else if (!end.missing_subtitles.empty())
+                    status_.set_hint(missing_subtitles_hint(end.missing_subtitles));
             });
     connect(&jobs_, &JobController::updateFinished, this,
             [this](const UpdateOutcome& outcome, bool canceled) {

@@ -148,6 +148,14 @@ void JobRequests::download() {
         return;
     }
 
+    if (const std::optional<QString> problem = download_options_problem(settings_)) {
+        dialogs::error(window_, ERROR_TITLE,
+                       QStringLiteral("A download option cannot be used as it stands:\n%1.\n"
+                                      "Change it in Settings › Preferences… › Downloads.")
+                           .arg(*problem));
+        return;
+    }
+
     QString folder = settings_.out_dir().get().trimmed();
     if (folder.isEmpty()) folder = qstr(DEFAULT_OUT);
     folder = native_path(folder);
@@ -169,6 +177,8 @@ void JobRequests::download() {
             QStringLiteral("This link is not a valid URL:\n") + QString::fromUtf8(e.what()));
         return;
     }
+    // The choices of Preferences › Downloads, into every attempt; none at their defaults.
+    apply_download_options(ladder, download_options(settings_));
     if (queueing) {
         Q_EMIT noteAdded(QStringLiteral("Queued: ") + QString::fromStdString(ladder.cleaned_link));
         queue_.push_back({std::move(ladder), folder});

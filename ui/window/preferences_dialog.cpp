@@ -7,6 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "common/dialogs.h"
@@ -16,6 +20,7 @@
 #include "settings/settings.h"
 #include "tool_locations.h"
 #include "tool_versions.h"
+#include "window/downloads_page.h"
 #include "window/edition.h"
 
 namespace orbek {
@@ -79,6 +84,35 @@ std::array<std::optional<ToolSeen>, 3> tools_seen(const std::optional<ToolReport
     return {yt, ffmpeg, deno};
 }
 
+// Pages as large as the one shown, so that the window keeps the size of the first page as it
+// had before it had pages (QTabWidget's own size is that of its largest page).
+class PageTabs : public QTabWidget {
+  public:
+    using QTabWidget::QTabWidget;
+    QSize sizeHint() const override {
+        return fitted(QTabWidget::sizeHint(), [](QWidget* page) { return page->sizeHint(); });
+    }
+    QSize minimumSizeHint() const override {
+        return fitted(QTabWidget::minimumSizeHint(),
+                      [](QWidget* page) { return page->minimumSizeHint(); });
+    }
+
+  private:
+    // QTabWidget's size less what its largest page asks beyond the current one.
+    template <class Hint>
+    QSize fitted(QSize size, Hint hint) const {
+        QWidget* current = currentWidget();
+        if (!current) return size;
+        QSize largest(0, 0);
+        for (int i = 0; i < count(); ++i) largest = largest.expandedTo(hint(widget(i)));
+        const QSize own = hint(current);
+        size.rheight() -= largest.height() - own.height();
+        size.rwidth() =
+            std::max(size.width() - (largest.width() - own.width()), tabBar()->sizeHint().width());
+        return size;
+    }
+};
+
 void add_check(QWidget* win, QGridLayout* grid, int row, const QString& text,
                const char* object_name, Setting<bool>& setting) {
     add_pref_cell(grid, pref_check(win, text, object_name, setting), row, 0, 3);
@@ -104,26 +138,29 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolC
     setWindowTitle(QStringLiteral("Preferences"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* grid = new QGridLayout(this);
+    // The first page holds the rows the window had before it had pages, as they were.
+    auto* general = new QWidget(this);
+    general->setObjectName(QStringLiteral("prefs_general"));
+    auto* grid = new QGridLayout(general);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
 
     int row = 0;
-    for (const PrefRow& cells : edition.make_cookie_settings(this)) {
+    for (const PrefRow& cells : edition.make_cookie_settings(general)) {
         for (const PrefCell& cell : cells)
             add_pref_cell(grid, cell.widget, row, cell.column, cell.column_span);
         ++row;
     }
 
     const QString cookies_caption = QStringLiteral("cookies.txt (fallback):");
-    auto* cookies_label = new QLabel(cookies_caption, this);
-    auto* cookies_entry = new QLineEdit(this);
+    auto* cookies_label = new QLabel(cookies_caption, general);
+    auto* cookies_entry = new QLineEdit(general);
     cookies_entry->setObjectName(QStringLiteral("prefs_cookies_txt"));
     set_width_in_chars(cookies_entry, 48);
     bind(cookies_entry, settings_.cookies_txt());
     cookies_label->setBuddy(cookies_entry);
     name_from_label(cookies_entry, cookies_caption);
-    auto* pick = new QPushButton(QStringLiteral("Pick…"), this);
+    auto* pick = new QPushButton(QStringLiteral("Pick…"), general);
     pick->setObjectName(QStringLiteral("prefs_pick"));
     pick->setAccessibleName(pick->text());
     pick->setAutoDefault(false);
@@ -133,17 +170,27 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolC
     add_pref_cell(grid, pick, row, 2, 1, {});
     ++row;
 
-    add_check(this, grid, row++, QStringLiteral("Strip playlist parameters (&list=…)"),
+    add_check(general, grid, row++, QStringLiteral("Strip playlist parameters (&list=…)"),
               "prefs_strip_playlist", settings_.strip_playlist());
-    add_check(this, grid, row++, QStringLiteral("Force IPv4"), "prefs_force_ipv4",
+    add_check(general, grid, row++, QStringLiteral("Force IPv4"), "prefs_force_ipv4",
               settings_.force_ipv4());
-    add_check(this, grid, row++, QStringLiteral("Force MP4 container (even for 4K)"),
+    add_check(general, grid, row++, QStringLiteral("Force MP4 container (even for 4K)"),
               "prefs_force_mp4", settings_.force_mp4());
-    add_check(this, grid, row++, QStringLiteral("Notify when a download ends in the background"),
+    add_check(general, grid, row++, QStringLiteral("Notify when a download ends in the background"),
               "prefs_notifications", settings_.notifications());
     row = add_remember_rows(grid, row);
 
     if (tools) row = add_tools_section(grid, row, tools);
+    for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, 1);
+
+    auto* pages = new PageTabs(this);
+    pages->setObjectName(QStringLiteral("prefs_pages"));
+    pages->setAccessibleName(QStringLiteral("Preferences pages"));
+    pages->setDocumentMode(true);
+    pages->addTab(general, QStringLiteral("General"));
+    pages->addTab(new DownloadsPage(settings_, pages), QStringLiteral("Downloads"));
+    // The window takes the size of the page shown.
+    connect(pages, &QTabWidget::currentChanged, this, [pages] { pages->updateGeometry(); });
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("prefs_close"));
@@ -152,17 +199,20 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolC
     auto* close_cell = new QHBoxLayout;
     close_cell->setContentsMargins(0, 12, 0, 10);
     close_cell->addWidget(close, 0, Qt::AlignHCenter);
-    grid->addLayout(close_cell, row, 0, 1, 3);
-
-    for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pages);
+    layout->addLayout(close_cell);
     // Not resizable: the window keeps the size its content asks for.
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // The box that keeps the settings in the settings file, and right under its text what turning it
 // off does. Rows of their own, so that the columns keep their widths.
 int PreferencesDialog::add_remember_rows(QGridLayout* grid, int row) {
-    auto* remember = new QCheckBox(QStringLiteral("Remember settings and downloads"), this);
+    QWidget* page = grid->parentWidget();
+    auto* remember = new QCheckBox(QStringLiteral("Remember settings and downloads"), page);
     remember->setObjectName(QStringLiteral("prefs_remember"));
     remember->setAccessibleName(remember->text());
     remember->setToolTip(
@@ -174,7 +224,7 @@ int PreferencesDialog::add_remember_rows(QGridLayout* grid, int row) {
     auto* note = new QLabel(
         QStringLiteral(
             "Turning it off deletes nothing; the file is then neither read nor written."),
-        this);
+        page);
     note->setObjectName(QStringLiteral("prefs_remember_note"));
     note->setTextFormat(Qt::PlainText);
     remember->setAccessibleDescription(note->text());
@@ -189,10 +239,11 @@ int PreferencesDialog::add_remember_rows(QGridLayout* grid, int row) {
 }
 
 int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* tools) {
-    auto* heading = new QLabel(QStringLiteral("Tools"), this);
+    QWidget* page = grid->parentWidget();
+    auto* heading = new QLabel(QStringLiteral("Tools"), page);
     heading->setObjectName(QStringLiteral("prefs_tools"));
     add_pref_cell(grid, heading, row++, 0, 3);
-    const std::array<QLabel*, 3> lines{new QLabel(this), new QLabel(this), new QLabel(this)};
+    const std::array<QLabel*, 3> lines{new QLabel(page), new QLabel(page), new QLabel(page)};
     lines[0]->setObjectName(QStringLiteral("prefs_yt_dlp"));
     lines[1]->setObjectName(QStringLiteral("prefs_ffmpeg"));
     lines[2]->setObjectName(QStringLiteral("prefs_deno"));
@@ -201,14 +252,14 @@ int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* 
         line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         add_pref_cell(grid, line, row++, 0, 3);
     }
-    auto* update = new QPushButton(QStringLiteral("Update yt-dlp…"), this);
+    auto* update = new QPushButton(QStringLiteral("Update yt-dlp…"), page);
     update->setObjectName(QStringLiteral("prefs_update_yt_dlp"));
     update->setAccessibleName(update->text());
     update->setAutoDefault(false);
     connect(update, &QPushButton::clicked, this, &PreferencesDialog::updateRequested);
     add_pref_cell(grid, update, row++, 0, 1, {});
     // Off unless the user turns it on: the program asks nothing of the network by itself.
-    add_check(this, grid, row++,
+    add_check(page, grid, row++,
               QStringLiteral("Look for newer releases of the tools at start (once a day)"),
               "prefs_check_tool_releases", settings_.check_tool_releases());
 

@@ -38,14 +38,15 @@ const PrefControl SHARED_CONTROLS[] = {
     {"prefs_check_tool_releases",
      {12, 0, 3},
      "Look for newer releases of the tools at start (once a day)"},
-    {"prefs_close", {13, 0, 3}, "Close"},
 };
 
-// The object names of the controls that Tab reaches, in the order it reaches them.
-QStringList tab_order(QDialog* win) {
+// The object names of the controls that Tab reaches, in the order it reaches them; with within,
+// only those on that page.
+QStringList tab_order(QDialog* win, QWidget* within = nullptr) {
     QStringList names;
     for (QWidget* w = win->nextInFocusChain(); w != win; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus) names << w->objectName();
+        if ((w->focusPolicy() & Qt::TabFocus) && (!within || within->isAncestorOf(w)))
+            names << w->objectName();
     return names;
 }
 
@@ -54,12 +55,15 @@ QStringList tab_order(QDialog* win) {
 class PrefsAbout : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    // The edition's rows first, then the window's own, each control in its cell; Tab goes
-    // through them in that order.
+    // On the first page the edition's rows first, then the window's own, each control in its
+    // cell; Tab goes through the page's tabs, that page in that order, the Downloads page, and
+    // Close, which is under both pages.
     void preferences_rows() {
         Harness h;
         QDialog* win = open_prefs(h);
-        auto* grid = qobject_cast<QGridLayout*>(win->layout());
+        QWidget* general = win->findChild<QWidget*>(QStringLiteral("prefs_general"));
+        QVERIFY(general);
+        auto* grid = qobject_cast<QGridLayout*>(general->layout());
         QVERIFY(grid);
         std::vector<PrefControl> controls = Table::cookie_controls();
         int cookie_rows = 0;
@@ -85,8 +89,20 @@ class PrefsAbout : public QObject {
                 listed = listed || list->objectName() == QLatin1String(c.key);
             QVERIFY2(listed, qPrintable(list->objectName()));
         }
-        QCOMPARE(tab_order(win), tabbed);
+        QCOMPARE(tab_order(win, general), tabbed);
         QVERIFY(tabbed.startsWith(QLatin1String(Table::USE_BOX)));
+        QWidget* downloads = win->findChild<QWidget*>(QStringLiteral("prefs_downloads"));
+        QVERIFY(downloads);
+        const QStringList later = tab_order(win, downloads);
+        QVERIFY(!later.isEmpty());
+        const QStringList all = tab_order(win);
+        // The first page's controls keep the first places (the window opens with the focus
+        // where it had it before it had pages), then the tabs, the other page and Close.
+        QCOMPARE(all.mid(0, tabbed.size()), tabbed);
+        QCOMPARE(all.mid(tabbed.size(), 2),
+                 QStringList({QStringLiteral("prefs_pages"), QStringLiteral("qt_tabwidget_tabbar")}));
+        QCOMPARE(all.mid(all.size() - later.size() - 1),
+                 QStringList() << later << QStringLiteral("prefs_close"));
     }
 
     // Each change in the open window shows in the very next List Formats run.
