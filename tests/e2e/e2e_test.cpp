@@ -327,9 +327,9 @@ class EndToEndTest : public QObject {
         }
     }
 
-    // Preferences › Downloads with the real tools: the subtitle embedded, the chapters and the
-    // tags written, no subtitle file left; SponsorBlock's options taken (yt-dlp asks its server
-    // for YouTube's videos only, and says so).
+    // Preferences › Downloads with the real tools: the subtitle embedded, the chapters, the tags
+    // and the cover written, no subtitle file left; SponsorBlock's options and the speed limit
+    // taken (yt-dlp asks SponsorBlock's server for YouTube's videos only, and says so).
     void download_choices_end_up_in_the_file() {
         Window& app = new_app(QStringLiteral("choices"));
         Settings& s = app.main.settings();
@@ -338,6 +338,9 @@ class EndToEndTest : public QObject {
         s.embed_metadata() = true;
         s.sponsorblock() = QStringLiteral("remove");
         s.precise_cuts() = true;
+        s.embed_cover() = true;
+        s.limit_rate() = true;
+        s.rate_limit() = QStringLiteral("50M");
         Ends ends(app.jobs());
         app.form().set_link(server_->url(QStringLiteral("clip/rich.html")));
         app.click("btn_download");
@@ -359,6 +362,9 @@ class EndToEndTest : public QObject {
 
         const QString report = probe(media).toLower();
         QVERIFY2(report.contains(QStringLiteral("codec_type=subtitle")), qPrintable(report));
+        // The thumbnail (made PNG for the card) as the cover: an attached picture in MP4, an
+        // attachment in Matroska.
+        QVERIFY2(report.contains(QStringLiteral("codec_name=png")), qPrintable(report));
         QVERIFY2(
             report.contains(QStringLiteral("chapter|start_time=0.000000|tag:title=opening")) &&
                 report.contains(QStringLiteral("chapter|start_time=1.000000|tag:title=closing")),
