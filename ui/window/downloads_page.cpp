@@ -16,6 +16,7 @@
 
 #include "common/widgets.h"
 #include "settings/settings.h"
+#include "window/preferences_dialog.h"
 
 namespace orbek {
 
@@ -45,14 +46,6 @@ QWidget* choice_row(QWidget* parent, Setting<QString>& setting,
     }
     layout->addStretch(1);
     return row;
-}
-
-QCheckBox* check(QWidget* parent, const QString& text, const char* object_name,
-                 Setting<bool>& setting) {
-    auto* box = named(new QCheckBox(text, parent), object_name);
-    box->setAccessibleName(text);
-    bind(box, setting);
-    return box;
 }
 
 QLineEdit* entry(QWidget* parent, const char* object_name, Setting<QString>& setting,
@@ -126,9 +119,9 @@ QWidget* DownloadsPage::make_subtitles() {
                             QStringLiteral("en,de or all"), 16);
     grid->addWidget(caption(QStringLiteral("Languages:"), languages), 1, 0);
     grid->addWidget(languages, 1, 1);
-    grid->addWidget(check(box, QStringLiteral("Auto-generated ones too"), "prefs_auto_subs",
-                          settings_.auto_subtitles()),
-                    1, 2);
+    auto* auto_subs = pref_check(box, QStringLiteral("Auto-generated ones too"), "prefs_auto_subs",
+                                 settings_.auto_subtitles());
+    grid->addWidget(auto_subs, 1, 2);
     grid->addWidget(note(box,
                          QStringLiteral("Embedded in an MP4 they become plain mov_text subtitles "
                                         "(their styling is lost); MKV and WebM keep them as they "
@@ -139,10 +132,10 @@ QWidget* DownloadsPage::make_subtitles() {
     grid->setColumnStretch(2, 1);
     on_change(
         box,
-        [this, box] {
+        [this, languages, auto_subs] {
             const bool on = settings_.subtitles().get() != QLatin1String("off");
-            for (const char* name : {"prefs_sub_langs", "prefs_auto_subs"})
-                box->findChild<QWidget*>(QLatin1String(name))->setEnabled(on);
+            languages->setEnabled(on);
+            auto_subs->setEnabled(on);
         },
         settings_.subtitles());
     return box;
@@ -184,8 +177,8 @@ QWidget* DownloadsPage::make_sponsorblock() {
         });
     on_change(box, show, categories);
 
-    auto* precise = check(box, QStringLiteral("Precise cuts (re-encode at each cut)"),
-                          "prefs_precise_cuts", settings_.precise_cuts());
+    auto* precise = pref_check(box, QStringLiteral("Precise cuts (re-encode at each cut)"),
+                               "prefs_precise_cuts", settings_.precise_cuts());
     grid->addWidget(precise, 3, 0, 1, 4);
     grid->addWidget(note(box,
                          QStringLiteral("Removing needs ffmpeg and takes longer: the file is cut "
@@ -240,12 +233,12 @@ QWidget* DownloadsPage::make_audio() {
 QWidget* DownloadsPage::make_in_file() {
     auto* box = group(this, QStringLiteral("In the file"), "prefs_in_file");
     auto* column = new QVBoxLayout(box);
-    column->addWidget(
-        check(box, QStringLiteral("Chapters"), "prefs_embed_chapters", settings_.embed_chapters()));
-    column->addWidget(check(box, QStringLiteral("Tags (title, artist, date, description)"),
-                            "prefs_embed_metadata", settings_.embed_metadata()));
-    column->addWidget(check(box, QStringLiteral("The thumbnail as cover"), "prefs_embed_cover",
-                            settings_.embed_cover()));
+    column->addWidget(pref_check(box, QStringLiteral("Chapters"), "prefs_embed_chapters",
+                                 settings_.embed_chapters()));
+    column->addWidget(pref_check(box, QStringLiteral("Tags (title, artist, date, description)"),
+                                 "prefs_embed_metadata", settings_.embed_metadata()));
+    column->addWidget(pref_check(box, QStringLiteral("The thumbnail as cover"), "prefs_embed_cover",
+                                 settings_.embed_cover()));
     column->addStretch(1);
     return box;
 }
@@ -254,7 +247,8 @@ QWidget* DownloadsPage::make_speed() {
     auto* box = group(this, QStringLiteral("Speed"), "prefs_speed");
     auto* grid = new QGridLayout(box);
     grid->addWidget(
-        check(box, QStringLiteral("Limit to"), "prefs_limit_rate", settings_.limit_rate()), 0, 0);
+        pref_check(box, QStringLiteral("Limit to"), "prefs_limit_rate", settings_.limit_rate()), 0,
+        0);
     auto* rate =
         entry(box, "prefs_rate_limit", settings_.rate_limit(), QStringLiteral("such as 4.2M"), 8);
     rate->setAccessibleName(QStringLiteral("Speed limit"));
