@@ -47,7 +47,10 @@ for extra in "$@"; do
       packages+=(dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin man-db xdotool)
       ;;
     windows-ui)
-      packages+=(dpkg-dev autoconf automake libtool zip unzip nsis xdotool fonts-wine libz-mingw-w64-dev)
+      # xclip: the smoke run hands the window a link through the clipboard (typed keys lose
+      # their Shift under Wine)
+      packages+=(dpkg-dev autoconf automake libtool zip unzip nsis xdotool xclip fonts-wine
+        libz-mingw-w64-dev)
       ;;
     *)
       echo "setup: unknown group '$extra' (run, fuzz, packaging, windows-ui)" >&2

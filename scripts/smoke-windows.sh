@@ -4,9 +4,12 @@
 # For each edition: the portable zip unpacked, the fake tool (tests/fake_tool) put beside the
 # program as yt-dlp.exe and ffmpeg.exe, the program started: its window "<name> v<version>" must
 # appear and run the tool check, and File > Exit must end it with status 0, leaving no process
-# behind in the Wine prefix. Then the same after a silent install of the installer (/S; NX for all
-# users into Program Files, KS for the current user), and a silent uninstall that must remove
-# exactly what it installed and its shortcut. With --screenshot, the NX window of the zip run is
+# behind in the Wine prefix. Then a silent install of the installer (/S; NX for all users into
+# Program Files, KS for the current user); the installed program, with no tool anywhere, gets them
+# as a new user does (the hint's Get the tools…, Get all, from the tests' release server on
+# 127.0.0.1) into %LOCALAPPDATA%\ORBEK\tools and downloads a link pasted into it with them; then
+# it starts again with the fake tool beside it, and a silent uninstall must remove exactly what it
+# installed and its shortcut. With --screenshot, the NX window of the zip run is
 # saved there (docs/windows-nx.png in the README).
 # Works in build-win-smoke/ (its own Wine prefix and its own X server on a free display); every
 # wait has a time limit, and whatever it started is stopped when it ends.
@@ -86,6 +89,9 @@ export WINEPREFIX=$prefix WINEDEBUG=-all
 
 # The fake tool for Windows: the test build's (scripts/test-windows.sh) when it is up to date,
 # otherwise built here.
+# The publisher of the tools' releases for the first start, from the same build.
+publisher="$root/build-win/tests/smoke_releases.exe"
+[ -f "$publisher" ] || fail "no $publisher (scripts/test-windows.sh builds it)"
 fake="$root/build-win/tests/fake_tools/yt-dlp.exe"
 if [ ! -f "$fake" ] || [ "$root/tests/fake_tool/fake_tool.cpp" -nt "$fake" ]; then
   fake="$work/fake_tool.exe"
@@ -100,11 +106,19 @@ settle 120
 # A Windows path of a Linux path (Wine's drive Z: is the root).
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
-# The plan the fake yt-dlp plays: today's version for the check at start, nothing else.
+# The plan the fake yt-dlp plays: today's version for the check at start, and for a download a
+# finished file in the plan's folder (the only download is that of the fetched tools, below).
 plan="$work/plan"
 mkdir -p "$plan"
-printf 'if [ "$1" = --version ]; then echo %s; exit 0; fi\nexit 0\n' "$(date +%Y.%m.%d)" \
-  >"$plan/default.sh"
+clip='Clip [abcDEF12345].mp4'
+cat >"$plan/default.sh" <<PLAN
+if [ "\$1" = --version ]; then echo $(date +%Y.%m.%d); exit 0; fi
+touch "\$plan/$clip"
+echo "[download] Destination: \$plan/$clip"
+echo "[download] 100% of 1.00MiB in 00:00:01 at 1.00MiB/s"
+echo "[Merger] Merging formats into \"\$plan/$clip\""
+exit 0
+PLAN
 export FAKE_YTDLP_PLAN="$(winpath "$plan")"
 
 drive_c="$WINEPREFIX/drive_c"
@@ -114,6 +128,10 @@ drive_c="$WINEPREFIX/drive_c"
 window=
 class=
 start() {
+  show_window "$@"
+  wait_for_check "$2"
+}
+show_window() {
   local title=$1 exe=$2
   shift 2
   class=$(basename "$exe")
@@ -133,7 +151,9 @@ start() {
   done
   timeout 10 xwininfo -id "$window" | grep -q 'Map State: IsViewable' ||
     fail "the window is not shown"
-  deadline=$((SECONDS + 30))
+}
+wait_for_check() {
+  local exe=$1 deadline=$((SECONDS + 30))
   until [ -f "$plan/count" ]; do
     [ $SECONDS -lt $deadline ] || fail "$exe did not run yt-dlp.exe to check it within 30 s"
     sleep 0.3
@@ -175,6 +195,112 @@ quit_via_menu() {
   program=
   [ "$status" -eq 0 ] || fail "the program ended with status $status after File > Exit"
   settle 60
+}
+
+# A new user's first start: nothing beside the program, the hint's Get the tools…, Get all in the
+# tools window, then a download with what came. The releases are the tests' stand-ins on a server
+# of this run's on 127.0.0.1 (release_server.py host, the fake tool as each program), whose
+# throwaway authority smoke_releases.exe puts into this prefix's root store while it runs.
+# The hint's button, right of the hint's first line (the window's layout under Wine's fonts).
+press_get_tools() {
+  local width
+  width=$(timeout 10 xdotool getwindowgeometry "$window" |
+    sed -n 's/.*Geometry: \([0-9]*\)x[0-9]*/\1/p')
+  timeout 10 xdotool mousemove --window "$window" $((width - 55)) 194 click 1 2>/dev/null
+}
+# Get all, first in the tools window's bottom row (its margins are 14 and 12 pixels), once the
+# rows say what each release offers.
+press_get_all() {
+  local height deadline=$((SECONDS + 30))
+  until grep -q 'GET /repos/denoland' "$requests" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "the tools window looked up no releases within 30 s"
+    sleep 0.3
+  done
+  sleep 1
+  height=$(timeout 10 xdotool getwindowgeometry "$1" |
+    sed -n 's/.*Geometry: [0-9]*x\([0-9]*\)/\1/p')
+  timeout 10 xdotool mousemove --window "$1" 50 $((height - 24)) click 1 2>/dev/null
+}
+tools_folder="$drive_c/users/$(id -un)/AppData/Local/ORBEK/tools"
+get_tools_then_download() {  # get_tools_then_download <title> <program.exe>
+  local title=$1 exe=$2 host deadline base name tools_dialog calls
+  local link='https://www.youtube.com/watch?v=abcDEF12345'
+  releases="$work/releases"
+  rm -rf "$releases" "$tools_folder" "$plan/$clip"
+  mkdir -p "$releases"
+  # The publisher runs on the program's own DLLs and TLS plugin, in a folder of its own.
+  cp -r "$(dirname "$exe")/." "$releases/"
+  cp "$publisher" "$releases/"
+  python3 "$root/tests/fetch/release_server.py" host "$wine" "$releases/smoke_releases.exe" \
+    "$(winpath "$releases/ready")" "$(winpath "$releases/done")" >"$work/releases.log" 2>&1 &
+  host=$!
+  deadline=$((SECONDS + 60))
+  until [ -s "$releases/ready" ]; do
+    kill -0 "$host" 2>/dev/null || { cat "$work/releases.log" >&2; fail "the release host ended"; }
+    [ $SECONDS -lt $deadline ] || fail "no releases published within 60 s"
+    sleep 0.3
+  done
+  base=$(sed -n 1p "$releases/ready")
+  requests="$(sed -n 2p "$releases/ready")/lines"
+  ORBEK_TOOLS_SERVER=$base show_window "$title" "$exe" -platform windows:fontengine=freetype
+  press_get_tools
+  deadline=$((SECONDS + 30))
+  tools_dialog=
+  while [ -z "$tools_dialog" ]; do
+    [ $SECONDS -lt $deadline ] || fail "Get the tools… opened no window titled Tools"
+    tools_dialog=$(timeout 10 xdotool search --onlyvisible --name '^Tools$' 2>/dev/null |
+      head -1) || true
+    [ -n "$tools_dialog" ] || sleep 0.3
+  done
+  press_get_all "$tools_dialog"
+  deadline=$((SECONDS + 120))
+  for name in yt-dlp.exe ffmpeg.exe ffprobe.exe deno.exe; do
+    until [ -f "$tools_folder/$name" ]; do
+      [ $SECONDS -lt $deadline ] || fail "Get all put no $name into $tools_folder within 120 s"
+      sleep 0.3
+    done
+  done
+  # The tool check after the installs runs the yt-dlp that came.
+  wait_for_check "$tools_folder/yt-dlp.exe"
+  [ -z "$(find "$tools_folder" -name '~orbek-*')" ] || fail "a temporary is left in $tools_folder"
+  timeout 10 xdotool key --window "$tools_dialog" Escape 2>/dev/null
+  # The link through the clipboard, as a user pastes it: Ctrl+L, Ctrl+V, Enter.
+  printf '%s' "$link" | timeout 10 xclip -selection clipboard -loops 1 &
+  sleep 0.5
+  timeout 10 xdotool key --window "$window" ctrl+l 2>/dev/null
+  timeout 10 xdotool key --window "$window" ctrl+v 2>/dev/null
+  sleep 0.5
+  timeout 10 xdotool key --window "$window" Return 2>/dev/null
+  deadline=$((SECONDS + 60))
+  until [ -f "$plan/$clip" ] && [ "$(cat "$plan/count")" -ge 2 ]; do
+    [ $SECONDS -lt $deadline ] || fail "no download with the fetched yt-dlp.exe within 60 s"
+    sleep 0.3
+  done
+  calls=$(cat "$plan/count")
+  [ "$(head -1 "$plan/call_$calls" | tr -d '\r')" = \
+    "--ffmpeg-location=C:\\users\\$(id -un)\\AppData\\Local\\ORBEK\\tools" ] ||
+    fail "the download did not use the fetched ffmpeg: $(head -1 "$plan/call_$calls")"
+  sleep 1
+  timeout 20 import -window root "$work/first-download-$(basename "$exe" .exe).png" || true
+  grep -qxF "$link" "$plan/call_$calls" ||
+    fail "the download was not of the link typed: $(tail -1 "$plan/call_$calls")"
+  # KS says where the file went in a box of its own.
+  local box
+  for box in $(windows_of | grep -vx "$window"); do
+    timeout 10 xdotool key --window "$box" Return 2>/dev/null
+  done
+  # File > Exit below takes the one other window as the menu.
+  deadline=$((SECONDS + 15))
+  while [ -n "$(windows_of | grep -vx "$window")" ]; do
+    [ $SECONDS -lt $deadline ] || fail "windows left open after the download: $(windows_of)"
+    sleep 0.3
+  done
+  # The publisher takes its authority out of the store and ends while the program quits.
+  : >"$releases/done"
+  quit_via_menu
+  timeout 60 tail --pid="$host" -f /dev/null || fail "the release host did not end"
+  wait "$host" || { cat "$work/releases.log" >&2; fail "the release host failed"; }
+  rm -rf "$tools_folder" "$releases"
 }
 
 edition_field() {  # edition_field <ed> APP_NAME|VERSION
@@ -231,6 +357,9 @@ for ed in "${editions[@]}"; do
   "$host-strings" -el "$link" | grep -qF "$exe" || fail "the shortcut $link does not start $exe"
   timeout 60 "$wine" reg query "$key" /v UninstallString >"$work/reg-$ed.log" 2>&1 ||
     fail "no uninstall entry $key"
+  get_tools_then_download "$title" "$installed/$exe"
+  ok "$base-setup.exe: the installed program gets its tools (Get the tools…, Get all) into" \
+    "%LOCALAPPDATA%\\ORBEK\\tools and downloads with them"
   cp "$fake" "$installed/yt-dlp.exe"
   cp "$fake" "$installed/ffmpeg.exe"
   start "$title" "$installed/$exe"
