@@ -1,8 +1,9 @@
 // Tool fetch: a 100 MB tool fetched over HTTPS from a server on 127.0.0.1 by the tools window's
 // fetcher (the release looked up, the file downloaded under a temporary name with its SHA-256
 // computed as it arrives, checked, put in place), against curl fetching the same file through
-// the same redirect; the memory the fetch holds meanwhile, and the share of its time the SHA-256
-// takes.
+// the same redirect; the memory the fetch holds meanwhile; and what the SHA-256 check adds to the
+// fetch's time (the sum is computed beside the reading: what it adds is the wait for it after the
+// last byte), with hashing 100 MB alone beside it for scale.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -46,6 +47,7 @@ void reset_peak() {
 struct FetchRun {
     double total_s = 0;     // from install() to its end
     double download_s = 0;  // from the download's start to the end
+    double check_s = 0;     // from the body's last byte to the sum checked and the file going in
     double before_kb = 0;   // RSS just before
     double peak_kb = 0;     // the peak RSS while it ran
 };
@@ -56,10 +58,16 @@ FetchRun through_fetcher(const QString& folder) {
     fetch::ToolFetcher fetcher;
     QEventLoop loop;
     fetch::FetchResult result;
-    double t0 = 0, download_at = 0, end = 0;
+    double t0 = 0, download_at = 0, last_byte_at = 0, in_place_at = 0, end = 0;
     QObject::connect(&fetcher, &fetch::ToolFetcher::stepChanged,
                      [&](Tool, fetch::FetchStep step, const QString&) {
                          if (step == fetch::FetchStep::Downloading) download_at = now_s();
+                         if (step == fetch::FetchStep::PuttingInPlace) in_place_at = now_s();
+                     });
+    // The last progress is that of the body's last byte, as the fetch reads it.
+    QObject::connect(&fetcher, &fetch::ToolFetcher::progress,
+                     [&](Tool, const fetch::FetchProgress& p) {
+                         if (p.received == TOOL_BYTES) last_byte_at = now_s();
                      });
     QObject::connect(&fetcher, &fetch::ToolFetcher::finished,
                      [&](Tool, const fetch::FetchResult& r) {
@@ -81,6 +89,8 @@ FetchRun through_fetcher(const QString& folder) {
     QFile::remove(result.files.front());
     run.total_s = end - t0;
     run.download_s = end - download_at;
+    if (last_byte_at <= 0 || in_place_at < last_byte_at) fail("no progress of the last byte");
+    run.check_s = in_place_at - last_byte_at;
     return run;
 }
 
@@ -137,7 +147,7 @@ int fetch_tool(const QString& server_script, const QString& dir, int reps) {
     const QString tools = dir + QStringLiteral("/tools"), out = dir + QStringLiteral("/curl.bin");
 
     const double mb_size = static_cast<double>(TOOL_BYTES) / (1024 * 1024);
-    std::vector<double> ours, theirs, growth, before, shares;
+    std::vector<double> ours, theirs, growth, before, shares, added;
     // Round 0 only warms up: the TLS library loaded, the file in the server's page cache.
     for (int round = 0; round <= reps; ++round) {
         FetchRun f;
@@ -152,17 +162,19 @@ int fetch_tool(const QString& server_script, const QString& dir, int reps) {
         const double h = hash_alone();
         server.forget();
         std::printf(
-            "fetch %s: fetcher %s (download %s), curl %s, SHA-256 alone %s, peak RSS %s over "
-            "%s\n",
+            "fetch %s: fetcher %s (download %s, the check after the last byte %s), curl %s, "
+            "SHA-256 alone %s, peak RSS %s over %s\n",
             round == 0 ? "warm-up" : ("round " + std::to_string(round)).c_str(),
-            ms(f.total_s).c_str(), ms(f.download_s).c_str(), ms(c).c_str(), ms(h).c_str(),
-            fmt("%+.1f MB", (f.peak_kb - f.before_kb) / 1024).c_str(), mb(f.before_kb).c_str());
+            ms(f.total_s).c_str(), ms(f.download_s).c_str(), ms(f.check_s).c_str(), ms(c).c_str(),
+            ms(h).c_str(), fmt("%+.1f MB", (f.peak_kb - f.before_kb) / 1024).c_str(),
+            mb(f.before_kb).c_str());
         if (round == 0) continue;
         ours.push_back(mb_size / f.total_s);
         theirs.push_back(mb_size / c);
         growth.push_back((f.peak_kb - f.before_kb) / 1024);
         before.push_back(f.before_kb / 1024);
         shares.push_back(100 * h / f.download_s);
+        added.push_back(100 * f.check_s / (f.download_s - f.check_s));
     }
     Figure f;
     f.bench = "tool fetch";
@@ -185,14 +197,21 @@ int fetch_tool(const QString& server_script, const QString& dir, int reps) {
     f.goal_text = "<= 5 MB growth";
     print_figure(f);
     f.figure =
-        "SHA-256's share of the download's time (no way to skip it: 100 MB hashed alone with "
-        "the fetch's own SHA-256, in the fetch's blocks)";
-    f.value = median(shares);
+        "SHA-256 check's addition to the download's time (the wait for the sum after the "
+        "last byte, over the time to the last byte)";
+    f.value = median(added);
     f.unit = "%";
     f.format = "%.1f";
     f.reference.reset();
     f.goal = "value<=10";
     f.goal_text = "<= 10%";
+    print_figure(f);
+    // For scale: the whole hash's time, were it not beside the reading (on a machine whose
+    // cores the reading and the server take, the addition above comes near it).
+    f.figure = "SHA-256 of 100 MB alone, in the fetch's blocks, as a share of the download's time";
+    f.value = median(shares);
+    f.goal = "report";
+    f.goal_text.clear();
     print_figure(f);
     return 0;
 }
