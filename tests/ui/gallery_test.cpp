@@ -12,9 +12,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <functional>
 
 #include "common/opening.h"
+#include "gallery/recent_downloads.h"
 #include "gallery/thumbnails.h"
 #include "harness.h"
 #include "tool_locations.h"
@@ -447,6 +449,71 @@ class GalleryTest : public QObject {
         QTest::mouseClick(card<QPushButton>(h, 0, "open"), Qt::LeftButton);
         QCOMPARE(g_launched.last(),
                  orbek::test::opened(out + QStringLiteral("/Clip [abcDEF12345].mp4")));
+    }
+
+    // Restored cards get their pictures from the threads that decode them ahead: each card its
+    // own picture, in the model's order, however the decodes end (large and small pictures in
+    // turn). A download that ends while pictures are still coming gets its card at once, after
+    // the restored ones, which are then made with pictures decoded here.
+    void restored_cards_get_their_own_pictures_in_order() {
+        Harness h;
+        h.window();
+        const QString dir = h.out_dir();
+        std::vector<QColor> shown;  // each card's colour, invalid for "[no thumb]"
+        const auto batch = [&](int first, int n) {
+            std::vector<RecentDownloads::Entry> entries;
+            for (int i = first; i < first + n; ++i) {
+                const QString media = dir + QStringLiteral("/Clip %1.mp4").arg(i);
+                QFile(media).open(QIODevice::WriteOnly);
+                std::optional<QString> thumb;
+                QColor colour;
+                if (i % 5 != 3) {
+                    colour = QColor::fromHsv(i * 37 % 360, 220, 200);
+                    const int w = i % 2 ? 1920 : 64;
+                    QImage picture(w, w * 9 / 16, QImage::Format_RGB32);
+                    picture.fill(colour);
+                    thumb = dir + QStringLiteral("/Clip %1.png").arg(i);
+                    if (!picture.save(*thumb)) qFatal("cannot save %s", qPrintable(*thumb));
+                }
+                if (i % 7 == 6) thumb = dir + QStringLiteral("/gone.png");  // not there
+                if (i % 7 == 6) colour = QColor();
+                entries.push_back({media, thumb});
+                shown.push_back(colour);
+            }
+            h.recent().restore(std::move(entries));
+        };
+        const auto check = [&] {
+            for (int i = 0; i < h.gallery().count(); ++i) {
+                auto* image = card<QLabel>(h, i, "image");
+                if (!shown[std::size_t(i)].isValid()) {
+                    QCOMPARE(image->text(), QStringLiteral("[no thumb]"));
+                    continue;
+                }
+                const QImage pixels = image->pixmap().toImage();
+                QVERIFY2(!pixels.isNull(), qPrintable(QString::number(i)));
+                const QColor got = pixels.pixelColor(pixels.width() / 2, pixels.height() / 2);
+                const QColor want = shown[std::size_t(i)];
+                QVERIFY2(
+                    std::abs(got.red() - want.red()) <= 2 &&
+                        std::abs(got.green() - want.green()) <= 2 &&
+                        std::abs(got.blue() - want.blue()) <= 2,
+                    qPrintable(
+                        QStringLiteral("card %1: %2, not %3").arg(i).arg(got.name(), want.name())));
+            }
+        };
+
+        batch(0, 30);
+        QTRY_COMPARE(h.gallery().count(), 30);
+        check();
+
+        batch(30, 30);
+        h.recent().append(dir + QStringLiteral("/Fresh.mp4"), std::nullopt);
+        shown.push_back(QColor());
+        QCOMPARE(h.gallery().count(), 61);
+        QCOMPARE(card<QLabel>(h, 60, "title")->text(), QStringLiteral("Fresh.mp4"));
+        check();
+        QTest::qWait(200);  // what was still being decoded for those cards ends, unused
+        QCOMPARE(h.gallery().count(), 61);
     }
 
     // The result is looked up in the folder the download started with, whatever the field says

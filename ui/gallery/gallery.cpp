@@ -21,6 +21,7 @@
 #include "common/widgets.h"
 #include "gallery/card_column.h"
 #include "gallery/recent_downloads.h"
+#include "gallery/thumbnail_prefetch.h"
 #include "look/theme.h"
 #include "path_rules.h"
 #include "tool_locations.h"
@@ -81,6 +82,7 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
       model_(model),
       scaler_(scaler),
       restore_timer_(new QTimer(this)),
+      prefetch_(new ThumbnailPrefetch(scaler, this)),
       pal_(light_palette()) {
     setObjectName(QStringLiteral("gallery_frame"));
     auto* column = new QVBoxLayout(this);
@@ -138,25 +140,42 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
 
     restore_timer_->setInterval(0);
     connect(restore_timer_, &QTimer::timeout, this, &Gallery::add_cards_for_a_turn);
-    connect(&model_, &QAbstractItemModel::rowsInserted, this, [this] {
-        if (model_.restoring()) return restore_timer_->start();
-        // A new download: the restored cards still waiting come first, so that its card is the
-        // last, as in the model.
-        restore_timer_->stop();
-        while (count() < model_.count()) add_card();
+    // A restored row's picture is decoded ahead on other threads; its card waits for it.
+    connect(prefetch_, &ThumbnailPrefetch::decoded, this, [this](int row) {
+        if (row == count() && count() < model_.count()) restore_timer_->start();
     });
-    if (model_.count() > 0) restore_timer_->start();
+    connect(&model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                if (model_.restoring()) {
+                    for (int row = first; row <= last; ++row)
+                        prefetch_->request(row, model_.at(row).thumb);
+                    return restore_timer_->start();
+                }
+                // A new download: the restored cards still waiting come first, so that its card is
+                // the last, as in the model.
+                restore_timer_->stop();
+                while (count() < model_.count()) add_card();
+            });
+    if (model_.count() > 0) {
+        for (int row = 0; row < model_.count(); ++row)
+            prefetch_->request(row, model_.at(row).thumb);
+        restore_timer_->start();
+    }
 }
 
 void Gallery::add_cards_for_a_turn() {
     QElapsedTimer turn;
     turn.start();
-    do add_card();
-    while (count() < model_.count() && turn.elapsed() < CARDS_PER_TURN_MS);
+    while (count() < model_.count() && !prefetch_->pending(count())) {
+        add_card();
+        if (turn.elapsed() >= CARDS_PER_TURN_MS) break;
+    }
     if (count() >= model_.count()) {
         restore_timer_->stop();
-        // Each restored card decoded its picture at full size and let it go again.
+        // Each restored card's picture was decoded at full size and let go again.
         give_back_freed_memory();
+    } else if (prefetch_->pending(count())) {
+        restore_timer_->stop();  // until its picture is there
     }
 }
 
@@ -166,13 +185,20 @@ void Gallery::tag(QWidget* widget, int index, const char* part, bool selects) {
     widget->installEventFilter(this);
 }
 
-// The thumbnail, which opens the file, or "[no thumb]" in its place.
+// The thumbnail, which opens the file, or "[no thumb]" in its place: decoded ahead for a restored
+// row, here for a new one (or a restored one whose card is wanted before its picture came).
 QLabel* Gallery::make_image(QWidget* frame, int index, const QString& media_path,
                             const std::optional<QString>& thumb_path) {
     auto* image = new QLabel(frame);
     tag(image, index, "image", true);
-    const std::optional<QPixmap> thumb =
-        thumb_path ? make_thumb_image(thumb_path, scaler_) : std::nullopt;
+    std::optional<QPixmap> thumb;
+    std::optional<QImage> pixels;
+    if (prefetch_->take(index, pixels)) {
+        if (pixels) thumb = QPixmap::fromImage(*pixels);
+        if (thumb && thumb->isNull()) thumb.reset();
+    } else if (thumb_path) {
+        thumb = make_thumb_image(thumb_path, scaler_);
+    }
     if (thumb) {
         image->setPixmap(*thumb);
         image->setCursor(Qt::PointingHandCursor);

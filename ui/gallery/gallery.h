@@ -22,13 +22,15 @@ namespace orbek {
 
 class CardColumn;
 class RecentDownloads;
+class ThumbnailPrefetch;
 
 class Gallery : public QWidget {
     Q_OBJECT
   public:
     // model: the downloads to show; a new row gets its card at once, the rows of a restore from
-    // the event loop, a few each turn (decoding 200 thumbnails would hold back the window for
-    // seconds), and always in the model's order. scaler: the image library's, used when it came
+    // the event loop, a few each turn as their pictures come from the threads that decode them
+    // (200 thumbnails decoded here would hold back the window for seconds), and always in the
+    // model's order. scaler: the image library's, used when it came
     // up; thumbnails are subsampled otherwise.
     Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* parent = nullptr);
 
@@ -78,6 +80,7 @@ class Gallery : public QWidget {
     const RecentDownloads& model_;
     ImageScaler scaler_;
     QTimer* restore_timer_;
+    ThumbnailPrefetch* prefetch_;
     Palette pal_;
     bool dark_ = false;
     QScrollArea* view_;

@@ -51,11 +51,14 @@ std::optional<QImage> thumb_with_subsampling(const QString& path) {
     return out;
 }
 
-std::optional<QPixmap> make_thumb_image(const std::optional<QString>& path, ImageScaler scaler) {
+std::optional<QImage> make_thumb_pixels(const std::optional<QString>& path, ImageScaler scaler) {
     if (!path || path->isEmpty() || !QFileInfo::exists(*path)) return std::nullopt;
-    const std::optional<QImage> image = IMAGING_OK && scaler
-                                            ? thumb_with_image_library(*path, scaler)
-                                            : thumb_with_subsampling(*path);
+    return IMAGING_OK && scaler ? thumb_with_image_library(*path, scaler)
+                                : thumb_with_subsampling(*path);
+}
+
+std::optional<QPixmap> make_thumb_image(const std::optional<QString>& path, ImageScaler scaler) {
+    const std::optional<QImage> image = make_thumb_pixels(path, scaler);
     if (!image) return std::nullopt;
     QPixmap pixmap = QPixmap::fromImage(*image);
     if (pixmap.isNull()) return std::nullopt;

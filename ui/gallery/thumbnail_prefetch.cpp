@@ -1,0 +1,73 @@
+#include "gallery/thumbnail_prefetch.h"
+
+#include <QMetaObject>
+#include <QRunnable>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+
+namespace orbek {
+
+struct ThumbnailPrefetch::Shared {
+    std::mutex lock;
+    std::map<int, std::optional<QImage>> done;  // decoded, not yet taken
+    std::set<int> asked;                        // asked for and not yet taken
+};
+
+ThumbnailPrefetch::ThumbnailPrefetch(ImageScaler scaler, QObject* parent)
+    : QObject(parent),
+      scaler_(scaler),
+      shared_(std::make_shared<Shared>()),
+      pool_(new QThreadPool(this)) {
+    // One core stays the window's, and at most two decode: each thread's allocator keeps about
+    // a full-size picture's memory once its pictures are done (glibc gives back only the main
+    // arena's), 4–5 MB a thread, for 200 cards in 1.9 s on one thread, 1.0 s on two, 0.7 s on
+    // three (docs/performance.md).
+    pool_->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
+    // Threads that have been idle this long end; a later restore starts them again.
+    pool_->setExpiryTimeout(2000);
+}
+
+ThumbnailPrefetch::~ThumbnailPrefetch() {
+    pool_->clear();
+    pool_->waitForDone();
+}
+
+void ThumbnailPrefetch::request(int row, const std::optional<QString>& thumb_path) {
+    {
+        const std::lock_guard<std::mutex> hold(shared_->lock);
+        shared_->asked.insert(row);
+    }
+    // The pool runs the rows in the order asked for; the object is alive while any of them can
+    // post (the destructor waits for them), and a posted call to it is dropped once it is gone.
+    pool_->start([this, row, thumb_path, scaler = scaler_, shared = shared_] {
+        std::optional<QImage> pixels = make_thumb_pixels(thumb_path, scaler);
+        {
+            const std::lock_guard<std::mutex> hold(shared->lock);
+            if (shared->asked.count(row) == 0) return;  // the card was made without it
+            shared->done[row] = std::move(pixels);
+        }
+        QMetaObject::invokeMethod(
+            this, [this, row] { Q_EMIT decoded(row); }, Qt::QueuedConnection);
+    });
+}
+
+bool ThumbnailPrefetch::pending(int row) const {
+    const std::lock_guard<std::mutex> hold(shared_->lock);
+    return shared_->asked.count(row) != 0 && shared_->done.count(row) == 0;
+}
+
+bool ThumbnailPrefetch::take(int row, std::optional<QImage>& pixels) {
+    const std::lock_guard<std::mutex> hold(shared_->lock);
+    shared_->asked.erase(row);
+    const auto it = shared_->done.find(row);
+    if (it == shared_->done.end()) return false;
+    pixels = std::move(it->second);
+    shared_->done.erase(it);
+    return true;
+}
+
+}  // namespace orbek
