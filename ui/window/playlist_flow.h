@@ -1,0 +1,42 @@
+#pragma once
+// Where a playlist link begins: it is listed, and the user chooses what to download from it,
+// instead of handing the link to the download as it is.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "playlist/queued_link.h"
+
+class QWidget;
+
+namespace orbek {
+
+class Edition;
+class PlaylistDialog;
+class Settings;
+
+class PlaylistFlow : public QObject {
+    Q_OBJECT
+  public:
+    PlaylistFlow(Settings& settings, const Edition& edition, QWidget* window, QueueLinks queue);
+
+    // True when link is the playlist's to handle: a playlist link, or with playlist stripping
+    // off a video link in a playlist for which the user chose the playlist (or closed the box
+    // that asked); the listing and its dialog are then open. False for every other link, which
+    // goes on to the download as before.
+    bool take(const QString& link);
+
+    // The choice dialog while it is open.
+    PlaylistDialog* dialog() const { return dialog_; }
+
+  private:
+    void open(const QString& link);
+
+    Settings& settings_;
+    const Edition& edition_;
+    QWidget* window_;
+    QueueLinks queue_;
+    QPointer<PlaylistDialog> dialog_;
+};
+
+}  // namespace orbek
