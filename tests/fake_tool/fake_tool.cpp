@@ -1371,7 +1371,8 @@ int play(Shell& shell, const std::string& script) {
 }
 
 // A flat listing, as the script stand-in prints it: a call with --flat-playlist when the plan has
-// a file "listing" (name=value lines: count, title, fail_after, exit_code, hang), with the files
+// a file "listing" (name=value lines: count, title, fail_after, exit_code, hang: wait to be ended
+// or for a file "release" in the plan), with the files
 // listing_head and listing_tail printed as they are before and after the entries.
 bool play_listing(const std::string& plan, const std::vector<std::string>& args, int& code) {
     std::string settings;
@@ -1414,7 +1415,8 @@ bool play_listing(const std::string& plan, const std::vector<std::string>& args,
     if (read_file(plan + "/listing_tail", text)) std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
     if (v["hang"] == "1")
-        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+        while (!std::filesystem::exists(fs_path(plan + "/release")))
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
     code = std::atoi(v["exit_code"].c_str());
     return true;
 }

@@ -50,6 +50,7 @@ PlaylistDialog::PlaylistDialog(QWidget* parent, QueueLinks queue,
     filter_->setPlaceholderText(QStringLiteral("Part of a title"));
     filter_->setClearButtonEnabled(true);
     QLabel* filter_label = caption(QStringLiteral("&Filter:"), filter_);
+    filter_->setAccessibleName(QStringLiteral("Filter"));  // without the mnemonic's "&"
     QPushButton* all = button(QStringLiteral("Select &All"), "playlistSelectAll");
     QPushButton* none = button(QStringLiteral("Select &None"), "playlistSelectNone");
     all->setAutoDefault(false);
