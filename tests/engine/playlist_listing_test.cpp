@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace orbek {
 namespace {
@@ -96,6 +98,37 @@ TEST(PlaylistListing, OtherLinesAreNoEntries) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->id, "12345");
     EXPECT_FALSE(e->duration);
+}
+
+TEST(PlaylistListing, RecordedFeedListing) {
+    // yt-dlp's generic extractor on an RSS feed: no id, no extractor key, the URL carries the
+    // guid yt-dlp smuggles along.
+    std::ifstream in(std::string(ORBEK_RECORDED_DIR) + "/playlist_feed.txt");
+    ASSERT_TRUE(in);
+    std::vector<PlaylistEntry> entries;
+    int others = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (auto e = read_listing_line(line))
+            entries.push_back(*e);
+        else
+            ++others;
+    }
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(others, 1);  // the generic extractor's warning
+    EXPECT_EQ(entries[0].title, "Episode One");
+    ASSERT_TRUE(entries[0].duration);
+    EXPECT_DOUBLE_EQ(*entries[0].duration, 65.0);
+    EXPECT_EQ(entry_link(entries[0]),
+              "http://127.0.0.1:8000/clip/one.mp4"
+              "#__youtubedl_smuggle=%7B%22force_videoid%22%3A+%22ep-1%22%7D");
+    EXPECT_FALSE(entries[1].duration);
+    EXPECT_EQ(entry_link(entries[2]), "http://127.0.0.1:8000/clip/index.html");
+    for (const PlaylistEntry& e : entries) {
+        EXPECT_EQ(e.playlist_title, "E2E Feed: Episodes");
+        EXPECT_EQ(e.playlist_count, 3);
+        EXPECT_EQ(e.unavailable, "");
+    }
+    EXPECT_EQ(entries[2].index, 3);
 }
 
 TEST(RestrictedName, AsYtDlpRestrictsFileNames) {

@@ -17,6 +17,17 @@
 
 namespace orbek {
 
+std::vector<std::string> playlist_listing_command(const QString& link, const Edition& edition,
+                                                  const Settings& settings) {
+    std::vector<std::string> cmd{YT_DLP_PATH};
+    const std::vector<std::string> cookies = list_cookie_args(edition, settings);
+    cmd.insert(cmd.end(), cookies.begin(), cookies.end());
+    const std::vector<std::string> listing =
+        listing_arguments(clean_link(link.toStdString(), false));
+    cmd.insert(cmd.end(), listing.begin(), listing.end());
+    return cmd;
+}
+
 PlaylistFlow::PlaylistFlow(Settings& settings, const Edition& edition, QWidget* window,
                            QueueLinks queue)
     : QObject(window),
@@ -39,17 +50,17 @@ bool PlaylistFlow::take(const QString& link) {
                                "Download only this video, or choose from the playlist?"),
                 {QStringLiteral("This &Video"), QStringLiteral("The &Playlist")});
             if (answer == 0) return false;
-            if (answer == 1) open(link);
+            if (answer == 1) list(link);
             return true;
         }
         case LinkKind::Playlist:
-            open(link);
+            list(link);
             return true;
     }
     return false;
 }
 
-void PlaylistFlow::open(const QString& link) {
+void PlaylistFlow::list(const QString& link) {
     refresh_tool_locations();
     std::error_code ec;
     if (!std::filesystem::exists(to_fs_path(qstr(YT_DLP_PATH)), ec)) {
@@ -58,14 +69,6 @@ void PlaylistFlow::open(const QString& link) {
         return;
     }
     if (dialog_) dialog_->reject();
-    std::vector<std::string> cmd{YT_DLP_PATH};
-    const std::vector<std::string> cookies = list_cookie_args(edition_, settings_);
-    cmd.insert(cmd.end(), cookies.begin(), cookies.end());
-    // The playlist's own parameters are what is listed: never stripped here.
-    const std::vector<std::string> listing =
-        listing_arguments(clean_link(link.toStdString(), false));
-    cmd.insert(cmd.end(), listing.begin(), listing.end());
-
     const CookieAdvice advice = edition_.cookie_advice();
     auto* dialog = new PlaylistDialog(window_, queue_, [advice](const FailureReason& reason) {
         const QString hint = failure_hint(reason, advice, std::nullopt, {});
@@ -73,7 +76,7 @@ void PlaylistFlow::open(const QString& link) {
     });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog_ = dialog;
-    dialog->start(std::move(cmd));
+    dialog->start(playlist_listing_command(link, edition_, settings_));
     dialog->open();
 }
 

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "playlist/queued_link.h"
 
@@ -14,6 +16,11 @@ namespace orbek {
 class Edition;
 class PlaylistDialog;
 class Settings;
+
+// The flat listing of link: yt-dlp, the cookies of List Formats, the listing's options and "--"
+// before the link, which keeps its playlist parameters whatever the stripping setting says.
+std::vector<std::string> playlist_listing_command(const QString& link, const Edition& edition,
+                                                  const Settings& settings);
 
 class PlaylistFlow : public QObject {
     Q_OBJECT
@@ -26,12 +33,14 @@ class PlaylistFlow : public QObject {
     // goes on to the download as before.
     bool take(const QString& link);
 
+    // Lists link as a playlist and opens the choice dialog, whatever its kind (a feed, another
+    // site's page); an open dialog gives way to the new one.
+    void list(const QString& link);
+
     // The choice dialog while it is open.
     PlaylistDialog* dialog() const { return dialog_; }
 
   private:
-    void open(const QString& link);
-
     Settings& settings_;
     const Edition& edition_;
     QWidget* window_;
