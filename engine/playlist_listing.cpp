@@ -1,10 +1,9 @@
 #include "playlist_listing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <map>
-#include <regex>
 
 namespace orbek {
 
@@ -40,20 +39,23 @@ class JsonReader {
   public:
     explicit JsonReader(std::string_view text) : s_(text) {}
 
-    bool object(std::map<std::string, Value>& fields) {
+    // Hands each field to on_field(key, value) in the order written.
+    template <class OnField>
+    bool object(OnField&& on_field) {
         skip_blanks();
         if (!eat('{')) return false;
         skip_blanks();
         if (eat('}')) return at_end();
+        std::string key;
         for (;;) {
-            std::string key;
             Value value;
+            key.clear();
             skip_blanks();
             if (!string(key)) return false;
             skip_blanks();
             if (!eat(':')) return false;
             if (!any(value, 0)) return false;
-            fields[key] = std::move(value);
+            on_field(key, std::move(value));
             skip_blanks();
             if (eat(',')) continue;
             if (eat('}')) return at_end();
@@ -95,13 +97,17 @@ class JsonReader {
     bool string(std::string& out) {
         if (!eat('"')) return false;
         while (i_ < s_.size()) {
+            // A run of plain characters at once.
+            std::size_t end = i_;
+            while (end < s_.size() && s_[end] != '"' && s_[end] != '\\' &&
+                   static_cast<unsigned char>(s_[end]) >= 0x20)
+                ++end;
+            out.append(s_.data() + i_, end - i_);
+            i_ = end;
+            if (i_ >= s_.size()) return false;
             const char c = s_[i_++];
             if (c == '"') return true;
-            if (static_cast<unsigned char>(c) < 0x20) return false;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
+            if (c != '\\') return false;  // a control character
             if (i_ >= s_.size()) return false;
             const char e = s_[i_++];
             switch (e) {
@@ -212,12 +218,9 @@ long as_count(const Value& v) {
     return d && *d >= 0 && *d < 1e12 ? long(*d) : 0;
 }
 
-std::string as_text(const std::map<std::string, Value>& fields, const std::string& key) {
-    const auto it = fields.find(key);
-    if (it == fields.end()) return {};
-    return it->second.type == Value::Type::String || it->second.type == Value::Type::Number
-               ? it->second.text
-               : std::string();
+std::string as_text(Value&& v) {
+    return v.type == Value::Type::String || v.type == Value::Type::Number ? std::move(v.text)
+                                                                          : std::string();
 }
 
 bool is_placeholder_title(const std::string& title) {
@@ -279,23 +282,31 @@ std::vector<std::string> listing_arguments(const std::string& link) {
 
 std::optional<PlaylistEntry> read_listing_line(std::string_view line) {
     if (line.empty() || line.front() != '{') return std::nullopt;
-    std::map<std::string, Value> fields;
-    if (!JsonReader(line).object(fields)) return std::nullopt;
     PlaylistEntry e;
-    e.id = as_text(fields, "id");
-    e.url = as_text(fields, "url");
+    const auto on_field = [&e](const std::string& key, Value&& v) {
+        if (key == "id")
+            e.id = as_text(std::move(v));
+        else if (key == "url")
+            e.url = as_text(std::move(v));
+        else if (key == "title")
+            e.title = as_text(std::move(v));
+        else if (key == "availability")
+            e.availability = as_text(std::move(v));
+        else if (key == "ie_key")
+            e.extractor = as_text(std::move(v));
+        else if (key == "playlist_title")
+            e.playlist_title = as_text(std::move(v));
+        else if (key == "playlist_index")
+            e.index = as_count(v);
+        else if (key == "playlist_count")
+            e.playlist_count = as_count(v);
+        else if (key == "duration") {
+            const std::optional<double> d = as_number(v);
+            e.duration = d && *d >= 0 ? d : std::nullopt;
+        }
+    };
+    if (!JsonReader(line).object(on_field)) return std::nullopt;
     if (e.id.empty() && e.url.empty()) return std::nullopt;
-    e.title = as_text(fields, "title");
-    e.availability = as_text(fields, "availability");
-    e.extractor = as_text(fields, "ie_key");
-    e.playlist_title = as_text(fields, "playlist_title");
-    if (const auto it = fields.find("playlist_index"); it != fields.end())
-        e.index = as_count(it->second);
-    if (const auto it = fields.find("playlist_count"); it != fields.end())
-        e.playlist_count = as_count(it->second);
-    if (const auto it = fields.find("duration"); it != fields.end()) {
-        if (const auto d = as_number(it->second); d && *d >= 0) e.duration = d;
-    }
     if (is_placeholder_title(e.title))
         e.unavailable = e.title;
     else if (e.availability == "private")
@@ -304,11 +315,15 @@ std::optional<PlaylistEntry> read_listing_line(std::string_view line) {
 }
 
 std::string entry_link(const PlaylistEntry& entry) {
-    static const std::regex YOUTUBE_ID("[A-Za-z0-9_-]{11}");
+    const auto id_char = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    };
+    const bool youtube_id =
+        entry.id.size() == 11 && std::all_of(entry.id.begin(), entry.id.end(), id_char);
     const bool youtube =
         entry.extractor == "Youtube" || (entry.extractor.empty() && entry.url.empty());
-    if (youtube && std::regex_match(entry.id, YOUTUBE_ID))
-        return "https://www.youtube.com/watch?v=" + entry.id;
+    if (youtube && youtube_id) return "https://www.youtube.com/watch?v=" + entry.id;
     return entry.url;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace orbek {
 
@@ -19,13 +20,12 @@ QString shown_title(const QString& title, const QString& id, const QString& word
 
 QString duration_text(double seconds) {
     const long total = std::lround(seconds);
-    const long h = total / 3600, m = total / 60 % 60, s = total % 60;
-    if (h > 0)
-        return QStringLiteral("%1:%2:%3")
-            .arg(h)
-            .arg(m, 2, 10, QLatin1Char('0'))
-            .arg(s, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
+    const long h = total / 3600, m = total / 60 % 60, sec = total % 60;
+    // Thousands of rows: one small print, not a chain of QString::arg.
+    char text[32];
+    const int n = h > 0 ? std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", h, m, sec)
+                        : std::snprintf(text, sizeof text, "%ld:%02ld", m, sec);
+    return QString::fromLatin1(text, n);
 }
 
 PlaylistModel::PlaylistModel(QObject* parent) : QAbstractTableModel(parent) {}
