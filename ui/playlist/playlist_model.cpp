@@ -6,18 +6,6 @@
 
 namespace orbek {
 
-namespace {
-
-QString shown_title(const QString& title, const QString& id, const QString& words) {
-    QString shown = title.isEmpty() ? QStringLiteral("Untitled (%1)").arg(id) : title;
-    // A title and its newlines or tabs on one line of the view.
-    shown.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
-    if (!words.isEmpty() && words != title) shown += QStringLiteral(" — ") + words;
-    return shown;
-}
-
-}  // namespace
-
 QString duration_text(double seconds) {
     const long total = std::lround(seconds);
     const long h = total / 3600, m = total / 60 % 60, sec = total % 60;
@@ -33,10 +21,22 @@ PlaylistModel::PlaylistModel(QObject* parent) : QAbstractTableModel(parent) {}
 void PlaylistModel::count(const Row& row, int sign) {
     if (!row.chosen) return;
     chosen_ += sign;
-    if (row.seconds >= 0)
-        chosen_seconds_ += sign * row.seconds;
+    if (row.entry.duration)
+        chosen_seconds_ += sign * *row.entry.duration;
     else
         chosen_unknown_ += sign;
+}
+
+QString PlaylistModel::shown_title(const Row& row) const {
+    const PlaylistEntry& e = row.entry;
+    QString shown = e.title.empty() ? QStringLiteral("Untitled (%1)")
+                                          .arg(QString::fromStdString(e.id.empty() ? e.url : e.id))
+                                    : QString::fromStdString(e.title);
+    // A title's newlines or tabs on one line of the view.
+    shown.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
+    if (!e.unavailable.empty() && e.unavailable != e.title)
+        shown += QStringLiteral(" — ") + QString::fromStdString(e.unavailable);
+    return shown;
 }
 
 void PlaylistModel::append(const std::vector<PlaylistEntry>& entries) {
@@ -45,22 +45,14 @@ void PlaylistModel::append(const std::vector<PlaylistEntry>& entries) {
     beginInsertRows({}, first, first + int(entries.size()) - 1);
     rows_.reserve(rows_.size() + entries.size());
     for (const PlaylistEntry& e : entries) {
-        Row row;
-        const QString id = QString::fromStdString(e.id.empty() ? e.url : e.id);
-        row.index = QString::number(e.index > 0 ? e.index : long(rows_.size()) + 1);
-        row.title = QString::fromStdString(e.title);
-        row.words = QString::fromStdString(e.unavailable);
-        row.link = QString::fromStdString(entry_link(e));
-        row.shown = shown_title(row.title, id, row.words);
-        if (e.duration) {
-            row.seconds = *e.duration;
-            row.duration = duration_text(*e.duration);
-        }
-        row.chosen = available(row);
+        Row row{e, entry_link(e)};
+        if (row.entry.index <= 0) row.entry.index = long(rows_.size()) + 1;
+        row.chosen = row.available();
         if (row.chosen) ++available_;
         count(row, +1);
-        if (!id.isEmpty()) by_id_.insert(id, int(rows_.size()));
-        if (playlist_title_.isEmpty()) playlist_title_ = QString::fromStdString(e.playlist_title);
+        by_id_.emplace(e.id.empty() ? e.url : e.id, int(rows_.size()));
+        if (playlist_title_.isEmpty() && !e.playlist_title.empty())
+            playlist_title_ = QString::fromStdString(e.playlist_title);
         rows_.push_back(std::move(row));
     }
     endInsertRows();
@@ -68,16 +60,15 @@ void PlaylistModel::append(const std::vector<PlaylistEntry>& entries) {
 }
 
 bool PlaylistModel::mark_unavailable(const QString& id, const QString& words) {
-    const auto it = by_id_.constFind(id);
-    if (it == by_id_.cend() || words.isEmpty()) return false;
-    Row& row = rows_[std::size_t(*it)];
-    if (!row.words.isEmpty()) return true;
+    const auto it = by_id_.find(id.toStdString());
+    if (it == by_id_.end() || words.isEmpty()) return false;
+    Row& row = rows_[std::size_t(it->second)];
+    if (!row.entry.unavailable.empty()) return true;
     count(row, -1);
-    if (available(row)) --available_;
+    if (row.available()) --available_;
     row.chosen = false;
-    row.words = words;
-    row.shown = shown_title(row.title, id, words);
-    Q_EMIT dataChanged(index(*it, 0), index(*it, COLUMNS - 1));
+    row.entry.unavailable = words.toStdString();
+    Q_EMIT dataChanged(index(it->second, 0), index(it->second, COLUMNS - 1));
     Q_EMIT choiceChanged();
     return true;
 }
@@ -87,7 +78,7 @@ void PlaylistModel::set_chosen(const std::vector<int>& rows, bool chosen) {
     for (int r : rows) {
         if (r < 0 || r >= int(rows_.size())) continue;
         Row& row = rows_[std::size_t(r)];
-        if (!available(row) || row.chosen == chosen) continue;
+        if (!row.available() || row.chosen == chosen) continue;
         count(row, -1);
         row.chosen = chosen;
         count(row, +1);
@@ -102,7 +93,9 @@ void PlaylistModel::set_chosen(const std::vector<int>& rows, bool chosen) {
 std::vector<QueuedLink> PlaylistModel::chosen_links() const {
     std::vector<QueuedLink> links;
     for (const Row& row : rows_)
-        if (row.chosen) links.push_back({row.link, row.title});
+        if (row.chosen)
+            links.push_back(
+                {QString::fromStdString(row.link), QString::fromStdString(row.entry.title)});
     return links;
 }
 
@@ -121,18 +114,18 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             switch (index.column()) {
                 case INDEX:
-                    return row.index;
+                    return QString::number(row.entry.index);
                 case TITLE:
-                    return row.shown;
+                    return shown_title(row);
                 case DURATION:
-                    return row.duration;
+                    return row.entry.duration ? duration_text(*row.entry.duration) : QString();
             }
             break;
         case Qt::CheckStateRole:
             if (index.column() == INDEX) return row.chosen ? Qt::Checked : Qt::Unchecked;
             break;
         case Qt::ToolTipRole:
-            if (index.column() == TITLE) return row.shown;
+            if (index.column() == TITLE) return shown_title(row);
             break;
         case Qt::TextAlignmentRole:
             if (index.column() != TITLE) return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -143,22 +136,19 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
 
 bool PlaylistModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::CheckStateRole || index.column() != INDEX) return false;
-    const Row& row = rows_[std::size_t(index.row())];
-    if (!available(row)) return false;
+    if (!rows_[std::size_t(index.row())].available()) return false;
     set_chosen({index.row()}, value.toInt() == Qt::Checked);
     return true;
 }
 
 Qt::ItemFlags PlaylistModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    const Row& row = rows_[std::size_t(index.row())];
     // Unavailable rows are greyed by the view, and cannot be chosen; they stay readable.
-    if (!available(row)) return Qt::NoItemFlags;
+    if (!rows_[std::size_t(index.row())].available()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.column() == INDEX) f |= Qt::ItemIsUserCheckable;
     return f;
 }
-
 QVariant PlaylistModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {

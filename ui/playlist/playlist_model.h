@@ -2,7 +2,8 @@
 // A playlist's entries as listed, each with whether the user chose it: the rows of the choice
 // dialog's view, the count and length of what is chosen, and the links to queue.
 #include <QAbstractTableModel>
-#include <QHash>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "playlist/queued_link.h"
@@ -45,22 +46,20 @@ class PlaylistModel : public QAbstractTableModel {
     void choiceChanged();
 
   private:
+    // An entry as listed; its texts are made when a view asks for them, so that thousands of
+    // rows cost little more than their arrival.
     struct Row {
-        QString index;
-        QString title;  // as listed; empty when the entry has none
-        QString shown;  // what the title column says
-        QString words;  // why it cannot be downloaded, or empty
-        QString link;
-        QString duration;
-        double seconds = -1;  // -1: not known
+        PlaylistEntry entry;
+        std::string link;
         bool chosen = false;
+        bool available() const { return entry.unavailable.empty() && !link.empty(); }
     };
 
-    bool available(const Row& row) const { return row.words.isEmpty() && !row.link.isEmpty(); }
     void count(const Row& row, int sign);
+    QString shown_title(const Row& row) const;
 
     std::vector<Row> rows_;
-    QHash<QString, int> by_id_;
+    std::unordered_map<std::string, int> by_id_;
     QString playlist_title_;
     int chosen_ = 0;
     int available_ = 0;
