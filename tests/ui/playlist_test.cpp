@@ -164,6 +164,16 @@ class PlaylistTest : public QObject {
         QVERIFY(!expected.isEmpty() && expected.size() > 5);  // the cookies are there
     }
 
+    void without_yt_dlp_a_playlist_link_says_so_and_lists_nothing() {
+        Harness h(orbek::test::HarnessOptions{.with_yt_dlp = false});
+        Flow f(h);
+        QVERIFY(f.flow.take(PLAYLIST));
+        QVERIFY(!f.flow.dialog());
+        QCOMPARE(h.boxes().size(), std::size_t(1));
+        QCOMPARE(h.boxes()[0].text,
+                 QStringLiteral("yt-dlp.exe not found:\n") + h.tool(QStringLiteral("yt-dlp.exe")));
+    }
+
     void fills_while_listing_then_queues_the_chosen_in_order_into_the_folder() {
         Harness h;
         // Two entries, then the tool waits: the dialog shows them while it still lists.
@@ -400,11 +410,15 @@ class PlaylistTest : public QObject {
         QCOMPARE(accessible_name(f.part<QLineEdit>("playlistFilter")), QStringLiteral("Filter"));
         QCOMPARE(accessible_name(f.part<QTreeView>("playlistEntries")),
                  QStringLiteral("Playlist entries"));
-        for (const char* name : {"playlistSelectAll", "playlistSelectNone", "playlistDownload",
-                                 "playlistCancel", "playlistInFolder"})
-            QVERIFY2(
-                !accessible_name(f.dialog().findChild<QWidget*>(QLatin1String(name))).isEmpty(),
-                name);
+        const std::pair<const char*, const char*> named[] = {{"playlistSelectAll", "Select All"},
+                                                             {"playlistSelectNone", "Select None"},
+                                                             {"playlistDownload", "Download"},
+                                                             {"playlistCancel", "Cancel"}};
+        for (const auto& [object, name] : named)
+            QCOMPARE(accessible_name(f.dialog().findChild<QWidget*>(QLatin1String(object))),
+                     QString::fromLatin1(name));
+        QVERIFY(accessible_name(f.part<QCheckBox>("playlistInFolder"))
+                    .startsWith(QStringLiteral("Save into a folder named after the playlist")));
         QCOMPARE(accessible_name(f.part<QLabel>("playlistStatus")), f.status());
         QCOMPARE(accessible_name(f.part<QLabel>("playlistChosen")), f.chosen());
         const QStringList cells = cell_texts(f.part<QTreeView>("playlistEntries"));

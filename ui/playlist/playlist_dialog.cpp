@@ -51,8 +51,9 @@ PlaylistDialog::PlaylistDialog(QWidget* parent, QueueLinks queue,
     filter_->setClearButtonEnabled(true);
     QLabel* filter_label = caption(QStringLiteral("&Filter:"), filter_);
     filter_->setAccessibleName(QStringLiteral("Filter"));  // without the mnemonic's "&"
-    QPushButton* all = button(QStringLiteral("Select &All"), "playlistSelectAll");
-    QPushButton* none = button(QStringLiteral("Select &None"), "playlistSelectNone");
+    // With their mnemonics (Alt+A, Alt+N, Alt+D); a screen reader reads them without the "&".
+    auto* all = named(new QPushButton(QStringLiteral("Select &All")), "playlistSelectAll");
+    auto* none = named(new QPushButton(QStringLiteral("Select &None")), "playlistSelectNone");
     all->setAutoDefault(false);
     none->setAutoDefault(false);
 
@@ -79,7 +80,7 @@ PlaylistDialog::PlaylistDialog(QWidget* parent, QueueLinks queue,
     chosen_ = named(new QLabel, "playlistChosen");
     in_folder_ = named(new QCheckBox, "playlistInFolder");
     in_folder_->setChecked(true);
-    download_ = button(QStringLiteral("&Download"), "playlistDownload");
+    download_ = named(new QPushButton(QStringLiteral("&Download")), "playlistDownload");
     download_->setDefault(true);
     QPushButton* cancel = button(QStringLiteral("Cancel"), "playlistCancel");
     cancel->setAutoDefault(false);
