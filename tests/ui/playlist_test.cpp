@@ -88,8 +88,12 @@ QString accessible_name(QWidget* w) {
 QStringList cell_texts(QTreeView* view) {
     QStringList texts;
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view);
-    for (int i = 0; a && i < a->childCount(); ++i)
-        if (QAccessibleInterface* cell = a->child(i)) texts << cell->text(QAccessible::Name);
+    QAccessibleTableInterface* table = a ? a->tableInterface() : nullptr;
+    if (!table) return texts;
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (QAccessibleInterface* cell = table->cellAt(r, c))
+                texts << cell->text(QAccessible::Name);
     return texts;
 }
 
@@ -421,7 +425,11 @@ class PlaylistTest : public QObject {
                     .startsWith(QStringLiteral("Save into a folder named after the playlist")));
         QCOMPARE(accessible_name(f.part<QLabel>("playlistStatus")), f.status());
         QCOMPARE(accessible_name(f.part<QLabel>("playlistChosen")), f.chosen());
-        const QStringList cells = cell_texts(f.part<QTreeView>("playlistEntries"));
+        // The view lays its rows out once it is on screen; a screen reader asks after that.
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog()));
+        auto* view = f.part<QTreeView>("playlistEntries");
+        QTRY_VERIFY(!cell_texts(view).isEmpty());
+        const QStringList cells = cell_texts(view);
         for (const QString& text : {QStringLiteral("[Deleted video]"), QStringLiteral("Entry 1"),
                                     QStringLiteral("Entry 2"), QStringLiteral("0:03")})
             QVERIFY2(cells.contains(text), qPrintable(cells.join(QLatin1Char('|'))));
