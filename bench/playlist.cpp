@@ -80,26 +80,18 @@ ListingRun dialog_listing(App& app) {
 
     ListingRun r;
     QEventLoop loop;
-    double last_tick = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const double now = now_s();
-        r.max_stall = std::max(r.max_stall, now - last_tick - 0.010);
-        last_tick = now;
-    });
+    StallWatch stalls;
     QObject::connect(&dialog, &PlaylistDialog::listingEnded, &loop, &QEventLoop::quit);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     const double t0 = now_s();
-    last_tick = t0;
-    tick.start();
+    stalls.start();
     dialog.start(listing_command());
     loop.exec();
     // The view lays out what came before the next paint: part of "complete".
     dialog.findChild<QTreeView*>()->doItemsLayout();
     r.wall = now_s() - t0;
-    tick.stop();
+    stalls.stop();
+    r.max_stall = stalls.longest_s();
     r.rows = dialog.model().rowCount();
     return r;
 }

@@ -66,6 +66,16 @@ void shoot(QWidget& app, const QString& path, QRect extra = {}) {
     if (!shot.save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
 }
 
+// A window of its own (a dialog) alone, centred over the main window.
+void shoot_centred(QWidget& app, QWidget& window, const QString& path) {
+    window.move(app.geometry().center() - window.rect().center());
+    settle();
+    const QRect area = window.frameGeometry();
+    const QPixmap shot =
+        window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (!shot.save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+}
+
 QString make_picture(const QString& folder, const QString& name, QColor colour, int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     QPainter p(&image);
@@ -145,12 +155,7 @@ void shoot_tools_window(MainWindow& app, const QString& path) {
             waiting |= label->text() == QStringLiteral("Looking up the newest release…");
         if (!waiting) break;
     }
-    window->move(app.geometry().center() - window->rect().center());
-    settle();
-    const QRect area = window->frameGeometry();
-    const QPixmap shot =
-        window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    if (!shot.save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+    shoot_centred(app, *window, path);
     window->close();
 }
 
@@ -186,12 +191,7 @@ void shoot_playlist(MainWindow& app, Edition& edition, const QString& path) {
     for (int i = 0; i < 300 && flow.dialog() && flow.dialog()->listing(); ++i) settle();
     PlaylistDialog* dialog = flow.dialog();
     if (!dialog) return;
-    dialog->move(app.geometry().center() - dialog->rect().center());
-    settle();
-    const QRect area = dialog->frameGeometry();
-    const QPixmap shot =
-        dialog->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    if (!shot.save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+    shoot_centred(app, *dialog, path);
     dialog->reject();
     settle();
 }
