@@ -1,6 +1,7 @@
 // Playlist links against the fake yt-dlp's flat listings: which links are taken, the listing's
 // command, the dialog filling while the tool lists, the choice, and the listing's faults.
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -183,7 +184,7 @@ class PlaylistTest : public QObject {
         // Two entries, then the tool waits: the dialog shows them while it still lists.
         plan_listing(
             h, "count=0\nhang=1\n",
-            R"({"playlist_index": 1, "id": "aaaaaaaaaaa", "title": "First", "duration": 61, "ie_key": "Youtube", "playlist_title": "Die Beste: Liste?"})"
+            R"({"playlist_index": 1, "id": "aaaaaaaaaaa", "title": "First", "duration": 61, "ie_key": "Youtube", "playlist_title": "Die Beste: Liste?", "playlist_count": 40})"
             "\n"
             R"({"playlist_index": 2, "id": "bbbbbbbbbbb", "title": "[Private video]", "ie_key": "Youtube", "playlist_title": "Die Beste: Liste?"})"
             "\n"
@@ -193,7 +194,8 @@ class PlaylistTest : public QObject {
         QVERIFY(f.flow.take(PLAYLIST));
         QTRY_COMPARE_WITH_TIMEOUT(f.dialog().model().rowCount(), 3, 20000);
         QVERIFY(f.dialog().listing());
-        QVERIFY(f.status().startsWith(QStringLiteral("Listing the playlist… 3 entries so far")));
+        // yt-dlp said how many to expect.
+        QCOMPARE(f.status(), QStringLiteral("Listing the playlist… 3 of 40 entries"));
         QVERIFY(!f.part<QPushButton>("playlistDownload")->isEnabled());
         // The private entry is greyed (not enabled), not chosen, and says yt-dlp's words.
         PlaylistModel& m = f.dialog().model();
@@ -236,6 +238,12 @@ class PlaylistTest : public QObject {
         f.part<QLineEdit>("playlistFilter")->setText(QStringLiteral("entry 1"));
         auto* view = f.part<QTreeView>("playlistEntries");
         QCOMPARE(view->model()->rowCount(), 4);  // 1, 10, 11, 12
+        // Enter in the filter goes to the entries, not to Download.
+        f.part<QLineEdit>("playlistFilter")->setFocus();
+        QTest::keyClick(f.part<QLineEdit>("playlistFilter"), Qt::Key_Return);
+        QCOMPARE(f.queued.calls, 0);
+        QVERIFY(f.flow.dialog() && f.dialog().isVisible());
+        QCOMPARE(QApplication::focusWidget(), view);
         f.part<QPushButton>("playlistSelectNone")->click();
         QCOMPARE(f.chosen(), QStringLiteral("8 of 12 chosen · 0:52"));
         f.part<QLineEdit>("playlistFilter")->clear();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,7 @@ PlaylistDialog::PlaylistDialog(QWidget* parent, QueueLinks queue,
     setTabOrder(download_, cancel);
 
     connect(filter_, &QLineEdit::textChanged, shown_, &QSortFilterProxyModel::setFilterFixedString);
+    filter_->installEventFilter(this);
     connect(all, &QPushButton::clicked, this, [this] { choose_shown(true); });
     connect(none, &QPushButton::clicked, this, [this] { choose_shown(false); });
     connect(download_, &QPushButton::clicked, this, &PlaylistDialog::download);
@@ -115,9 +117,14 @@ PlaylistDialog::PlaylistDialog(QWidget* parent, QueueLinks queue,
     connect(model_, &PlaylistModel::choiceChanged, this, &PlaylistDialog::update_choice);
     connect(lister_, &PlaylistLister::entriesArrived, model_, &PlaylistModel::append);
     connect(lister_, &PlaylistLister::entriesArrived, this, [this] {
-        if (!ended_)
-            status_->setText(QStringLiteral("Listing the playlist… %1 so far")
-                                 .arg(entries_text(model_->rowCount())));
+        if (ended_) return;
+        const int n = model_->rowCount();
+        status_->setText(
+            model_->expected_count() > n
+                ? QStringLiteral("Listing the playlist… %L1 of %2")
+                      .arg(n)
+                      .arg(entries_text(int(model_->expected_count())))
+                : QStringLiteral("Listing the playlist… %1 so far").arg(entries_text(n)));
     });
     connect(lister_, &PlaylistLister::finished, this, &PlaylistDialog::listing_finished);
     update_choice();
@@ -138,6 +145,21 @@ QString PlaylistDialog::folder_name() const {
     if (title.isEmpty()) title = QStringLiteral("Playlist");
     return QString::fromStdString(
         restricted_name(title.normalized(QString::NormalizationForm_KC).toStdString()));
+}
+
+bool PlaylistDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the filter goes to the entries it left, never to Download: a filter typed and
+    // confirmed must not queue a whole playlist.
+    if (watched == filter_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            view_->setFocus(Qt::TabFocusReason);
+            if (!view_->currentIndex().isValid() && shown_->rowCount() > 0)
+                view_->setCurrentIndex(shown_->index(0, 0));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PlaylistDialog::reject() {

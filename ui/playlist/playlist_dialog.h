@@ -45,6 +45,9 @@ class PlaylistDialog : public QDialog {
   public Q_SLOTS:
     void reject() override;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void listing_finished(int exit_code, const QStringList& lines, bool canceled);
     void update_choice();

@@ -51,6 +51,7 @@ void PlaylistModel::append(const std::vector<PlaylistEntry>& entries) {
         if (row.chosen) ++available_;
         count(row, +1);
         by_id_.emplace(e.id.empty() ? e.url : e.id, int(rows_.size()));
+        expected_ = std::max(expected_, e.playlist_count);
         if (playlist_title_.isEmpty() && !e.playlist_title.empty())
             playlist_title_ = QString::fromStdString(e.playlist_title);
         rows_.push_back(std::move(row));

@@ -33,6 +33,8 @@ class PlaylistModel : public QAbstractTableModel {
     std::vector<QueuedLink> chosen_links() const;
     // The first playlist title listed, or empty.
     QString playlist_title() const { return playlist_title_; }
+    // How many entries yt-dlp says the playlist has (0: it did not say).
+    long expected_count() const { return expected_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -61,6 +63,7 @@ class PlaylistModel : public QAbstractTableModel {
     std::vector<Row> rows_;
     std::unordered_map<std::string, int> by_id_;
     QString playlist_title_;
+    long expected_ = 0;
     int chosen_ = 0;
     int available_ = 0;
     double chosen_seconds_ = 0;
