@@ -166,8 +166,8 @@ QByteArray playlist_listing() {
                             "[Private video]",         "First Steps: Variables and Types",
                             "Functions in Depth",      "Working with Files",
                             "[Deleted video]",         "Errors and How to Read Them",
-                            "Testing Your Code",       "A Small Project, Part 1",
-                            "A Small Project, Part 2", "What to Learn Next"};
+                            "Testing Your Code",       "A Small Project, Step 1",
+                            "A Small Project, Step 2", "What to Learn Next"};
     const int seconds[] = {185, 642, 0, 1210, 1505, 980, 0, 734, 1122, 1860, 2044, 415};
     QByteArray out;
     for (int i = 0; i < 12; ++i) {
