@@ -64,8 +64,7 @@ int ask(QWidget* parent, const QString& title, const QString& text, const QStrin
     }
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     std::vector<QAbstractButton*> made;
-    for (const QString& b : buttons)
-        made.push_back(box.addButton(b, QMessageBox::AcceptRole));
+    for (const QString& b : buttons) made.push_back(box.addButton(b, QMessageBox::AcceptRole));
     if (!made.empty()) box.setDefaultButton(static_cast<QPushButton*>(made.front()));
     // Esc closes the box without an answer.
     box.addButton(QMessageBox::Cancel);
