@@ -311,6 +311,8 @@ std::optional<PlaylistEntry> read_listing_line(std::string_view line) {
         e.unavailable = e.title;
     else if (e.availability == "private")
         e.unavailable = "private";
+    else if (entry_link(e).empty())
+        e.unavailable = "no web link to download";
     return e;
 }
 
@@ -324,7 +326,14 @@ std::string entry_link(const PlaylistEntry& entry) {
     const bool youtube =
         entry.extractor == "Youtube" || (entry.extractor.empty() && entry.url.empty());
     if (youtube && youtube_id) return "https://www.youtube.com/watch?v=" + entry.id;
-    return entry.url;
+    // A listing's URL is the page's to give: only a web link goes on to a download, never a
+    // file, a search or another of yt-dlp's own schemes.
+    std::string scheme = entry.url.substr(0, entry.url.find(':'));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; });
+    const bool web =
+        (scheme == "http" || scheme == "https") && entry.url.compare(scheme.size(), 3, "://") == 0;
+    return web ? entry.url : std::string();
 }
 
 std::string restricted_name(std::string_view nfkc_utf8) {

@@ -33,12 +33,14 @@ struct PlaylistEntry {
 
 // One line of the listing's output: an entry, or nothing for any other line (warnings, errors,
 // a line that is not a JSON object of the expected fields). A title yt-dlp gives as one of its
-// placeholders ("[Private video]", "[Deleted video]", "[Unavailable video]") or availability
-// "private" marks the entry unavailable.
+// placeholders ("[Private video]", "[Deleted video]", "[Unavailable video]"), availability
+// "private" or the want of a web link marks the entry unavailable.
 std::optional<PlaylistEntry> read_listing_line(std::string_view line);
 
 // What to download for an entry: a YouTube entry's watch link made from its id, else the
-// entry's own URL (the generic extractor's entries have no YouTube id). Empty when neither.
+// entry's own URL when it is an http or https link (the generic extractor's entries have no
+// YouTube id). Empty otherwise: such an entry is marked unavailable ("no web link to
+// download").
 std::string entry_link(const PlaylistEntry& entry);
 
 // A folder's name made safe as yt-dlp's --restrict-filenames makes the downloads' names (the

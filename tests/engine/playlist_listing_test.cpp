@@ -70,6 +70,18 @@ TEST(PlaylistListing, MissingFieldsAndOtherSites) {
         R"({"playlist_index": 1, "title": "Episode 1", "url": "http://127.0.0.1:8000/e1.mp4", "ie_key": "Generic", "id": "e1"})");
     ASSERT_TRUE(e);
     EXPECT_EQ(entry_link(*e), "http://127.0.0.1:8000/e1.mp4");
+    // Only web links go on: a page may name a file, a search or another of yt-dlp's schemes.
+    for (const char* url : {"file:///etc/passwd", "ytsearch5:anything", "HTTP:x", "-x"}) {
+        e = read_listing_line(std::string(R"({"title": "t", "ie_key": "Generic", "url": ")") + url +
+                              "\"}");
+        ASSERT_TRUE(e) << url;
+        EXPECT_EQ(entry_link(*e), "") << url;
+        EXPECT_EQ(e->unavailable, "no web link to download") << url;
+    }
+    e = read_listing_line(R"({"title": "t", "url": "HTTPS://Example.com/v"})");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(entry_link(*e), "HTTPS://Example.com/v");
+    EXPECT_EQ(e->unavailable, "");
     // An id that is no YouTube id is not made into a watch link.
     e = read_listing_line(
         R"({"id": "x/../y", "url": "https://example.com/v/1", "ie_key": "Youtube"})");

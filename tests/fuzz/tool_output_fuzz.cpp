@@ -7,8 +7,8 @@
 //  - a yt-dlp version is a line of the output, trimmed, and its date exists;
 //  - an ffmpeg or deno version is one word of at most 80 bytes;
 //  - a playlist entry read from a line has valid UTF-8 texts, no negative number, and its link
-//    is its own URL or a watch link of its id; a folder's name made of a line is a name of
-//    ASCII, at most 240 bytes, no separator, not "." or "..".
+//    is its own URL or a watch link of its id, or none and the entry is unavailable; a folder's
+//    name made of a line is a name of ASCII, at most 240 bytes, no separator, not "." or "..".
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -74,8 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(entry->index >= 0 && entry->playlist_count >= 0);
             FUZZ_CHECK(!entry->duration || *entry->duration >= 0);
             const std::string link = entry_link(*entry);
-            FUZZ_CHECK(link == entry->url ||
+            FUZZ_CHECK(link.empty() || link == entry->url ||
                        link == "https://www.youtube.com/watch?v=" + entry->id);
+            FUZZ_CHECK(!link.empty() || !entry->unavailable.empty());
         }
         const std::string name = restricted_name(line);
         FUZZ_CHECK(!name.empty() && name.size() <= 240 && name != "." && name != "..");
