@@ -1,5 +1,7 @@
 #include "bench_app.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -51,6 +53,21 @@ void settle(double seconds) {
 }
 
 Edition* the_edition = nullptr;
+
+StallWatch::StallWatch() {
+    tick_.setTimerType(Qt::PreciseTimer);
+    tick_.setInterval(10);
+    QObject::connect(&tick_, &QTimer::timeout, [this] {
+        const double now = now_s();
+        longest_ = std::max(longest_, now - last_ - 0.010);
+        last_ = now;
+    });
+}
+
+void StallWatch::start() {
+    last_ = now_s();
+    tick_.start();
+}
 
 std::unique_ptr<App> shown_app() {
     auto app = std::make_unique<App>();

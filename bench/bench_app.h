@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -53,6 +54,20 @@ struct App {
     void click(const char* name) { window.findChild<QPushButton*>(QLatin1String(name))->click(); }
     void show() { window.show(); }
     QWindow* windowHandle() { return window.windowHandle(); }
+};
+
+// The longest stall of the event loop while it runs: how late a 10 ms timer came, at worst.
+class StallWatch {
+  public:
+    StallWatch();
+    void start();
+    void stop() { tick_.stop(); }
+    double longest_s() const { return longest_; }
+
+  private:
+    QTimer tick_;
+    double last_ = 0;
+    double longest_ = 0;
 };
 
 // A fresh, shown and exposed window.

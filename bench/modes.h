@@ -33,4 +33,7 @@ int overhead(const QString& link, const QString& dir, int reps);
 // (the tests' release server) serves it on 127.0.0.1.
 int fetch_tool(const QString& server_script, const QString& dir, int reps);
 
+// playlist.cpp: a playlist of ENTRIES listed into the choice dialog, against the tool alone.
+int playlist_listing(const QString& line_tool, int entries, int reps);
+
 }  // namespace orbek::bench

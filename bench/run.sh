@@ -13,11 +13,12 @@
 #
 # Inside a round a benchmark takes ORBEK_BENCH_REPS_<NAME> repetitions and gives their median:
 # _STARTUP (1), _FLOOD (1, the reference before and after each), _STEADY (1), _THUMBS (15, a
-# thumbnail takes milliseconds), _GALLERY (1), _OVERHEAD (1), _FETCH (1); start-up, overhead and
-# fetch add one warm-up of their own. The flood's length is ORBEK_BENCH_FLOOD_LINES (200000), and
+# thumbnail takes milliseconds), _GALLERY (1), _OVERHEAD (1), _FETCH (1), _PLAYLIST (5, a listing
+# takes tens of milliseconds); start-up, overhead and fetch add one warm-up of their own. The flood's length is ORBEK_BENCH_FLOOD_LINES (200000), and
 # its time limit per run ORBEK_BENCH_FLOOD_LIMIT (120 s). ORBEK_BENCH_ONLY runs only the
 # benchmarks it names, e.g. "fetch" or "thumbs gallery" (of: startup flood steady thumbs gallery
-# overhead fetch); every one when unset.
+# overhead fetch playlist); every one when unset. The playlist's length is
+# ORBEK_BENCH_PLAYLIST_ENTRIES (5000).
 #
 # Installs what is missing first, as scripts/setup.sh does for every build.
 set -euo pipefail
@@ -40,6 +41,8 @@ reps_thumbs=${ORBEK_BENCH_REPS_THUMBS:-15}
 reps_gallery=${ORBEK_BENCH_REPS_GALLERY:-1}
 reps_overhead=${ORBEK_BENCH_REPS_OVERHEAD:-1}
 reps_fetch=${ORBEK_BENCH_REPS_FETCH:-1}
+reps_playlist=${ORBEK_BENCH_REPS_PLAYLIST:-5}
+playlist_entries=${ORBEK_BENCH_PLAYLIST_ENTRIES:-5000}
 flood_lines=${ORBEK_BENCH_FLOOD_LINES:-200000}
 # A flood run still going after this many seconds is cut off and counts as the limit in its round,
 # a lower bound, so that its goal is not met (the table says in how many rounds; the progress how
@@ -171,6 +174,9 @@ round() {
     # A 100 MB tool of random bytes served over HTTPS by the fetch tests' release server.
     wanted fetch && run "tool fetch $of" "${no_proxy_env[@]}" "$bin/orbek_bench" fetch \
         "$root/tests/fetch/release_server.py" "$r/fetch" "$reps_fetch"
+    # A playlist's flat listing printed as fast as the pipe takes it, into the choice dialog.
+    wanted playlist && run "playlist listing $of" "$bin/orbek_bench" playlist \
+        "$bin/bench_line_tool" "$playlist_entries" "$reps_playlist"
     # What a round holds on the disk (the fetch's 100 MB, the start-up's cards) goes with it.
     rm -rf "$r"
     echo "== round $1 of $rounds ended after $(($(date +%s) - built)) s" >&2
@@ -185,5 +191,5 @@ cat "$work/lines.txt"
 echo
 "$py" "$root/bench/table.py" <"$log"
 echo
-echo "$rounds round(s), the median of each with its min-max; inside a round the median of: start-up $reps_startup, flood $reps_flood (reference before and after each), steady $reps_steady, thumbnails $reps_thumbs, gallery $reps_gallery, overhead $reps_overhead, fetch $reps_fetch"
+echo "$rounds round(s), the median of each with its min-max; inside a round the median of: start-up $reps_startup, flood $reps_flood (reference before and after each), steady $reps_steady, thumbnails $reps_thumbs, gallery $reps_gallery, overhead $reps_overhead, fetch $reps_fetch, playlist $reps_playlist"
 echo "build $((built - started)) s, benchmarks $((finished - built)) s ($(((finished - built) / rounds)) s a round), total $((finished - started)) s"

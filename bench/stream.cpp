@@ -63,15 +63,7 @@ StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen 
     StreamRun r;
     QEventLoop loop;
     bool ended = false;
-    double last_tick = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const double now = now_s();
-        r.max_stall = std::max(r.max_stall, now - last_tick - 0.010);
-        last_tick = now;
-    });
+    StallWatch stalls;
     QObject::connect(&app->status(), &StatusPanel::textChanged, &loop, [&](const QString& s) {
         if (s == QStringLiteral("Done") || s.startsWith(QStringLiteral("Error"))) {
             ended = true;
@@ -83,13 +75,13 @@ StreamRun window_list_formats(bool log_shown, bool watch_stalls, bool on_screen 
 
     const long rss0 = status_kb("VmRSS");
     const double c0 = cpu_s(), t0 = now_s();
-    last_tick = t0;
-    if (watch_stalls) tick.start();
+    if (watch_stalls) stalls.start();
     app->click("btn_list");
     loop.exec();
     r.wall = now_s() - t0;
     r.cpu = cpu_s() - c0;
-    tick.stop();
+    stalls.stop();
+    r.max_stall = stalls.longest_s();
     if (!ended) {
         r.cut_off = true;
         r.lines = app->log().lines().size();

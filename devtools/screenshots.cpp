@@ -29,6 +29,7 @@
 #include "fetch/tool_sources.h"
 #include "gallery/gallery.h"
 #include "gallery/recent_downloads.h"
+#include "playlist/playlist_dialog.h"
 #include "release_server.h"
 #include "tool_locations.h"
 #include "tools/tools_dialog.h"
@@ -36,6 +37,7 @@
 #include "window/download_form.h"
 #include "window/edition.h"
 #include "window/main_window.h"
+#include "window/playlist_flow.h"
 #include "window/preferences_dialog.h"
 #include "window/status_panel.h"
 
@@ -61,6 +63,16 @@ void shoot(QWidget& app, const QString& path, QRect extra = {}) {
     if (!extra.isNull()) area = area.united(extra);
     const QPixmap shot =
         app.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (!shot.save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+}
+
+// A window of its own (a dialog) alone, centred over the main window.
+void shoot_centred(QWidget& app, QWidget& window, const QString& path) {
+    window.move(app.geometry().center() - window.rect().center());
+    settle();
+    const QRect area = window.frameGeometry();
+    const QPixmap shot =
+        window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     if (!shot.save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
 }
 
@@ -143,13 +155,45 @@ void shoot_tools_window(MainWindow& app, const QString& path) {
             waiting |= label->text() == QStringLiteral("Looking up the newest release…");
         if (!waiting) break;
     }
-    window->move(app.geometry().center() - window->rect().center());
-    settle();
-    const QRect area = window->frameGeometry();
-    const QPixmap shot =
-        window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    if (!shot.save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+    shoot_centred(app, *window, path);
     window->close();
+}
+
+// A playlist's listing as yt-dlp prints it for the program: a dozen entries, two of them not
+// available.
+QByteArray playlist_listing() {
+    const char* titles[] = {"Welcome to the Course",   "Setting Up Your Workspace",
+                            "[Private video]",         "First Steps: Variables and Types",
+                            "Functions in Depth",      "Working with Files",
+                            "[Deleted video]",         "Errors and How to Read Them",
+                            "Testing Your Code",       "A Small Project, Step 1",
+                            "A Small Project, Step 2", "What to Learn Next"};
+    const int seconds[] = {185, 642, 0, 1210, 1505, 980, 0, 734, 1122, 1860, 2044, 415};
+    QByteArray out;
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray id =
+            QStringLiteral("demo%1xyzAB").arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+        out += "{\"playlist_index\": " + QByteArray::number(i + 1) + ", \"id\": \"" + id +
+               "\", \"title\": \"" + titles[i] + "\"";
+        if (seconds[i] > 0) out += ", \"duration\": " + QByteArray::number(seconds[i]);
+        out +=
+            ", \"ie_key\": \"Youtube\", \"playlist_title\": \"Programming for Beginners: "
+            "The Complete Course\", \"playlist_count\": 12}\n";
+    }
+    return out;
+}
+
+// The choice dialog of that playlist over the window.
+void shoot_playlist(MainWindow& app, Edition& edition, const QString& path) {
+    PlaylistFlow flow(app.settings(), edition, &app,
+                      [](const std::vector<QueuedLink>&, const QString&) { return false; });
+    flow.list(QStringLiteral("https://www.youtube.com/playlist?list=PLdemo"));
+    for (int i = 0; i < 300 && flow.dialog() && flow.dialog()->listing(); ++i) settle();
+    PlaylistDialog* dialog = flow.dialog();
+    if (!dialog) return;
+    shoot_centred(app, *dialog, path);
+    dialog->reject();
+    settle();
 }
 
 }  // namespace
@@ -172,10 +216,17 @@ int main(int argc, char** argv) {
     const QString tools = QDir::tempPath() + QStringLiteral("/orbek");
     QDir().mkpath(tools);
     // It gives its version; asked for a download, it shows progress until it is ended.
+    {
+        QFile listing(tools + QStringLiteral("/listing.txt"));
+        if (listing.open(QIODevice::WriteOnly)) listing.write(playlist_listing());
+    }
     write_tool(tools + QStringLiteral("/yt-dlp.exe"),
-               QStringLiteral("[ \"$1\" = --version ] && { echo 2026.12.08; exit 0; }\n"
-                              "echo '[download]  45.2% of ~ 12.34MiB at  1.23MiB/s ETA 00:10 "
-                              "(frag 3/10)'\nsleep 30 & wait"));
+               QStringLiteral("case \" $* \" in *\" --flat-playlist \"*) cat \"%1/listing.txt\"; "
+                              "exit 0 ;; esac\n")
+                       .arg(tools) +
+                   QStringLiteral("[ \"$1\" = --version ] && { echo 2026.12.08; exit 0; }\n"
+                                  "echo '[download]  45.2% of ~ 12.34MiB at  1.23MiB/s ETA 00:10 "
+                                  "(frag 3/10)'\nsleep 30 & wait"));
     write_tool(tools + QStringLiteral("/ffmpeg.exe"),
                QStringLiteral("echo 'ffmpeg version 5.1.2-3 Copyright (c) 2000-2022 the FFmpeg "
                               "developers'"));
@@ -203,6 +254,7 @@ int main(int argc, char** argv) {
     app->findChild<Gallery*>()->select(1);
     app->findChild<StatusPanel*>()->set_status(QStringLiteral("✅ Done"), 100);
     shoot(*app, out + QStringLiteral("/%1-light.png").arg(ed));
+    shoot_playlist(*app, *edition, out + QStringLiteral("/%1-playlist-light.png").arg(ed));
 
     // The hint line: a failed download with its reason, and an old yt-dlp at start.
     StatusPanel* status = app->findChild<StatusPanel*>();
@@ -221,6 +273,7 @@ int main(int argc, char** argv) {
     QAction* dark = app->findChild<QAction*>(QStringLiteral("item_dark_theme"));
     dark->trigger();
     shoot(*app, out + QStringLiteral("/%1-dark.png").arg(ed));
+    shoot_playlist(*app, *edition, out + QStringLiteral("/%1-playlist-dark.png").arg(ed));
 
     // A menu open over the window.
     QMenu* view = app->findChild<QMenu*>(QStringLiteral("menu_view"));

@@ -83,24 +83,22 @@ bool cookie_store_unreadable(std::string_view l) {
            (has(l, "could not copy") && has(l, "cookie database")) ||
            has_any(l, {"failed to decrypt with dpapi", "failed to load cookies",
                        "database is locked", "unable to open database file"}) ||
-           (has(l, "permission denied") &&
-            has_any(l, {"cookies'", "cookies\"", "cookies.sqlite"}));
+           (has(l, "permission denied") && has_any(l, {"cookies'", "cookies\"", "cookies.sqlite"}));
 }
 
 bool no_network(std::string_view l) {
-    return has_any(l, {"temporary failure in name resolution", "name or service not known",
-                       "nodename nor servname", "getaddrinfo failed",
-                       "no address associated with hostname", "timed out", "connection refused",
-                       "actively refused", "network is unreachable", "no route to host",
-                       "failed to establish a new connection", "[winerror 10051]",
-                       "[winerror 10060]", "[winerror 10061]", "[winerror 10065]",
-                       "[errno 11001]"});
+    return has_any(
+        l, {"temporary failure in name resolution", "name or service not known",
+            "nodename nor servname", "getaddrinfo failed", "no address associated with hostname",
+            "timed out", "connection refused", "actively refused", "network is unreachable",
+            "no route to host", "failed to establish a new connection", "[winerror 10051]",
+            "[winerror 10060]", "[winerror 10061]", "[winerror 10065]", "[errno 11001]"});
 }
 
 bool ffmpeg_missing(std::string_view l) {
-    return has_any(l, {"ffmpeg not found", "ffprobe not found", "ffmpeg is not installed",
-                       "ffprobe is not installed", "ffmpeg could not be found",
-                       "continuing without ffmpeg"});
+    return has_any(
+        l, {"ffmpeg not found", "ffprobe not found", "ffmpeg is not installed",
+            "ffprobe is not installed", "ffmpeg could not be found", "continuing without ffmpeg"});
 }
 
 bool subtitles_failed(std::string_view l) {
@@ -121,9 +119,9 @@ bool rate_limited(std::string_view l) {
 }
 
 bool video_unavailable(std::string_view l) {
-    return has_any(l, {"video unavailable", "video is unavailable", "video is not available",
-                       "no longer available", "has been removed", "been terminated",
-                       "in your country"});
+    return has_any(
+        l, {"video unavailable", "video is unavailable", "video is not available",
+            "no longer available", "has been removed", "been terminated", "in your country"});
 }
 
 bool private_video(std::string_view l) {
@@ -179,21 +177,36 @@ struct Attempt {
 
 std::string_view failure_kind_name(FailureKind kind) {
     switch (kind) {
-        case FailureKind::CookieStoreUnreadable: return "CookieStoreUnreadable";
-        case FailureKind::NoNetwork: return "NoNetwork";
-        case FailureKind::FfmpegMissing: return "FfmpegMissing";
-        case FailureKind::SubtitlesFailed: return "SubtitlesFailed";
-        case FailureKind::SponsorBlockUnreachable: return "SponsorBlockUnreachable";
-        case FailureKind::RateLimited: return "RateLimited";
-        case FailureKind::PrivateVideo: return "PrivateVideo";
-        case FailureKind::AgeCheck: return "AgeCheck";
-        case FailureKind::VideoUnavailable: return "VideoUnavailable";
-        case FailureKind::BotCheck: return "BotCheck";
-        case FailureKind::NoJsRuntime: return "NoJsRuntime";
-        case FailureKind::Http403: return "Http403";
-        case FailureKind::FormatUnavailable: return "FormatUnavailable";
-        case FailureKind::Other: return "Other";
-        case FailureKind::None: return "None";
+        case FailureKind::CookieStoreUnreadable:
+            return "CookieStoreUnreadable";
+        case FailureKind::NoNetwork:
+            return "NoNetwork";
+        case FailureKind::FfmpegMissing:
+            return "FfmpegMissing";
+        case FailureKind::SubtitlesFailed:
+            return "SubtitlesFailed";
+        case FailureKind::SponsorBlockUnreachable:
+            return "SponsorBlockUnreachable";
+        case FailureKind::RateLimited:
+            return "RateLimited";
+        case FailureKind::PrivateVideo:
+            return "PrivateVideo";
+        case FailureKind::AgeCheck:
+            return "AgeCheck";
+        case FailureKind::VideoUnavailable:
+            return "VideoUnavailable";
+        case FailureKind::BotCheck:
+            return "BotCheck";
+        case FailureKind::NoJsRuntime:
+            return "NoJsRuntime";
+        case FailureKind::Http403:
+            return "Http403";
+        case FailureKind::FormatUnavailable:
+            return "FormatUnavailable";
+        case FailureKind::Other:
+            return "Other";
+        case FailureKind::None:
+            return "None";
     }
     return "Unknown";
 }
@@ -386,11 +399,10 @@ std::size_t message_end(std::string_view text) {
         }
     }
     for (const std::string_view marker : {" http://", " https://"}) {
-        if (const std::size_t at = l.find(marker); at != std::string::npos)
-            cut(sentence_start(at));
+        if (const std::size_t at = l.find(marker); at != std::string::npos) cut(sentence_start(at));
     }
-    for (const std::string_view marker : {" (caused by ", "please report this issue",
-                                          "confirm you are on the latest version"}) {
+    for (const std::string_view marker :
+         {" (caused by ", "please report this issue", "confirm you are on the latest version"}) {
         if (const std::size_t at = l.find(marker); at != std::string::npos) cut(at);
     }
     if (const std::size_t at = l.find(". retrying"); at != std::string::npos) cut(at + 1);

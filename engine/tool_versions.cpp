@@ -101,12 +101,12 @@ UpdateFailure failure_of(std::string_view error_line) {
     if (has("with pip") || has("from pypi")) return UpdateFailure::Pip;
     if (has("unpackaged")) return UpdateFailure::UnpackagedExecutable;
     if (has("from source code")) return UpdateFailure::FromSource;
-    if (has("unofficial build") || has("no official release")) return UpdateFailure::UnofficialBuild;
+    if (has("unofficial build") || has("no official release"))
+        return UpdateFailure::UnofficialBuild;
     if (has("unable to write") || has("unable to overwrite") || has("permission denied") ||
         has("as administrator"))
         return UpdateFailure::NotWritable;
-    if (has("unable to obtain version info") || has("unable to download") ||
-        has("unable to fetch"))
+    if (has("unable to obtain version info") || has("unable to download") || has("unable to fetch"))
         return UpdateFailure::Unreachable;
     return UpdateFailure::Other;
 }
@@ -136,7 +136,8 @@ std::chrono::year_month_day local_today() {
     localtime_r(&now, &local);
 #endif
     using namespace std::chrono;
-    return year_month_day{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
+    return year_month_day{year{local.tm_year + 1900},
+                          month{static_cast<unsigned>(local.tm_mon + 1)},
                           day{static_cast<unsigned>(local.tm_mday)}};
 }
 

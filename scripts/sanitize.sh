@@ -6,8 +6,8 @@
 # asan: AddressSanitizer + UndefinedBehaviorSanitizer (LeakSanitizer included), -O1, in
 #       build-asan: builds everything, runs every test (ctest, the end-to-end suite included),
 #       then leaves each program ROUNDS times (default 50) while a download runs.
-# tsan: ThreadSanitizer, -O1, in build-tsan: builds only what the runner, job, cancel and exit
-#       tests need, runs them, then leaves edition NX ROUNDS times while a download runs.
+# tsan: ThreadSanitizer, -O1, in build-tsan: builds only what the runner, job, cancel, playlist
+#       listing and exit tests need, runs them, then leaves edition NX ROUNDS times while a download runs.
 #
 # Measured on the 2-core machine from clean build folders (docs/reliability.md): 10.5 min in all.
 #   asan  build ~6.5 min, tests ~1 min, exit rounds ~1 min
@@ -76,7 +76,7 @@ run_tsan() {
   phase "tsan: build"
   configure "$build" thread
   cmake --build "$build" -j2 --target orbek_engine_tests runner_child args_child \
-    download_test_nx list_formats_test_nx faults_test_nx exit_driver_nx
+    download_test_nx list_formats_test_nx faults_test_nx playlist_test_nx exit_driver_nx
   phase_done "tsan: build"
 
   phase "tsan: runner, job and cancel tests"
@@ -85,6 +85,7 @@ run_tsan() {
   "${norand[@]}" "$build/tests/list_formats_test_nx" -silent
   "${norand[@]}" "$build/tests/download_test_nx" -silent
   "${norand[@]}" "$build/tests/faults_test_nx" -silent
+  "${norand[@]}" "$build/tests/playlist_test_nx" -silent
   phase_done "tsan: runner, job and cancel tests"
 
   phase "tsan: leaving the program during a download, $rounds times per way"

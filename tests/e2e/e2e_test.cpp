@@ -23,11 +23,16 @@
 #include "jobs/tool_check.h"
 #include "local_server.h"
 #include "log/log_pane.h"
+#include "playlist/playlist_dialog.h"
+#include "playlist/playlist_model.h"
+#include "playlist_listing.h"
+#include "process_runner.h"
 #include "tool_locations.h"
 #include "tool_versions.h"
 #include "window/download_form.h"
 #include "window/edition.h"
 #include "window/main_window.h"
+#include "window/playlist_flow.h"
 #include "window/status_panel.h"
 
 using namespace orbek;
@@ -428,6 +433,80 @@ class EndToEndTest : public QObject {
         }
         QVERIFY2(has_heading && has_video && has_audio, qPrintable(app.log_text()));
         QVERIFY(QDir(out_dir()).isEmpty());
+    }
+
+    void a_feed_is_listed_as_a_playlist_and_shown_for_the_choice() {
+        Window& app = new_app(QStringLiteral("playlist"));
+        // An RSS feed of three episodes, which yt-dlp's generic extractor lists as a playlist:
+        // one with a guid (yt-dlp then carries it in the entry's URL) and a length, one by its
+        // enclosure, one by its link.
+        const QString feed = root() + QStringLiteral("/www/feed.xml");
+        QFile f(feed);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            QStringLiteral(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<rss version=\"2.0\" xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\">"
+                "<channel><title>E2E Feed: Episodes</title><link>%1</link>"
+                "<description>Three clips</description>\n"
+                "<item><title>Episode One</title><guid>ep-1</guid>"
+                "<enclosure url=\"%2\" type=\"video/mp4\" length=\"1\"/>"
+                "<itunes:duration>00:01:05</itunes:duration></item>\n"
+                "<item><title>Episode Two</title>"
+                "<enclosure url=\"%3\" type=\"video/mp4\" length=\"1\"/></item>\n"
+                "<item><title>Episode Three</title><link>%4</link></item>\n"
+                "</channel></rss>\n")
+                .arg(server_->url(QString()), server_->url(QStringLiteral("clip/one.mp4")),
+                     server_->url(QStringLiteral("clip/two.mp4")),
+                     server_->url(QStringLiteral("clip/index.html")))
+                .toUtf8());
+        f.close();
+        const QString link = server_->url(QStringLiteral("feed.xml"));
+
+        // The listing's own output, as the lister reads it.
+        const std::vector<std::string> cmd =
+            playlist_listing_command(link, *edition_, app.main.settings());
+        QStringList lines;
+        const int code = run_cmd_stream(
+            cmd, [&](const std::string& line) { lines << QString::fromStdString(line); },
+            [](std::shared_ptr<ProcessHandle>) {});
+        record_if_asked(QStringLiteral("playlist_feed"), lines, root(), server_->port());
+        QVERIFY2(code == 0, qPrintable(lines.join(u'\n')));
+        int entries = 0;
+        for (const QString& l : lines) entries += read_listing_line(l.toStdString()) ? 1 : 0;
+        QCOMPARE(entries, 3);
+
+        std::vector<QueuedLink> queued;
+        QString subfolder;
+        PlaylistFlow flow(app.main.settings(), *edition_, &app.main,
+                          [&](const std::vector<QueuedLink>& links, const QString& folder) {
+                              queued = links;
+                              subfolder = folder;
+                              return true;
+                          });
+        flow.list(link);
+        QVERIFY(flow.dialog());
+        QVERIFY(QTest::qWaitFor([&] { return flow.dialog() && !flow.dialog()->listing(); }, 60000));
+        PlaylistModel& model = flow.dialog()->model();
+        QCOMPARE(model.rowCount(), 3);
+        const auto cell = [&](int row, int column) {
+            return model.data(model.index(row, column), Qt::DisplayRole).toString();
+        };
+        QCOMPARE(cell(0, PlaylistModel::TITLE), QStringLiteral("Episode One"));
+        QCOMPARE(cell(0, PlaylistModel::DURATION), QStringLiteral("1:05"));
+        QCOMPARE(cell(2, PlaylistModel::INDEX), QStringLiteral("3"));
+        QCOMPARE(cell(2, PlaylistModel::TITLE), QStringLiteral("Episode Three"));
+        QCOMPARE(flow.dialog()->findChild<QLabel*>(QStringLiteral("playlistStatus"))->text(),
+                 QStringLiteral("3 entries in \u201cE2E Feed: Episodes\u201d."));
+        QCOMPARE(flow.dialog()->folder_name(), QStringLiteral("E2E_Feed_-_Episodes"));
+        flow.dialog()->findChild<QPushButton*>(QStringLiteral("playlistDownload"))->click();
+        QCOMPARE(queued.size(), std::size_t(3));
+        QCOMPARE(subfolder, QStringLiteral("E2E_Feed_-_Episodes"));
+        // The generic extractor's entries go to the queue by their own URLs.
+        QVERIFY(queued[0].link.startsWith(server_->url(QStringLiteral("clip/one.mp4"))));
+        QCOMPARE(queued[1].link, server_->url(QStringLiteral("clip/two.mp4")));
+        QCOMPARE(queued[2].link, server_->url(QStringLiteral("clip/index.html")));
+        QCOMPARE(queued[1].title, QStringLiteral("Episode Two"));
     }
 
     void cancel_ends_the_real_download_and_its_processes() {

@@ -1370,6 +1370,57 @@ int play(Shell& shell, const std::string& script) {
     }
 }
 
+// A flat listing, as the script stand-in prints it: a call with --flat-playlist when the plan has
+// a file "listing" (name=value lines: count, title, fail_after, exit_code, hang: wait to be ended
+// or for a file "release" in the plan), with the files
+// listing_head and listing_tail printed as they are before and after the entries.
+bool play_listing(const std::string& plan, const std::vector<std::string>& args, int& code) {
+    std::string settings;
+    if (std::find(args.begin(), args.end(), "--flat-playlist") == args.end() ||
+        !read_file(plan + "/listing", settings))
+        return false;
+    std::map<std::string, std::string> v{
+        {"count", "0"}, {"title", "Fake list"}, {"exit_code", "0"}};
+    for (std::size_t from = 0; from < settings.size();) {
+        std::size_t end = settings.find('\n', from);
+        if (end == std::string::npos) end = settings.size();
+        std::string line = settings.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (const std::size_t eq = line.find('='); eq != std::string::npos)
+            v[line.substr(0, eq)] = line.substr(eq + 1);
+        from = end + 1;
+    }
+    std::string text;
+    if (read_file(plan + "/listing_head", text)) std::fwrite(text.data(), 1, text.size(), stdout);
+    const long count = std::atol(v["count"].c_str());
+    const bool fails = !v["fail_after"].empty();
+    const long fail_after = std::atol(v["fail_after"].c_str());
+    for (long i = 1; i <= count; ++i) {
+        if (fails && i > fail_after) {
+            std::fflush(stdout);
+            std::fputs(
+                "ERROR: [youtube:tab] PLfake: Unable to download API page: HTTP Error 503: "
+                "Service Unavailable\n",
+                stderr);
+            code = 1;
+            return true;
+        }
+        std::fprintf(stdout,
+                     "{\"playlist_index\": %ld, \"id\": \"e%010ld\", \"title\": \"Entry %ld\", "
+                     "\"duration\": %ld, \"url\": \"https://www.youtube.com/watch?v=e%010ld\", "
+                     "\"ie_key\": \"Youtube\", \"playlist_title\": \"%s\", \"playlist_count\": "
+                     "%ld}\n",
+                     i, i, i, i % 600 + 1, i, v["title"].c_str(), count);
+    }
+    if (read_file(plan + "/listing_tail", text)) std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+    if (v["hang"] == "1")
+        while (!std::filesystem::exists(fs_path(plan + "/release")))
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    code = std::atoi(v["exit_code"].c_str());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1418,6 +1469,8 @@ int main(int argc, char** argv) {
     for (const std::string& a : args) call += a + "\n";
     write_file(plan + "/call_" + std::to_string(n), call);
     write_file(plan + "/count", std::to_string(n) + "\n");
+
+    if (int code = 0; play_listing(plan, args, code)) return code;
 
     std::string script;
     if (!read_file(plan + "/attempt_" + std::to_string(n) + ".sh", script) &&

@@ -5,7 +5,10 @@
 //    no blank at either end, valid UTF-8 (the runner's lines always are);
 //  - no failure at all has no reason;
 //  - a yt-dlp version is a line of the output, trimmed, and its date exists;
-//  - an ffmpeg or deno version is one word of at most 80 bytes.
+//  - an ffmpeg or deno version is one word of at most 80 bytes;
+//  - a playlist entry read from a line has valid UTF-8 texts, no negative number, and its link
+//    is its own URL or a watch link of its id, or none and the entry is unavailable; a folder's
+//    name made of a line is a name of ASCII, at most 240 bytes, no separator, not "." or "..".
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +17,7 @@
 
 #include "failure_reasons.h"
 #include "fuzz_check.h"
+#include "playlist_listing.h"
 #include "process_runner.h"
 #include "tool_versions.h"
 
@@ -61,6 +65,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!version->text.empty());
         FUZZ_CHECK(input.find(version->text) != std::string_view::npos);
         FUZZ_CHECK(version->text.find_first_of(" \t\r\n") == std::string::npos);
+    }
+    for (const std::string& line : lines) {
+        if (const auto entry = read_listing_line(line)) {
+            for (const std::string* text : {&entry->id, &entry->title, &entry->url,
+                                            &entry->playlist_title, &entry->unavailable})
+                FUZZ_CHECK(to_valid_utf8(*text) == *text);
+            FUZZ_CHECK(entry->index >= 0 && entry->playlist_count >= 0);
+            FUZZ_CHECK(!entry->duration || *entry->duration >= 0);
+            const std::string link = entry_link(*entry);
+            FUZZ_CHECK(link.empty() || link == entry->url ||
+                       link == "https://www.youtube.com/watch?v=" + entry->id);
+            FUZZ_CHECK(!link.empty() || !entry->unavailable.empty());
+        }
+        const std::string name = restricted_name(line);
+        FUZZ_CHECK(!name.empty() && name.size() <= 240 && name != "." && name != "..");
+        for (const char c : name)
+            FUZZ_CHECK(static_cast<unsigned char>(c) > 0x20 &&
+                       static_cast<unsigned char>(c) < 0x7F && c != '/' && c != '\\');
     }
     for (const auto& version : {parse_ffmpeg_version(input), parse_deno_version(input)}) {
         if (!version) continue;

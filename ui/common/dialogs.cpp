@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -13,6 +15,7 @@ struct TestState {
     std::vector<ShownBox> shown;
     std::deque<QString> folders;
     std::deque<QString> files;
+    std::deque<int> answers;
     std::vector<testing::FileDialogCall> file_calls;
     std::function<void(const ShownBox&)> while_shown;
 };
@@ -51,6 +54,25 @@ void information(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::information(parent, title, text);
 }
 
+int ask(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) {
+    if (state().enabled) {
+        record({Kind::Question, title, text});
+        if (state().answers.empty()) return -1;
+        const int answer = state().answers.front();
+        state().answers.pop_front();
+        return answer;
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    std::vector<QAbstractButton*> made;
+    for (const QString& b : buttons) made.push_back(box.addButton(b, QMessageBox::AcceptRole));
+    if (!made.empty()) box.setDefaultButton(static_cast<QPushButton*>(made.front()));
+    // Esc closes the box without an answer.
+    box.addButton(QMessageBox::Cancel);
+    box.exec();
+    const auto it = std::find(made.begin(), made.end(), box.clickedButton());
+    return it == made.end() ? -1 : int(it - made.begin());
+}
+
 QString choose_folder(QWidget* parent, const QString& start_folder) {
     if (state().enabled) return take(state().folders);
     return QFileDialog::getExistingDirectory(parent, QString(), start_folder);
@@ -73,6 +95,9 @@ std::vector<ShownBox>& shown() {
 }
 void queue_folder(const QString& answer) {
     state().folders.push_back(answer);
+}
+void queue_answer(int button) {
+    state().answers.push_back(button);
 }
 void queue_file(const QString& answer) {
     state().files.push_back(answer);

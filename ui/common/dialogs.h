@@ -10,7 +10,7 @@ class QWidget;
 
 namespace orbek::dialogs {
 
-enum class Kind { Error, Information };
+enum class Kind { Error, Information, Question };
 
 struct ShownBox {
     Kind kind;
@@ -20,6 +20,10 @@ struct ShownBox {
 
 void error(QWidget* parent, const QString& title, const QString& text);
 void information(QWidget* parent, const QString& title, const QString& text);
+
+// A question answered by one of buttons (their texts, the first the default): the index of
+// the one pressed, or -1 when the box was closed without an answer.
+int ask(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons);
 
 // Returns the chosen folder, or an empty text when cancelled.
 QString choose_folder(QWidget* parent, const QString& start_folder);
@@ -32,6 +36,7 @@ namespace testing {
 void enable();
 std::vector<ShownBox>& shown();
 void queue_folder(const QString& answer);  // an empty answer cancels
+void queue_answer(int button);             // for ask(); none queued: closed (-1)
 void queue_file(const QString& answer);
 struct FileDialogCall {
     QString title;

@@ -32,14 +32,19 @@ std::optional<std::string> utf8(const std::optional<QString>& text) {
 
 }  // namespace
 
-std::vector<std::string> list_formats_command(const QString& link, const Edition& edition,
-                                              const Settings& settings) {
-    std::vector<std::string> cmd{YT_DLP_PATH};
+std::vector<std::string> list_cookie_args(const Edition& edition, const Settings& settings) {
     std::vector<std::string> cookies = edition.list_browser_cookie_args();
     if (cookies.empty()) {
         const QString file = native_path(settings.cookies_txt().get().trimmed());
         if (!file.isEmpty()) cookies = {"--cookies", file.toStdString()};
     }
+    return cookies;
+}
+
+std::vector<std::string> list_formats_command(const QString& link, const Edition& edition,
+                                              const Settings& settings) {
+    std::vector<std::string> cmd{YT_DLP_PATH};
+    const std::vector<std::string> cookies = list_cookie_args(edition, settings);
     cmd.insert(cmd.end(), cookies.begin(), cookies.end());
     // "--" keeps a link that begins with "-" from being read as an option.
     cmd.insert(cmd.end(), {"-F", "--", link.toStdString()});

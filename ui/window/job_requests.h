@@ -17,6 +17,10 @@ class Edition;
 class RecentDownloads;
 class Settings;
 
+// The cookie options of a listing (List Formats, a playlist's): the edition's browser cookies,
+// else the cookies file.
+std::vector<std::string> list_cookie_args(const Edition& edition, const Settings& settings);
+
 // The list-formats command for link: the edition's browser cookies, else the cookies file.
 std::vector<std::string> list_formats_command(const QString& link, const Edition& edition,
                                               const Settings& settings);

@@ -1,0 +1,45 @@
+#pragma once
+// Runs a playlist's flat listing on a worker thread and hands its entries to the UI thread as
+// they come, in batches, so that a listing of thousands fills a view without holding the window.
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "playlist_listing.h"
+
+namespace orbek {
+
+struct ListingShared;
+
+class PlaylistLister : public QObject {
+    Q_OBJECT
+  public:
+    explicit PlaylistLister(QObject* parent = nullptr);
+    // Ends the tool if it still runs.
+    ~PlaylistLister() override;
+
+    // Starts the command (the tool, its options, the link); once only.
+    void start(std::vector<std::string> cmd);
+    // Ends the tool and every process it started, at once; finished still follows.
+    void cancel();
+    bool running() const { return running_; }
+
+  Q_SIGNALS:
+    // Entries in the order listed; several at a time, at most one batch per slice of 8 ms.
+    void entriesArrived(const std::vector<orbek::PlaylistEntry>& entries);
+    // After the last entries: the tool's exit code and its lines that were no entries (the
+    // last 200), and whether cancel() ended it.
+    void finished(int exit_code, const QStringList& other_lines, bool canceled);
+
+  private:
+    void deliver();
+    void linger();
+    void end(int exit_code, const QStringList& other_lines);
+
+    std::shared_ptr<ListingShared> shared_;
+    bool running_ = false;
+};
+
+}  // namespace orbek
