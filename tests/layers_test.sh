@@ -18,7 +18,8 @@ allowed() {
     settings) echo "common gallery" ;;
     desktop) echo "common jobs settings" ;;
     tools) echo "common jobs fetch settings" ;;
-    window) echo "common look log gallery settings desktop jobs fetch tools" ;;
+    queue) echo "common jobs settings" ;;
+    window) echo "common look log gallery settings desktop jobs fetch tools queue" ;;
     *) echo "?" ;;
   esac
 }

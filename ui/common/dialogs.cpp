@@ -13,6 +13,7 @@ struct TestState {
     std::vector<ShownBox> shown;
     std::deque<QString> folders;
     std::deque<QString> files;
+    std::deque<bool> replies;
     std::vector<testing::FileDialogCall> file_calls;
     std::function<void(const ShownBox&)> while_shown;
 };
@@ -51,6 +52,19 @@ void information(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::information(parent, title, text);
 }
 
+bool ask(QWidget* parent, const QString& title, const QString& text) {
+    if (state().enabled) {
+        record({Kind::Question, title, text});
+        auto& replies = state().replies;
+        if (replies.empty()) return false;
+        const bool yes = replies.front();
+        replies.pop_front();
+        return yes;
+    }
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 QString choose_folder(QWidget* parent, const QString& start_folder) {
     if (state().enabled) return take(state().folders);
     return QFileDialog::getExistingDirectory(parent, QString(), start_folder);
@@ -76,6 +90,9 @@ void queue_folder(const QString& answer) {
 }
 void queue_file(const QString& answer) {
     state().files.push_back(answer);
+}
+void queue_reply(bool yes) {
+    state().replies.push_back(yes);
 }
 std::vector<FileDialogCall>& file_dialog_calls() {
     return state().file_calls;

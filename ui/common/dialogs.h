@@ -10,7 +10,7 @@ class QWidget;
 
 namespace orbek::dialogs {
 
-enum class Kind { Error, Information };
+enum class Kind { Error, Information, Question };
 
 struct ShownBox {
     Kind kind;
@@ -20,6 +20,8 @@ struct ShownBox {
 
 void error(QWidget* parent, const QString& title, const QString& text);
 void information(QWidget* parent, const QString& title, const QString& text);
+// A question with Yes and No, No the default: true for Yes.
+bool ask(QWidget* parent, const QString& title, const QString& text);
 
 // Returns the chosen folder, or an empty text when cancelled.
 QString choose_folder(QWidget* parent, const QString& start_folder);
@@ -33,6 +35,7 @@ void enable();
 std::vector<ShownBox>& shown();
 void queue_folder(const QString& answer);  // an empty answer cancels
 void queue_file(const QString& answer);
+void queue_reply(bool yes);  // the next ask(); none queued: No
 struct FileDialogCall {
     QString title;
     QString filters;

@@ -24,6 +24,7 @@ namespace {
 //   [settings] one key per saved setting
 //   [window]   geometry=@ByteArray(...)
 //   [recent]   1\media=..., 1\thumb=..., size=n   (newest first)
+//   [<list>]   1\<key>=..., size=n                 (each kept list, in its order)
 const QString REMEMBER = QStringLiteral("remember");
 const QString SETTINGS_GROUP = QStringLiteral("settings");
 const QString GEOMETRY = QStringLiteral("window/geometry");
@@ -31,8 +32,9 @@ const QString RECENT = QStringLiteral("recent");
 const QString MEDIA = QStringLiteral("media");
 const QString THUMB = QStringLiteral("thumb");
 
-// Far above what the file holds (200 downloads of two paths each); a larger file is not ours.
-constexpr qint64 MAX_FILE_BYTES = 4 * 1024 * 1024;
+// Far above what the file holds (200 downloads of two paths each, and a Downloads list of
+// thousands, each with its command lines); a larger file is not ours.
+constexpr qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
 // Changes that follow one another closely (typing, dragging the window) are written together.
 constexpr int WRITE_DELAY_MS = 250;
 
@@ -194,6 +196,20 @@ void SettingsStore::restore() {
     if (!recent_ok) unusable.append(RECENT);
     recent_.restore(std::move(cards));
 
+    for (const KeptList& list : kept_) {
+        std::vector<QVariantMap> rows;
+        const int size = file.beginReadArray(list.group);
+        rows.reserve(std::size_t(std::max(size, 0)));
+        for (int i = 0; i < size; ++i) {
+            file.setArrayIndex(i);
+            QVariantMap row;
+            for (const QString& key : file.childKeys()) row.insert(key, file.value(key));
+            rows.push_back(std::move(row));
+        }
+        file.endArray();
+        if (!list.restore(rows)) unusable.append(list.group);
+    }
+
     settings_.remember() = true;
     restoring_ = false;
     if (!unusable.isEmpty())
@@ -282,6 +298,17 @@ void SettingsStore::write_all(bool remember) {
         if (entry.thumb) file.setValue(THUMB, *entry.thumb);
     }
     file.endArray();
+    for (const KeptList& list : kept_) {
+        const std::vector<QVariantMap> rows = list.rows();
+        file.remove(list.group);
+        file.beginWriteArray(list.group, int(rows.size()));
+        for (int i = 0; i < int(rows.size()); ++i) {
+            file.setArrayIndex(i);
+            for (auto it = rows[std::size_t(i)].begin(); it != rows[std::size_t(i)].end(); ++it)
+                file.setValue(it.key(), it.value());
+        }
+        file.endArray();
+    }
     // QSettings replaces the file through a temporary file beside it: an end in the middle of
     // a write leaves the old file whole.
     file.sync();
