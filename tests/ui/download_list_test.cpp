@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QSettings>
 #include <QTest>
@@ -16,6 +17,8 @@
 using namespace orbek;
 using orbek::test::DownloadEnds;
 using orbek::test::Harness;
+using orbek::test::HarnessOptions;
+using orbek::test::native;
 
 namespace {
 
@@ -327,6 +330,74 @@ class DownloadListTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(started(h, 2), 15000);
         QCOMPARE(h.call_args(2), h.call_args(1));
         QCOMPARE(h.status().waiting(), QStringLiteral("3 waiting"));
+    }
+
+    // Links handed in as a batch (a playlist's entries): the checks once, then one download
+    // each, in order, with its title, into the subfolder; the first at once. A refusal queues
+    // nothing.
+    void links_queued_as_a_batch() {
+        {
+            Harness h;
+            h.default_attempt(HANG);
+            const QString sub = QStringLiteral("My List");
+            JobRequests& requests = h.part<JobRequests>();
+            QVERIFY(requests.queue_links({{link(1), QStringLiteral("One")},
+                                          {link(2), QStringLiteral("Two")},
+                                          {link(3), QString()}},
+                                         sub));
+            QVERIFY(h.boxes().empty());
+            QTRY_VERIFY_WITH_TIMEOUT(started(h, 1), 10000);
+            QCOMPARE(states(h), (QList<State>{State::Running, State::Waiting, State::Waiting}));
+            QCOMPARE(queue(h).data(queue(h).index(1)).toString(), QStringLiteral("Two"));
+            QCOMPARE(queue(h).data(queue(h).index(2)).toString(), link(3));  // no title yet
+            QCOMPARE(queue(h).at(0).folder, sub);
+            const QString folder = native(h.out_dir() + u'/' + sub);
+            QVERIFY(QFileInfo(folder).isDir());
+            QCOMPARE(h.call_args(1).last(), link(1));
+            QVERIFY(h.call_args(1).join(u'\n').contains(folder));
+            QCOMPARE(h.status().waiting(), QStringLiteral("2 waiting"));
+            for (int n : {2, 3})
+                QVERIFY(h.log().lines().contains(QStringLiteral("Queued: ") + link(n)));
+            QVERIFY(!h.log().lines().contains(QStringLiteral("Queued: ") + link(1)));
+        }
+        {
+            Harness h(HarnessOptions{.with_ffmpeg = false});
+            QVERIFY(!h.part<JobRequests>().queue_links({{link(1), {}}}, {}));
+            QCOMPARE(h.boxes().size(), std::size_t(1));
+            QVERIFY(h.boxes()[0].text.startsWith(QStringLiteral("ffmpeg.exe not found")));
+            QCOMPARE(queue(h).count(), 0);
+        }
+        {
+            Harness h;
+            QVERIFY(!h.part<JobRequests>().queue_links(
+                {{link(1), {}}, {QStringLiteral("https://[::1/watch?v=abcDEF12345"), {}}}, {}));
+            QCOMPARE(h.boxes().size(), std::size_t(1));
+            QVERIFY(h.boxes()[0].text.startsWith(QStringLiteral("This link is not a valid URL")));
+            QCOMPARE(queue(h).count(), 0);
+            QCOMPARE(h.calls(), 0);
+        }
+    }
+
+    // The link interceptor sees the form's link after its checks; taking it over leaves nothing
+    // else to happen, declining leaves the download as it always was.
+    void a_link_interceptor_may_take_the_link() {
+        for (const bool takes : {true, false}) {
+            Harness h;
+            QStringList seen;
+            h.part<JobRequests>().set_link_interceptor([&](const QString& l) {
+                seen << l;
+                return takes;
+            });
+            h.form().set_link(QString());
+            h.click("btn_download");  // refused before: no link
+            QCOMPARE(h.boxes().size(), std::size_t(1));
+            ask_for(h, 1);
+            QCOMPARE(seen, QStringList{link(1)});
+            QVERIFY(h.wait_idle());
+            QCOMPARE(h.calls(), takes ? 0 : 1);
+            QCOMPARE(queue(h).count(), 0);
+            QCOMPARE(h.boxes().size(), std::size_t(1));
+        }
     }
 
     // With Remember on, the list comes back after a restart, every item paused (nothing starts
