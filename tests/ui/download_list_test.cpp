@@ -56,8 +56,7 @@ QListView* list(Harness& h) {
 }
 
 bool started(Harness& h, int n) {
-    return QFile::exists(h.plan_dir() + QStringLiteral("/up_%1").arg(n)) &&
-           h.jobs().tool_running();
+    return QFile::exists(h.plan_dir() + QStringLiteral("/up_%1").arg(n)) && h.jobs().tool_running();
 }
 
 void go(Harness& h) {
@@ -129,14 +128,14 @@ class DownloadListTest : public QObject {
             QTRY_VERIFY_WITH_TIMEOUT(started(h, 1), 10000);
             QCOMPARE(queue(h).count(), 1);
             QVERIFY(!pane(h).isVisible());
-            QVERIFY(!h.window().findChild<QAction*>(QStringLiteral("item_clear_queue"))
-                         ->isEnabled());
+            QVERIFY(
+                !h.window().findChild<QAction*>(QStringLiteral("item_clear_queue"))->isEnabled());
             go(h);
             QVERIFY(h.wait_idle());
             QTRY_COMPARE(queue(h).count(), 0);
             QVERIFY(!pane(h).isVisible());
-            QCOMPARE(h.status().text(), fails ? QStringLiteral("❌ All attempts failed")
-                                              : QStringLiteral("✅ Done"));
+            QCOMPARE(h.status().text(),
+                     fails ? QStringLiteral("❌ All attempts failed") : QStringLiteral("✅ Done"));
         }
     }
 
@@ -161,8 +160,8 @@ class DownloadListTest : public QObject {
         QCOMPARE(read, (QStringList{link(1) + QStringLiteral(", Downloading 0%"),
                                     link(2) + QStringLiteral(", Waiting"),
                                     link(3) + QStringLiteral(", Waiting")}));
-        for (const char* name : {"btn_item_pause", "btn_item_retry", "btn_item_up",
-                                 "btn_item_down", "btn_item_remove", "btn_pause_all"}) {
+        for (const char* name : {"btn_item_pause", "btn_item_retry", "btn_item_up", "btn_item_down",
+                                 "btn_item_remove", "btn_pause_all"}) {
             QAccessibleInterface* b = QAccessible::queryAccessibleInterface(h.button(name));
             QCOMPARE(b->text(QAccessible::Name), h.button(name)->text());
         }
@@ -275,11 +274,11 @@ class DownloadListTest : public QObject {
             QTRY_VERIFY_WITH_TIMEOUT(started(h, 4), 15000);
             QCOMPARE(h.call_args(4), h.call_args(2));
             QCOMPARE(states(h), (QList<State>{State::Running, State::Paused}));
-            QCOMPARE(read_all(part), deleted ? QStringLiteral("first\n")
-                                             : QStringLiteral("first\nmore\n"));
-            QCOMPARE(h.log().lines().contains(
-                         QStringLiteral("[download] Resuming download at byte 6")),
-                     !deleted);
+            QCOMPARE(read_all(part),
+                     deleted ? QStringLiteral("first\n") : QStringLiteral("first\nmore\n"));
+            QCOMPARE(
+                h.log().lines().contains(QStringLiteral("[download] Resuming download at byte 6")),
+                !deleted);
             for (const QString& arg : h.call_args(4))
                 QVERIFY(arg != QLatin1String("--force-overwrites") &&
                         arg != QLatin1String("--no-part"));

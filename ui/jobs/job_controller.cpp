@@ -198,8 +198,7 @@ void JobController::start_list(std::vector<std::string> cmd) {
     Q_EMIT statusChanged(QStringLiteral("Listing formats…"), 0);
     Q_EMIT runningChanged(true);
     set_state(State::Running);
-    std::thread(&JobController::run_list, shared_, std::move(cmd), start_mark())
-        .detach();
+    std::thread(&JobController::run_list, shared_, std::move(cmd), start_mark()).detach();
 }
 
 void JobController::start_update(std::vector<std::string> cmd) {
@@ -207,8 +206,7 @@ void JobController::start_update(std::vector<std::string> cmd) {
     Q_EMIT statusChanged(QStringLiteral("Updating yt-dlp…"), 0);
     Q_EMIT runningChanged(true);
     set_state(State::Running);
-    std::thread(&JobController::run_update, shared_, std::move(cmd), start_mark())
-        .detach();
+    std::thread(&JobController::run_update, shared_, std::move(cmd), start_mark()).detach();
 }
 
 void JobController::start_download(AttemptLadder ladder, QString out_dir) {

@@ -121,8 +121,7 @@ void DownloadQueue::remove(int row) {
 
 bool DownloadQueue::move(int row, int by) {
     const int to = row + by;
-    if ((by != 1 && by != -1) || row < 0 || row >= count() || to < 0 || to >= count())
-        return false;
+    if ((by != 1 && by != -1) || row < 0 || row >= count() || to < 0 || to >= count()) return false;
     // Qt's destination is the row before which the item lands, counted before the move.
     if (!beginMoveRows({}, row, row, {}, by > 0 ? to + 1 : to)) return false;
     std::swap(items_[std::size_t(row)], items_[std::size_t(to)]);
@@ -214,8 +213,8 @@ bool DownloadQueue::restore(const std::vector<QVariantMap>& records) {
         std::optional<std::vector<Attempt>> attempts;
         if (attempts_field) attempts = attempts_from(*attempts_field);
         if (!link || link->isEmpty() || !title || !out_dir || out_dir->isEmpty() || !folder ||
-            !state || (*state != PAUSED && *state != FAILED) || !number || !reason ||
-            !attempts || attempt_index < 0 || attempt_index >= int(attempts->size())) {
+            !state || (*state != PAUSED && *state != FAILED) || !number || !reason || !attempts ||
+            attempt_index < 0 || attempt_index >= int(attempts->size())) {
             all = false;
             continue;
         }
@@ -268,6 +267,9 @@ QVariant DownloadQueue::data(const QModelIndex& index, int role) const {
                 text += QStringLiteral(": ") + item.reason;
             return text;
         }
+        case Qt::ToolTipRole:
+            // The reason in full: the list shows its first line, as far as it fits.
+            return item.state == State::Failed ? item.reason : QVariant();
         case StateRole:
             return int(item.state);
         case PercentRole:

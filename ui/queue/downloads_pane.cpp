@@ -61,8 +61,8 @@ class ItemDelegate : public QStyledItemDelegate {
             words += QStringLiteral(" %1%").arg(qRound(percent));
             QStyleOptionProgressBar bar;
             bar.initFrom(view);
-            bar.rect = QRect(state_rect.right() - BAR_WIDTH, state_rect.top() + 2, BAR_WIDTH,
-                             line - 4);
+            bar.rect =
+                QRect(state_rect.right() - BAR_WIDTH, state_rect.top() + 2, BAR_WIDTH, line - 4);
             bar.minimum = 0;
             bar.maximum = 100;
             bar.progress = qRound(percent);
@@ -72,12 +72,10 @@ class ItemDelegate : public QStyledItemDelegate {
             state_rect.setRight(bar.rect.left() - 2 * PAD);
         } else if (state == DownloadQueue::State::Failed) {
             const QString reason = index.data(DownloadQueue::ReasonRole).toString();
-            if (!reason.isEmpty())
-                words += QStringLiteral(": ") + reason.section(u'\n', 0, 0);
+            if (!reason.isEmpty()) words += QStringLiteral(": ") + reason.section(u'\n', 0, 0);
         }
-        painter->setPen(
-            opt.palette.color(QPalette::Normal, text_role == QPalette::Text ? QPalette::PlaceholderText
-                                                                            : text_role));
+        painter->setPen(opt.palette.color(
+            QPalette::Normal, text_role == QPalette::Text ? QPalette::PlaceholderText : text_role));
         painter->drawText(state_rect, Qt::AlignLeft | Qt::AlignVCenter,
                           opt.fontMetrics.elidedText(words, Qt::ElideRight, state_rect.width()));
         painter->restore();
@@ -98,9 +96,6 @@ DownloadsPane::DownloadsPane(DownloadQueue& queue, QWidget* parent)
       remove_(button(QStringLiteral("Remove"), "btn_item_remove")),
       pause_all_(button(QStringLiteral("Pause All"), "btn_pause_all")) {
     setObjectName(QStringLiteral("downloads_pane"));
-    QFont bold = heading_->font();
-    bold.setBold(true);
-    heading_->setFont(bold);
     heading_->setTextFormat(Qt::PlainText);
 
     list_->setModel(&queue_);
@@ -174,7 +169,7 @@ void DownloadsPane::follow_queue() {
         // Something is always chosen while there is something to choose.
         if (!list_->currentIndex().isValid() && queue_.count() > 0)
             list_->setCurrentIndex(queue_.index(0));
-        heading_->setText(QStringLiteral("Downloads (%1)").arg(queue_.count()));
+        heading_->setText(QStringLiteral("Downloads (%1):").arg(queue_.count()));
         update_actions();
     };
     connect(&queue_, &QAbstractItemModel::rowsInserted, this, changed);
@@ -217,7 +212,8 @@ void DownloadsPane::pause_or_resume() {
 void DownloadsPane::update_actions() {
     const int row = queue_.row_of(current());
     const bool chosen = row >= 0;
-    const DownloadQueue::State state = chosen ? queue_.at(row).state : DownloadQueue::State::Waiting;
+    const DownloadQueue::State state =
+        chosen ? queue_.at(row).state : DownloadQueue::State::Waiting;
     const bool paused = chosen && state == DownloadQueue::State::Paused;
     pause_->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
     pause_->setAccessibleName(pause_->text());

@@ -29,8 +29,7 @@ class JobRequests : public QObject {
     Q_OBJECT
   public:
     JobRequests(DownloadForm& form, Settings& settings, Edition& edition, JobController& jobs,
-                RecentDownloads& recent, DownloadQueue& queue, const Hints& hints,
-                QWidget* window);
+                RecentDownloads& recent, DownloadQueue& queue, const Hints& hints, QWidget* window);
 
     // While a download runs (or others wait), a download that passes the checks joins the queue
     // with the settings of this moment; each starts when the one before has ended.

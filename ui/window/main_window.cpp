@@ -28,6 +28,8 @@
 #include "queue/downloads_pane.h"
 #include "settings/settings_store.h"
 #include "tool_locations.h"
+#include "tools/newer_releases.h"
+#include "tools/tools_dialog.h"
 #include "window/command_bar.h"
 #include "window/download_form.h"
 #include "window/edition.h"
@@ -35,8 +37,6 @@
 #include "window/job_requests.h"
 #include "window/preferences_dialog.h"
 #include "window/status_panel.h"
-#include "tools/newer_releases.h"
-#include "tools/tools_dialog.h"
 
 namespace orbek {
 
@@ -214,10 +214,9 @@ void MainWindow::build_menu_bar() {
     connect(clear_queue_, &QAction::triggered, this, [this] { requests_->clear_queue(); });
     file->addSeparator();
     // Ends the event loop only: the entry point ends the program without waiting for any job.
-    connect(add_item(file, QStringLiteral("Exit"), "item_exit"), &QAction::triggered, this,
-            [this] {
-                if (may_quit()) QCoreApplication::quit();
-            });
+    connect(add_item(file, QStringLiteral("Exit"), "item_exit"), &QAction::triggered, this, [this] {
+        if (may_quit()) QCoreApplication::quit();
+    });
 
     QAction* dark = add_item(view, QStringLiteral("Dark Theme"), "item_dark_theme");
     dark->setCheckable(true);
@@ -333,9 +332,9 @@ bool MainWindow::may_quit() {
     const int left = queue_->unfinished();
     if (settings_.remember() || left == 0) return true;
     return dialogs::ask(this, QStringLiteral("Quit"),
-                        left == 1 ? QStringLiteral("1 download is waiting. Quit anyway?")
-                                  : QStringLiteral("%1 downloads are waiting. Quit anyway?")
-                                        .arg(left));
+                        left == 1
+                            ? QStringLiteral("1 download is waiting. Quit anyway?")
+                            : QStringLiteral("%1 downloads are waiting. Quit anyway?").arg(left));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
