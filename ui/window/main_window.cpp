@@ -28,8 +28,6 @@
 #include "queue/downloads_pane.h"
 #include "settings/settings_store.h"
 #include "tool_locations.h"
-#include "tools/newer_releases.h"
-#include "tools/tools_dialog.h"
 #include "window/command_bar.h"
 #include "window/download_form.h"
 #include "window/edition.h"
@@ -37,6 +35,8 @@
 #include "window/job_requests.h"
 #include "window/preferences_dialog.h"
 #include "window/status_panel.h"
+#include "tools/newer_releases.h"
+#include "tools/tools_dialog.h"
 
 namespace orbek {
 
