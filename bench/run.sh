@@ -13,11 +13,11 @@
 #
 # Inside a round a benchmark takes ORBEK_BENCH_REPS_<NAME> repetitions and gives their median:
 # _STARTUP (1), _FLOOD (1, the reference before and after each), _STEADY (1), _THUMBS (15, a
-# thumbnail takes milliseconds), _GALLERY (1), _OVERHEAD (1), _FETCH (1); start-up, overhead and
-# fetch add one warm-up of their own. The flood's length is ORBEK_BENCH_FLOOD_LINES (200000), and
+# thumbnail takes milliseconds), _GALLERY (1), _OVERHEAD (1), _FETCH (1), _QUEUE (1); start-up,
+# overhead, fetch and queue add one warm-up of their own. The flood's length is ORBEK_BENCH_FLOOD_LINES (200000), and
 # its time limit per run ORBEK_BENCH_FLOOD_LIMIT (120 s). ORBEK_BENCH_ONLY runs only the
 # benchmarks it names, e.g. "fetch" or "thumbs gallery" (of: startup flood steady thumbs gallery
-# overhead fetch); every one when unset.
+# overhead fetch queue); every one when unset.
 #
 # Installs what is missing first, as scripts/setup.sh does for every build.
 set -euo pipefail
@@ -40,6 +40,7 @@ reps_thumbs=${ORBEK_BENCH_REPS_THUMBS:-15}
 reps_gallery=${ORBEK_BENCH_REPS_GALLERY:-1}
 reps_overhead=${ORBEK_BENCH_REPS_OVERHEAD:-1}
 reps_fetch=${ORBEK_BENCH_REPS_FETCH:-1}
+reps_queue=${ORBEK_BENCH_REPS_QUEUE:-1}
 flood_lines=${ORBEK_BENCH_FLOOD_LINES:-200000}
 # A flood run still going after this many seconds is cut off and counts as the limit in its round,
 # a lower bound, so that its goal is not met (the table says in how many rounds; the progress how
@@ -171,6 +172,9 @@ round() {
     # A 100 MB tool of random bytes served over HTTPS by the fetch tests' release server.
     wanted fetch && run "tool fetch $of" "${no_proxy_env[@]}" "$bin/orbek_bench" fetch \
         "$root/tests/fetch/release_server.py" "$r/fetch" "$reps_fetch"
+    # The Downloads list: 1,000 remembered items at start, and edits of them in the window.
+    wanted queue && run "downloads list $of" "$bin/orbek_bench" queue "$reps_queue" \
+        "$bin/bench_startup_app" "$r/queue"
     # What a round holds on the disk (the fetch's 100 MB, the start-up's cards) goes with it.
     rm -rf "$r"
     echo "== round $1 of $rounds ended after $(($(date +%s) - built)) s" >&2
@@ -185,5 +189,5 @@ cat "$work/lines.txt"
 echo
 "$py" "$root/bench/table.py" <"$log"
 echo
-echo "$rounds round(s), the median of each with its min-max; inside a round the median of: start-up $reps_startup, flood $reps_flood (reference before and after each), steady $reps_steady, thumbnails $reps_thumbs, gallery $reps_gallery, overhead $reps_overhead, fetch $reps_fetch"
+echo "$rounds round(s), the median of each with its min-max; inside a round the median of: start-up $reps_startup, flood $reps_flood (reference before and after each), steady $reps_steady, thumbnails $reps_thumbs, gallery $reps_gallery, overhead $reps_overhead, fetch $reps_fetch, queue $reps_queue"
 echo "build $((built - started)) s, benchmarks $((finished - built)) s ($(((finished - built) / rounds)) s a round), total $((finished - started)) s"

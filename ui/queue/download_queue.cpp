@@ -22,9 +22,9 @@ const QString FAILED = QStringLiteral("failed");
 const QString PAUSED = QStringLiteral("paused");
 
 // The ladder's attempts as one JSON array of arrays of arguments.
-QString attempts_text(const AttemptLadder& ladder) {
+QString attempts_text(const std::vector<Attempt>& attempts) {
     QJsonArray all;
-    for (const Attempt& attempt : ladder.attempts) {
+    for (const Attempt& attempt : attempts) {
         QJsonArray args;
         for (const std::string& arg : attempt) args.append(QString::fromStdString(arg));
         all.append(args);
@@ -103,6 +103,9 @@ std::vector<quint64> DownloadQueue::append(std::vector<Item> items) {
     items_.reserve(items_.size() + items.size());
     for (Item& item : items) {
         item.id = next_id_++;
+        const Item* before = items_.empty() ? nullptr : &items_.back();
+        if (before && before->attempts != item.attempts && *before->attempts == *item.attempts)
+            item.attempts = before->attempts;
         ids.push_back(item.id);
         items_.push_back(std::move(item));
     }
@@ -182,12 +185,15 @@ void DownloadQueue::changed_row(int row, const QList<int>& roles) {
 std::vector<QVariantMap> DownloadQueue::records() const {
     std::vector<QVariantMap> out;
     out.reserve(items_.size());
+    const std::vector<Attempt>* before = nullptr;
     for (const Item& item : items_) {
         QVariantMap record{{LINK, item.link},
                            {OUT_DIR, item.out_dir},
                            {STATE, item.state == State::Failed ? FAILED : PAUSED},
-                           {ATTEMPT, QString::number(item.attempt)},
-                           {ATTEMPTS, attempts_text(item.ladder)}};
+                           {ATTEMPT, QString::number(item.attempt)}};
+        if (!before || (before != item.attempts.get() && *before != *item.attempts))
+            record.insert(ATTEMPTS, attempts_text(*item.attempts));
+        before = item.attempts.get();
         if (!item.title.isEmpty()) record.insert(TITLE, item.title);
         if (!item.folder.isEmpty()) record.insert(FOLDER, item.folder);
         if (!item.reason.isEmpty()) record.insert(REASON, item.reason);
@@ -199,6 +205,8 @@ std::vector<QVariantMap> DownloadQueue::records() const {
 bool DownloadQueue::restore(const std::vector<QVariantMap>& records) {
     std::vector<Item> items;
     bool all = true;
+    // An item without attempts has those of the item before it.
+    std::shared_ptr<const std::vector<Attempt>> before;
     for (const QVariantMap& record : records) {
         const auto link = text_of(record, LINK);
         const auto title = text_of(record, TITLE);
@@ -210,8 +218,15 @@ bool DownloadQueue::restore(const std::vector<QVariantMap>& records) {
         const auto attempts_field = text_of(record, ATTEMPTS);
         bool number = false;
         const int attempt_index = attempt ? attempt->toInt(&number) : 0;
-        std::optional<std::vector<Attempt>> attempts;
-        if (attempts_field) attempts = attempts_from(*attempts_field);
+        std::shared_ptr<const std::vector<Attempt>> attempts;
+        if (attempts_field && attempts_field->isEmpty()) {
+            attempts = before;
+        } else if (attempts_field) {
+            if (auto read = attempts_from(*attempts_field))
+                attempts = std::make_shared<const std::vector<Attempt>>(std::move(*read));
+            // A damaged one leaves the items that share it without.
+            before = attempts;
+        }
         if (!link || link->isEmpty() || !title || !out_dir || out_dir->isEmpty() || !folder ||
             !state || (*state != PAUSED && *state != FAILED) || !number || !reason || !attempts ||
             attempt_index < 0 || attempt_index >= int(attempts->size())) {
@@ -221,7 +236,7 @@ bool DownloadQueue::restore(const std::vector<QVariantMap>& records) {
         Item item;
         item.link = *link;
         item.title = *title;
-        item.ladder = {std::move(*attempts), link->toStdString()};
+        item.attempts = attempts;
         item.out_dir = *out_dir;
         item.folder = *folder;
         item.state = *state == FAILED ? State::Failed : State::Paused;

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QString>
 #include <QVariantMap>
+#include <memory>
 #include <vector>
 
 #include "ladder_common.h"
@@ -17,9 +18,11 @@ class DownloadQueue : public QAbstractListModel {
     enum class State { Waiting, Running, Paused, Failed };
     struct Item {
         quint64 id = 0;  // given by the queue
-        QString link;    // as the ladder has it
+        QString link;    // as the ladder has it (its cleaned link)
         QString title;   // empty until known
-        AttemptLadder ladder;
+        // The ladder's attempts, none of which holds the link: items asked for with the same
+        // settings share them.
+        std::shared_ptr<const std::vector<Attempt>> attempts;
         QString out_dir;
         QString folder;  // the playlist's folder under the output folder, or empty
         State state = State::Waiting;
@@ -61,7 +64,8 @@ class DownloadQueue : public QAbstractListModel {
     // queues sees no list).
     bool worth_showing() const;
 
-    // Items at the bottom, in order, in one insertion; their ids are given here and returned.
+    // Items at the bottom, in order, in one insertion; their ids are given here and returned. An
+    // item whose attempts are those of the item before shares them.
     std::vector<quint64> append(std::vector<Item> items);
     void remove(int row);
     // Moves the item at row one place up (by -1) or down (+1); false at an end.
@@ -74,8 +78,9 @@ class DownloadQueue : public QAbstractListModel {
     // Every item but the one with keep (the running one), in one go.
     void remove_all_but(quint64 keep);
 
-    // The items as the settings file keeps them, one map of texts each; and back, as paused
-    // items (a failed one stays failed). False: some could not be used (the rest are restored).
+    // The items as the settings file keeps them, one map of texts each (the attempts only where
+    // they differ from the item before); and back, as paused items (a failed one stays failed).
+    // False: some could not be used (the rest are restored).
     std::vector<QVariantMap> records() const;
     bool restore(const std::vector<QVariantMap>& records);
 

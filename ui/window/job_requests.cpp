@@ -96,8 +96,8 @@ namespace {
 // The ladder from attempt on, with the tools where they are now: an item kept from an earlier
 // start may name them where they were then.
 AttemptLadder ladder_from(const DownloadQueue::Item& item, int attempt) {
-    AttemptLadder ladder{{item.ladder.attempts.begin() + attempt, item.ladder.attempts.end()},
-                         item.ladder.cleaned_link};
+    AttemptLadder ladder{{item.attempts->begin() + attempt, item.attempts->end()},
+                         item.link.toStdString()};
     const std::string ffmpeg = "--ffmpeg-location=";
     for (Attempt& args : ladder.attempts) {
         if (!args.empty()) args.front() = YT_DLP_PATH;
@@ -360,7 +360,7 @@ void JobRequests::download() {
     if (!ladder) return;
     DownloadQueue::Item item;
     item.link = QString::fromStdString(ladder->cleaned_link);
-    item.ladder = std::move(*ladder);
+    item.attempts = std::make_shared<const std::vector<Attempt>>(std::move(ladder->attempts));
     item.out_dir = *folder;
     item.alone = !queueing;
     std::vector<DownloadQueue::Item> items;
@@ -387,7 +387,7 @@ bool JobRequests::queue_links(const std::vector<QueuedLink>& links, const QStrin
         DownloadQueue::Item item;
         item.link = QString::fromStdString(ladder->cleaned_link);
         item.title = link.title;
-        item.ladder = std::move(*ladder);
+        item.attempts = std::make_shared<const std::vector<Attempt>>(std::move(ladder->attempts));
         item.out_dir = *folder;
         item.folder = subfolder;
         items.push_back(std::move(item));
