@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListView>
 #include <QSettings>
 #include <QTest>
@@ -432,9 +434,15 @@ class DownloadListTest : public QObject {
         {
             QSettings file(h.settings_file(), QSettings::IniFormat);
             QCOMPARE(file.value(QStringLiteral("queue/size")).toInt(), 2);
-            file.setValue(QStringLiteral("queue/2/attempts"), QStringLiteral("[[\"yt-dlp\""));
-            file.setValue(QStringLiteral("queue/1/state"), QStringLiteral("failed"));
-            file.setValue(QStringLiteral("queue/1/reason"), QStringLiteral("It broke."));
+            // The first: failed, with its reason; the second: not JSON at all.
+            const QString key = QStringLiteral("queue/1/row");
+            QJsonObject first =
+                QJsonDocument::fromJson(file.value(key).toString().toUtf8()).object();
+            QVERIFY(first.contains(QStringLiteral("attempts")));
+            first.insert(QStringLiteral("state"), QStringLiteral("failed"));
+            first.insert(QStringLiteral("reason"), QStringLiteral("It broke."));
+            file.setValue(key, QString::fromUtf8(QJsonDocument(first).toJson()));
+            file.setValue(QStringLiteral("queue/2/row"), QStringLiteral("{\"link\": "));
         }
         h.start_again();
         QCOMPARE(links(h), QStringList{link(3)});

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -24,13 +26,16 @@ namespace {
 //   [settings] one key per saved setting
 //   [window]   geometry=@ByteArray(...)
 //   [recent]   1\media=..., 1\thumb=..., size=n   (newest first)
-//   [<list>]   1\<key>=..., size=n                 (each kept list, in its order)
+//   [<list>]   1\row={"key":"...",...}, size=n    (each kept list, in its order)
 const QString REMEMBER = QStringLiteral("remember");
 const QString SETTINGS_GROUP = QStringLiteral("settings");
 const QString GEOMETRY = QStringLiteral("window/geometry");
 const QString RECENT = QStringLiteral("recent");
 const QString MEDIA = QStringLiteral("media");
 const QString THUMB = QStringLiteral("thumb");
+// A kept list's row: its map as one JSON object, so that a list of thousands stays a few
+// thousand keys, quick to read at start.
+const QString ROW = QStringLiteral("row");
 
 // Far above what the file holds (200 downloads of two paths each, and a Downloads list of
 // thousands, each with its command lines); a larger file is not ours.
@@ -202,9 +207,12 @@ void SettingsStore::restore() {
         rows.reserve(std::size_t(std::max(size, 0)));
         for (int i = 0; i < size; ++i) {
             file.setArrayIndex(i);
-            QVariantMap row;
-            for (const QString& key : file.childKeys()) row.insert(key, file.value(key));
-            rows.push_back(std::move(row));
+            // One that is not a JSON object is an empty row, which the list does not take.
+            const QVariant text = file.value(ROW);
+            rows.push_back(
+                text.typeId() == QMetaType::QString
+                    ? QJsonDocument::fromJson(text.toString().toUtf8()).object().toVariantMap()
+                    : QVariantMap());
         }
         file.endArray();
         if (!list.restore(rows)) unusable.append(list.group);
@@ -304,8 +312,9 @@ void SettingsStore::write_all(bool remember) {
         file.beginWriteArray(list.group, int(rows.size()));
         for (int i = 0; i < int(rows.size()); ++i) {
             file.setArrayIndex(i);
-            for (auto it = rows[std::size_t(i)].begin(); it != rows[std::size_t(i)].end(); ++it)
-                file.setValue(it.key(), it.value());
+            file.setValue(ROW, QString::fromUtf8(
+                                   QJsonDocument(QJsonObject::fromVariantMap(rows[std::size_t(i)]))
+                                       .toJson(QJsonDocument::Compact)));
         }
         file.endArray();
     }

@@ -45,8 +45,9 @@ class SettingsStore : public QObject {
 
     const QString& path() const { return path_; }
 
-    // A list the file keeps in a group of its own (the Downloads list), each row a map of texts,
-    // written whole with the rest and restored at start; set before restore().
+    // A list the file keeps in a group of its own (the Downloads list), each row a map of texts
+    // (a JSON object in the file), written whole with the rest and restored at start; set before
+    // restore().
     struct KeptList {
         QString group;
         std::function<std::vector<QVariantMap>()> rows;
