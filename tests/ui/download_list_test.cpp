@@ -31,16 +31,17 @@ const QString HANG = QStringLiteral(": > \"$FAKE_YTDLP_PLAN/up_$n\"\nsleep 30 &\
 
 // yt-dlp's way with a partial file: it goes on from one that is there, else starts one; then it
 // runs until the test says go.
-QString partial_download(const QString& part) {
+QString partial_download(const QString& part, const QString& out) {
     return QStringLiteral(
                "f='%1'\n"
+               "echo '[download] Destination: %2/A clip [list1abcdef].mp4'\n"
                "if [ -e \"$f\" ]; then echo \"[download] Resuming download at byte 6\"; "
                "echo more >> \"$f\"; else echo first > \"$f\"; fi\n"
                ": > \"$FAKE_YTDLP_PLAN/up_$n\"\n"
                "echo '[download]  40.0% of 10.00MiB at  1.00MiB/s ETA 00:06'\n"
                "while [ ! -e \"$FAKE_YTDLP_PLAN/go\" ]; do sleep 0.01; done\n"
                "exit 0\n")
-        .arg(part);
+        .arg(part, out);
 }
 
 QString link(int n) {
@@ -252,12 +253,14 @@ class DownloadListTest : public QObject {
             Harness h;
             const QString part = h.out_dir() + QStringLiteral("/clip.mp4.part");
             h.attempt(1, QStringLiteral("exit 1\n"));
-            h.attempt(2, partial_download(part));
+            h.attempt(2, partial_download(part, h.out_dir()));
             h.attempt(3, HANG);
-            h.attempt(4, partial_download(part));
+            h.attempt(4, partial_download(part, h.out_dir()));
             ask_for(h, 1);
             QTRY_VERIFY_WITH_TIMEOUT(started(h, 2), 10000);
             QTRY_COMPARE(queue(h).at(0).percent, 40.0);
+            // Its title, from the file the output names.
+            QCOMPARE(queue(h).data(queue(h).index(0)).toString(), QStringLiteral("A clip"));
             ask_for(h, 2);
 
             act(h, 0, "btn_item_pause");

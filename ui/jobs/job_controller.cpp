@@ -297,7 +297,10 @@ void JobController::handle_line(const QString& text) {
         }
     }
     if (info.final_output_path) final_output_path_ = info.final_output_path;
-    if (info.candidate_path) candidate_path_ = info.candidate_path;
+    if (info.candidate_path && info.candidate_path != candidate_path_) {
+        candidate_path_ = info.candidate_path;
+        Q_EMIT fileNamed(*candidate_path_);
+    }
     pending_lines_.append(text);
 }
 

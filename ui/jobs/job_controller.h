@@ -75,6 +75,8 @@ class JobController : public QObject {
     void downloadStarted();
     // A download's attempt begins: its place in the ladder handed over, from 0.
     void attemptStarted(int index);
+    // The output names the file a download writes (before its end; it may name others later).
+    void fileNamed(const QString& path);
     // A job has ended and everything that follows its end is done (a box an edition shows for a
     // new card has been closed); no job waited for it. The controller is free for the next.
     void jobEnded();

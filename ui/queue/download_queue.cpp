@@ -156,6 +156,13 @@ void DownloadQueue::set_attempt(int row, int attempt) {
     Q_EMIT keptChanged();
 }
 
+void DownloadQueue::set_title(int row, const QString& title) {
+    if (row < 0 || row >= count() || items_[std::size_t(row)].title == title) return;
+    items_[std::size_t(row)].title = title;
+    changed_row(row, {Qt::DisplayRole});
+    Q_EMIT keptChanged();
+}
+
 void DownloadQueue::put_first_in_line(int row) {
     if (row < 0 || row >= count()) return;
     set_state(row, State::Waiting);

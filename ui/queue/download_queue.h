@@ -73,6 +73,7 @@ class DownloadQueue : public QAbstractListModel {
     void set_state(int row, State state, const QString& reason = {});
     void set_percent(int row, double percent);
     void set_attempt(int row, int attempt);
+    void set_title(int row, const QString& title);
     // Puts a paused or failed item back in line ahead of the waiting ones.
     void put_first_in_line(int row);
     // Every item but the one with keep (the running one), in one go.

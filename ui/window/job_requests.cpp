@@ -1,5 +1,6 @@
 #include "window/job_requests.h"
 
+#include <QFileInfo>
 #include <filesystem>
 #include <system_error>
 
@@ -66,6 +67,15 @@ JobRequests::JobRequests(DownloadForm& form, Settings& settings, Edition& editio
             });
     connect(&jobs_, &JobController::attemptStarted, this, [this](int index) {
         if (active_) queue_.set_attempt(queue_.row_of(*active_), active_from_ + index);
+    });
+    // A link's title, once the output names its file ("<title> [<id>].<ext>").
+    connect(&jobs_, &JobController::fileNamed, this, [this](const QString& path) {
+        const int row = active_ ? queue_.row_of(*active_) : -1;
+        if (row < 0 || !queue_.at(row).title.isEmpty()) return;
+        const QString name = QFileInfo(path).fileName();
+        const qsizetype id = name.lastIndexOf(QLatin1String(" ["));
+        const QString title = id > 0 ? name.left(id) : QFileInfo(path).completeBaseName();
+        if (!title.trimmed().isEmpty()) queue_.set_title(row, title);
     });
     connect(&jobs_, &JobController::statusChanged, this, [this](const QString&, double percent) {
         if (!active_) return;
