@@ -425,19 +425,23 @@ class DownloadListTest : public QObject {
         QTest::qWait(200);
         QCOMPARE(h.calls(), 1);
         QVERIFY(!h.jobs().tool_running());
-        act(h, 0, "btn_item_pause");
+        // Nothing runs or waits: the button resumes them all, the first first.
+        QCOMPARE(h.button("btn_pause_all")->text(), QStringLiteral("Resume All"));
+        h.click("btn_pause_all");
         QTRY_VERIFY_WITH_TIMEOUT(started(h, 2), 15000);
         QCOMPARE(h.call_args(2), first_call);
-        h.click("btn_cancel");
+        QCOMPARE(states(h), (QList<State>{State::Running, State::Waiting, State::Waiting}));
+        QCOMPARE(h.button("btn_pause_all")->text(), QStringLiteral("Pause All"));
+        h.click("btn_pause_all");
         QVERIFY(h.wait_idle());
         h.start_again();  // what waited to be written is written as the window goes
-        QCOMPARE(links(h), (QStringList{link(3), link(2)}));
+        QCOMPARE(links(h), (QStringList{link(1), link(3), link(2)}));
 
-        // The second item damaged by hand: the others come back, and the log says so once.
+        // Damaged by hand: the others come back, and the log says so once.
         {
             QSettings file(h.settings_file(), QSettings::IniFormat);
-            QCOMPARE(file.value(QStringLiteral("queue/size")).toInt(), 2);
-            // The first: failed, with its reason; the second: not JSON at all.
+            QCOMPARE(file.value(QStringLiteral("queue/size")).toInt(), 3);
+            // The first: failed, with its reason; the third: not JSON at all.
             const QString key = QStringLiteral("queue/1/row");
             QJsonObject first =
                 QJsonDocument::fromJson(file.value(key).toString().toUtf8()).object();
@@ -445,12 +449,14 @@ class DownloadListTest : public QObject {
             first.insert(QStringLiteral("state"), QStringLiteral("failed"));
             first.insert(QStringLiteral("reason"), QStringLiteral("It broke."));
             file.setValue(key, QString::fromUtf8(QJsonDocument(first).toJson()));
-            file.setValue(QStringLiteral("queue/2/row"), QStringLiteral("{\"link\": "));
+            file.setValue(QStringLiteral("queue/3/row"), QStringLiteral("{\"link\": "));
         }
         h.start_again();
-        QCOMPARE(links(h), QStringList{link(3)});
-        QCOMPARE(states(h), QList<State>{State::Failed});
+        QCOMPARE(links(h), (QStringList{link(1), link(3)}));
+        QCOMPARE(states(h), (QList<State>{State::Failed, State::Paused}));
         QCOMPARE(queue(h).at(0).reason, QStringLiteral("It broke."));
+        // The second shares the first's attempts, which the file holds once.
+        QCOMPARE(queue(h).at(1).attempts, queue(h).at(0).attempts);
         const QStringList said = h.log().lines().filter(QStringLiteral("cannot be used"));
         QCOMPARE(said.size(), 1);
         QVERIFY(said[0].contains(QStringLiteral("(queue)")));

@@ -142,7 +142,7 @@ DownloadsPane::DownloadsPane(DownloadQueue& queue, QWidget* parent)
         if (const quint64 id = current()) Q_EMIT removeRequested(id);
     });
     connect(pause_all_, &QPushButton::clicked, this, [this] {
-        if (held_)
+        if (resumes_all_)
             Q_EMIT resumeAllRequested();
         else
             Q_EMIT pauseAllRequested();
@@ -195,8 +195,6 @@ void DownloadsPane::choose(int row) {
 
 void DownloadsPane::set_held(bool held) {
     held_ = held;
-    pause_all_->setText(held ? QStringLiteral("Resume All") : QStringLiteral("Pause All"));
-    pause_all_->setAccessibleName(pause_all_->text());
     update_actions();
 }
 
@@ -222,7 +220,11 @@ void DownloadsPane::update_actions() {
     up_->setEnabled(chosen && row > 0);
     down_->setEnabled(chosen && row < queue_.count() - 1);
     remove_->setEnabled(chosen);
-    pause_all_->setEnabled(held_ || queue_.running_row() >= 0 || queue_.waiting() > 0);
+    const bool going = queue_.running_row() >= 0 || queue_.waiting() > 0;
+    resumes_all_ = held_ || (!going && queue_.count_of(DownloadQueue::State::Paused) > 0);
+    pause_all_->setText(resumes_all_ ? QStringLiteral("Resume All") : QStringLiteral("Pause All"));
+    pause_all_->setAccessibleName(pause_all_->text());
+    pause_all_->setEnabled(resumes_all_ || going);
 }
 
 }  // namespace orbek

@@ -21,7 +21,8 @@ class DownloadsPane : public QWidget {
     // The chosen item's id, or 0 when none is chosen.
     quint64 current() const;
     void choose(int row);
-    // Pause All while the queue runs, Resume All while it is held.
+    // Pause All while the queue runs; Resume All while it is held, or while nothing runs or
+    // waits and something is paused.
     void set_held(bool held);
 
   Q_SIGNALS:
@@ -48,6 +49,7 @@ class DownloadsPane : public QWidget {
     QPushButton* remove_;
     QPushButton* pause_all_;
     bool held_ = false;
+    bool resumes_all_ = false;
 };
 
 }  // namespace orbek

@@ -208,6 +208,7 @@ void JobRequests::retry(quint64 id) {
     if (row < 0 || queue_.at(row).state != DownloadQueue::State::Failed) return;
     queue_.set_attempt(row, 0);
     queue_.put_first_in_line(row);
+    if (held_) let_through_ = id;
     report_waiting();
     start_next();
 }
