@@ -279,6 +279,8 @@ class DownloadListTest : public QObject {
             QTRY_VERIFY_WITH_TIMEOUT(started(h, 4), 15000);
             QCOMPARE(h.call_args(4), h.call_args(2));
             QCOMPARE(states(h), (QList<State>{State::Running, State::Paused}));
+            // Its progress line follows whatever it said of the partial file.
+            QTRY_COMPARE_WITH_TIMEOUT(queue(h).at(0).percent, 40.0, 10000);
             QCOMPARE(read_all(part),
                      deleted ? QStringLiteral("first\n") : QStringLiteral("first\nmore\n"));
             QCOMPARE(
