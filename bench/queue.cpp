@@ -4,6 +4,7 @@
 // of 10, and the settings file's write that follows each change.
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QListView>
 #include <QWidget>
@@ -71,6 +72,16 @@ std::pair<std::string, double> remembered_queue(const QString& dir, const QStrin
     return {home.toStdString(), took};
 }
 
+// Counts the paints a widget gets.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 struct Edits {
     double remove_s = 0, move_s = 0;
 };
@@ -92,20 +103,24 @@ Edits edit_list(const std::string& config_home, int expected) {
     auto* list = app->window.findChild<QListView*>(QStringLiteral("downloads_list"));
     if (!list || !list->isVisible()) fail("the Downloads list is not shown");
     settle(0.2);
+    PaintCount painted(list->viewport());
+    // The edit and what it sets off, up to the list's next paint.
+    auto timed = [&](auto edit) {
+        const int before = painted.count;
+        const double t = now_s();
+        edit();
+        if (!wait_until([&] { return painted.count > before; }, 5))
+            fail("the list was not repainted after an edit");
+        return now_s() - t;
+    };
     std::vector<double> moves, removes;
     for (int i = 0; i < OPS; ++i) {
         const int row = queue.count() / 2;
         list->setCurrentIndex(queue.index(row));
         QCoreApplication::processEvents();
-        double t = now_s();
-        requests.move(queue.at(row).id, i % 2 ? -1 : 1);
-        QCoreApplication::processEvents();
-        moves.push_back(now_s() - t);
+        moves.push_back(timed([&] { requests.move(queue.at(row).id, i % 2 ? -1 : 1); }));
         if (queue.count() <= 2) continue;
-        t = now_s();
-        requests.remove(queue.at(row).id);
-        QCoreApplication::processEvents();
-        removes.push_back(now_s() - t);
+        removes.push_back(timed([&] { requests.remove(queue.at(row).id); }));
         // The few are not used up: one back for each removed.
         if (expected == FEW) queue.append(items(1, QDir::tempPath()));
         QCoreApplication::processEvents();
