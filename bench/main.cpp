@@ -12,6 +12,7 @@
 //   orbek_bench overhead LINK WORK_DIR REPS
 //   orbek_bench fetch RELEASE_SERVER_PY WORK_DIR REPS
 //   orbek_bench playlist LINE_TOOL ENTRIES REPS
+//   orbek_bench queue REPS APP_EXE WORK_DIR
 //
 // Each mode has a file of its own (modes.h lists them). The window is driven directly, as the
 // tests do; the Qt modes expect a display (Xvfb).
@@ -60,5 +61,6 @@ int main(int argc, char** argv) {
     if (mode == "overhead") return overhead(q(2), q(3), std::stoi(arg(4)));
     if (mode == "fetch") return fetch_tool(q(2), q(3), std::stoi(arg(4)));
     if (mode == "playlist") return playlist_listing(q(2), std::stoi(arg(3)), std::stoi(arg(4)));
+    if (mode == "queue") return queue(std::stoi(arg(2)), arg(3), q(4));
     return usage();
 }

@@ -15,6 +15,10 @@ int make_lines(const std::string& dir, const std::string& flood_out, const std::
 int startup(int reps, const std::string& app_exe, const std::string& empty_exe,
             const std::string& ks_exe, const QString& dir);
 
+// queue.cpp: the start with 1,000 remembered downloads against the start without, and removing
+// or moving one of them in the window; DIR holds the settings files.
+int queue(int reps, const std::string& app_exe, const QString& dir);
+
 // stream.cpp: the window reading a tool's output, as fast as it comes and at a steady rate.
 int flood(const QString& line_tool, const QString& file, int reps, double limit_s,
           const std::string& only);

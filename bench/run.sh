@@ -14,11 +14,11 @@
 # Inside a round a benchmark takes ORBEK_BENCH_REPS_<NAME> repetitions and gives their median:
 # _STARTUP (1), _FLOOD (1, the reference before and after each), _STEADY (1), _THUMBS (15, a
 # thumbnail takes milliseconds), _GALLERY (1), _OVERHEAD (1), _FETCH (1), _PLAYLIST (5, a listing
-# takes tens of milliseconds); start-up, overhead and fetch add one warm-up of their own. The flood's length is ORBEK_BENCH_FLOOD_LINES (200000), and
-# its time limit per run ORBEK_BENCH_FLOOD_LIMIT (120 s). ORBEK_BENCH_ONLY runs only the
-# benchmarks it names, e.g. "fetch" or "thumbs gallery" (of: startup flood steady thumbs gallery
-# overhead fetch playlist); every one when unset. The playlist's length is
-# ORBEK_BENCH_PLAYLIST_ENTRIES (5000).
+# takes tens of milliseconds), _QUEUE (1); start-up, overhead, fetch and queue add one warm-up of
+# their own. The flood's length is ORBEK_BENCH_FLOOD_LINES (200000), and its time limit per run
+# ORBEK_BENCH_FLOOD_LIMIT (120 s). ORBEK_BENCH_ONLY runs only the benchmarks it names, e.g.
+# "fetch" or "thumbs gallery" (of: startup flood steady thumbs gallery overhead fetch playlist
+# queue); every one when unset. The playlist's length is ORBEK_BENCH_PLAYLIST_ENTRIES (5000).
 #
 # Installs what is missing first, as scripts/setup.sh does for every build.
 set -euo pipefail
@@ -43,6 +43,7 @@ reps_overhead=${ORBEK_BENCH_REPS_OVERHEAD:-1}
 reps_fetch=${ORBEK_BENCH_REPS_FETCH:-1}
 reps_playlist=${ORBEK_BENCH_REPS_PLAYLIST:-5}
 playlist_entries=${ORBEK_BENCH_PLAYLIST_ENTRIES:-5000}
+reps_queue=${ORBEK_BENCH_REPS_QUEUE:-1}
 flood_lines=${ORBEK_BENCH_FLOOD_LINES:-200000}
 # A flood run still going after this many seconds is cut off and counts as the limit in its round,
 # a lower bound, so that its goal is not met (the table says in how many rounds; the progress how
@@ -177,6 +178,9 @@ round() {
     # A playlist's flat listing printed as fast as the pipe takes it, into the choice dialog.
     wanted playlist && run "playlist listing $of" "$bin/orbek_bench" playlist \
         "$bin/bench_line_tool" "$playlist_entries" "$reps_playlist"
+    # The Downloads list: 1,000 remembered items at start, and edits of them in the window.
+    wanted queue && run "downloads list $of" "$bin/orbek_bench" queue "$reps_queue" \
+        "$bin/bench_startup_app" "$r/queue"
     # What a round holds on the disk (the fetch's 100 MB, the start-up's cards) goes with it.
     rm -rf "$r"
     echo "== round $1 of $rounds ended after $(($(date +%s) - built)) s" >&2
@@ -191,5 +195,5 @@ cat "$work/lines.txt"
 echo
 "$py" "$root/bench/table.py" <"$log"
 echo
-echo "$rounds round(s), the median of each with its min-max; inside a round the median of: start-up $reps_startup, flood $reps_flood (reference before and after each), steady $reps_steady, thumbnails $reps_thumbs, gallery $reps_gallery, overhead $reps_overhead, fetch $reps_fetch, playlist $reps_playlist"
+echo "$rounds round(s), the median of each with its min-max; inside a round the median of: start-up $reps_startup, flood $reps_flood (reference before and after each), steady $reps_steady, thumbnails $reps_thumbs, gallery $reps_gallery, overhead $reps_overhead, fetch $reps_fetch, playlist $reps_playlist, queue $reps_queue"
 echo "build $((built - started)) s, benchmarks $((finished - built)) s ($(((finished - built) / rounds)) s a round), total $((finished - started)) s"

@@ -17,6 +17,7 @@
 #include "bench_util.h"
 #include "modes.h"
 #include "pictures.h"
+#include "program_start.h"
 #include "settings/settings_store.h"
 
 namespace orbek::bench {
@@ -24,42 +25,6 @@ namespace orbek::bench {
 namespace {
 
 constexpr int CARDS = SettingsStore::MAX_RECENT;
-
-struct StartSample {
-    double frame_s = 0;   // start to the first painted frame
-    double all_in_s = 0;  // start to the last remembered card made
-    double hwm_kb = 0;
-    double rss_kb = 0;
-    int cards = 0;  // cards showing a thumbnail
-};
-
-// One program to start, with the configuration folder it sees.
-struct Start {
-    std::string exe, config_home;
-};
-
-StartSample start_once(const Start& start) {
-    ::setenv("XDG_CONFIG_HOME", start.config_home.c_str(), 1);
-    int out = -1;
-    const double t0 = now_s();
-    const pid_t pid = spawn({start.exe}, &out);
-    const std::string text = read_all(out);
-    if (wait_exit(pid) != 0) fail(start.exe + " failed: " + text);
-    StartSample s;
-    double at = 0, all_in = 0;
-    long hwm = 0, rss = 0;
-    const auto pos = text.find("first_frame_s=");
-    if (pos == std::string::npos ||
-        std::sscanf(text.c_str() + pos,
-                    "first_frame_s=%lf vmhwm_kb=%ld vmrss_kb=%ld cards=%d all_in_s=%lf", &at, &hwm,
-                    &rss, &s.cards, &all_in) != 5)
-        fail(start.exe + " did not report: " + text);
-    s.frame_s = at - t0;
-    s.all_in_s = all_in - t0;
-    s.hwm_kb = static_cast<double>(hwm);
-    s.rss_kb = static_cast<double>(rss);
-    return s;
-}
 
 // A configuration folder whose settings file remembers CARDS downloads, each an empty media file
 // and a 1280x720 PNG thumbnail beside it (PNG, as the program has yt-dlp convert them): one
@@ -69,13 +34,7 @@ std::string remembered_cards(const QString& dir) {
     const QString media = dir + QStringLiteral("/cards");
     QDir().mkpath(media);
     const QString picture = write_picture(dir, 1280, 720, "png");
-    // The settings file's place as the program finds it, under its own name.
-    ::setenv("XDG_CONFIG_HOME", home.toUtf8().constData(), 1);
-    const QString own_name = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(the_edition->name());
-    const QString path = user_config_folder() + u'/' + QLatin1String(SETTINGS_FILE_NAME);
-    QCoreApplication::setApplicationName(own_name);
-    QSettings file(path, QSettings::IniFormat);
+    QSettings file(settings_file_under(home), QSettings::IniFormat);
     file.setValue(QStringLiteral("remember"), true);
     file.beginWriteArray(QStringLiteral("recent"), CARDS);
     for (int i = 0; i < CARDS; ++i) {
@@ -92,7 +51,7 @@ std::string remembered_cards(const QString& dir) {
     }
     file.endArray();
     file.sync();
-    if (file.status() != QSettings::NoError) fail("cannot write " + path.toStdString());
+    if (file.status() != QSettings::NoError) fail("cannot write " + file.fileName().toStdString());
     return home.toStdString();
 }
 

@@ -30,12 +30,15 @@
 #include "gallery/gallery.h"
 #include "gallery/recent_downloads.h"
 #include "playlist/playlist_dialog.h"
+#include "queue/download_queue.h"
+#include "queue/downloads_pane.h"
 #include "release_server.h"
 #include "tool_locations.h"
 #include "tools/tools_dialog.h"
 #include "window/command_bar.h"
 #include "window/download_form.h"
 #include "window/edition.h"
+#include "window/job_requests.h"
 #include "window/main_window.h"
 #include "window/playlist_flow.h"
 #include "window/preferences_dialog.h"
@@ -220,13 +223,17 @@ int main(int argc, char** argv) {
         QFile listing(tools + QStringLiteral("/listing.txt"));
         if (listing.open(QIODevice::WriteOnly)) listing.write(playlist_listing());
     }
-    write_tool(tools + QStringLiteral("/yt-dlp.exe"),
-               QStringLiteral("case \" $* \" in *\" --flat-playlist \"*) cat \"%1/listing.txt\"; "
-                              "exit 0 ;; esac\n")
-                       .arg(tools) +
-                   QStringLiteral("[ \"$1\" = --version ] && { echo 2026.12.08; exit 0; }\n"
-                                  "echo '[download]  45.2% of ~ 12.34MiB at  1.23MiB/s ETA 00:10 "
-                                  "(frag 3/10)'\nsleep 30 & wait"));
+    write_tool(
+        tools + QStringLiteral("/yt-dlp.exe"),
+        QStringLiteral("case \" $* \" in *\" --flat-playlist \"*) cat \"%1/listing.txt\"; "
+                       "exit 0 ;; esac\n")
+                .arg(tools) +
+            QStringLiteral("[ \"$1\" = --version ] && { echo 2026.12.08; exit 0; }\n"
+                           "case \"$*\" in *Zz9_Yy8-Xx7*) echo 'ERROR: [youtube] Zz9_Yy8-Xx7: "
+                           "Private video. Sign in if you'\\''ve been granted access to this "
+                           "video'; exit 1;; esac\n"
+                           "echo '[download]  45.2% of ~ 12.34MiB at  1.23MiB/s ETA 00:10 "
+                           "(frag 3/10)'\nsleep 30 & wait"));
     write_tool(tools + QStringLiteral("/ffmpeg.exe"),
                QStringLiteral("echo 'ffmpeg version 5.1.2-3 Copyright (c) 2000-2022 the FFmpeg "
                               "developers'"));
@@ -340,6 +347,27 @@ int main(int argc, char** argv) {
     shoot(*app, out + QStringLiteral("/%1-queue.png").arg(ed));
     commands->press_cancel();  // the running one
     commands->press_cancel();  // and the queue
+    for (int i = 0; i < 100 && commands->running(); ++i) settle();
+
+    // The Downloads list with one paused, one failed and one running, in both looks.
+    auto* queue = app->findChild<DownloadQueue*>();
+    auto* requests = app->findChild<JobRequests*>();
+    for (const char* id : {"a1B2c3D4e5F", "Zz9_Yy8-Xx7", "Q1w2E3r4T5y"}) {
+        form->set_link(QStringLiteral("https://www.youtube.com/watch?v=") + QLatin1String(id));
+        commands->press_download();
+        if (queue->count() == 1)
+            for (int i = 0; i < 100 && status->details().isEmpty(); ++i) settle();
+    }
+    requests->pause(queue->at(0).id);
+    for (int i = 0; i < 300 && queue->at(2).state != DownloadQueue::State::Running; ++i) settle();
+    for (int i = 0; i < 100 && status->details().isEmpty(); ++i) settle();
+    app->findChild<DownloadsPane*>()->choose(1);
+    shoot(*app, out + QStringLiteral("/%1-downloads-list-light.png").arg(ed));
+    dark->trigger();
+    shoot(*app, out + QStringLiteral("/%1-downloads-list-dark.png").arg(ed));
+    dark->trigger();
+    requests->clear_queue();
+    commands->press_cancel();
     for (int i = 0; i < 100 && commands->running(); ++i) settle();
     QDir(tools).removeRecursively();
     return 0;

@@ -19,7 +19,8 @@ allowed() {
     desktop) echo "common jobs settings" ;;
     tools) echo "common jobs fetch settings" ;;
     playlist) echo "common jobs" ;;
-    window) echo "common look log gallery settings desktop jobs fetch tools playlist" ;;
+    queue) echo "common jobs settings" ;;
+    window) echo "common look log gallery settings desktop jobs fetch tools playlist queue" ;;
     *) echo "?" ;;
   esac
 }

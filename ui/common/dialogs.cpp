@@ -16,6 +16,7 @@ struct TestState {
     std::deque<QString> folders;
     std::deque<QString> files;
     std::deque<int> answers;
+    std::deque<bool> confirmations;
     std::vector<testing::FileDialogCall> file_calls;
     std::function<void(const ShownBox&)> while_shown;
 };
@@ -73,6 +74,19 @@ int ask(QWidget* parent, const QString& title, const QString& text, const QStrin
     return it == made.end() ? -1 : int(it - made.begin());
 }
 
+bool confirm(QWidget* parent, const QString& title, const QString& text) {
+    if (state().enabled) {
+        record({Kind::Question, title, text});
+        auto& confirmations = state().confirmations;
+        if (confirmations.empty()) return false;
+        const bool yes = confirmations.front();
+        confirmations.pop_front();
+        return yes;
+    }
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 QString choose_folder(QWidget* parent, const QString& start_folder) {
     if (state().enabled) return take(state().folders);
     return QFileDialog::getExistingDirectory(parent, QString(), start_folder);
@@ -101,6 +115,9 @@ void queue_answer(int button) {
 }
 void queue_file(const QString& answer) {
     state().files.push_back(answer);
+}
+void queue_confirmation(bool yes) {
+    state().confirmations.push_back(yes);
 }
 std::vector<FileDialogCall>& file_dialog_calls() {
     return state().file_calls;

@@ -20,6 +20,8 @@ struct ShownBox {
 
 void error(QWidget* parent, const QString& title, const QString& text);
 void information(QWidget* parent, const QString& title, const QString& text);
+// A question with Yes and No, No the default: true for Yes.
+bool confirm(QWidget* parent, const QString& title, const QString& text);
 
 // A question answered by one of buttons (their texts, the first the default): the index of
 // the one pressed, or -1 when the box was closed without an answer.
@@ -38,6 +40,7 @@ std::vector<ShownBox>& shown();
 void queue_folder(const QString& answer);  // an empty answer cancels
 void queue_answer(int button);             // for ask(); none queued: closed (-1)
 void queue_file(const QString& answer);
+void queue_confirmation(bool yes);  // the next confirm(); none queued: No
 struct FileDialogCall {
     QString title;
     QString filters;

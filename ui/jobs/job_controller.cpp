@@ -40,6 +40,8 @@ struct JobShared {
     std::mutex proc_lock;
     std::shared_ptr<ProcessHandle> proc;
     std::shared_ptr<CancelMark> proc_mark;
+    // The active job's mark, so that a Cancel between its tool runs (or before the first) holds.
+    std::shared_ptr<CancelMark> job_mark;
 };
 
 using Call = std::function<void(JobController&)>;
@@ -130,6 +132,8 @@ ProcSink make_proc_sink(const std::shared_ptr<JobShared>& shared,
     return [shared, mark, stored](std::shared_ptr<ProcessHandle> p) {
         std::lock_guard lock(shared->proc_lock);
         if (p) {
+            // Canceled while it was being started.
+            if (mark->set) p->terminate();
             shared->proc = p;
             shared->proc_mark = mark;
             *stored = std::move(p);
@@ -194,8 +198,7 @@ void JobController::start_list(std::vector<std::string> cmd) {
     Q_EMIT statusChanged(QStringLiteral("Listing formats…"), 0);
     Q_EMIT runningChanged(true);
     set_state(State::Running);
-    std::thread(&JobController::run_list, shared_, std::move(cmd), std::make_shared<CancelMark>())
-        .detach();
+    std::thread(&JobController::run_list, shared_, std::move(cmd), start_mark()).detach();
 }
 
 void JobController::start_update(std::vector<std::string> cmd) {
@@ -203,8 +206,7 @@ void JobController::start_update(std::vector<std::string> cmd) {
     Q_EMIT statusChanged(QStringLiteral("Updating yt-dlp…"), 0);
     Q_EMIT runningChanged(true);
     set_state(State::Running);
-    std::thread(&JobController::run_update, shared_, std::move(cmd), std::make_shared<CancelMark>())
-        .detach();
+    std::thread(&JobController::run_update, shared_, std::move(cmd), start_mark()).detach();
 }
 
 void JobController::start_download(AttemptLadder ladder, QString out_dir) {
@@ -213,24 +215,45 @@ void JobController::start_download(AttemptLadder ladder, QString out_dir) {
     job_ = Job::Download;
     set_state(State::Running);
     std::thread(&JobController::run_download, shared_, std::move(ladder), std::move(out_dir),
-                std::make_shared<CancelMark>())
+                start_mark())
         .detach();
 }
 
+std::shared_ptr<CancelMark> JobController::start_mark() {
+    auto mark = std::make_shared<CancelMark>();
+    std::lock_guard lock(shared_->proc_lock);
+    shared_->job_mark = mark;
+    return mark;
+}
+
 bool JobController::cancel() {
+    return stop(QStringLiteral("Canceled"), QStringLiteral("[User] Cancel requested."));
+}
+
+bool JobController::pause() {
+    return stop(QStringLiteral("Paused"), QStringLiteral("[User] Pause requested."));
+}
+
+bool JobController::stop(const QString& status, const QString& note) {
     // A job waiting for a canceled one to end is dropped with it.
     if (state_ == State::Canceling) waiting_ = nullptr;
     {
         std::lock_guard lock(shared_->proc_lock);
-        if (!shared_->proc) return false;
-        if (shared_->proc_mark) shared_->proc_mark->set = true;
-        shared_->proc->terminate();
+        if (shared_->proc) {
+            if (shared_->proc_mark) shared_->proc_mark->set = true;
+            shared_->proc->terminate();
+        } else if (state_ == State::Running && shared_->job_mark) {
+            // Between two tool runs: the worker ends the job before (or as) the next one starts.
+            shared_->job_mark->set = true;
+        } else {
+            return false;
+        }
     }
     set_state(State::Canceling);
     pending_percent_.reset();  // from before the Cancel: it no longer counts
     clear_details();
-    Q_EMIT statusChanged(QStringLiteral("Canceled"), 0);
-    add_note(QStringLiteral("[User] Cancel requested."));
+    Q_EMIT statusChanged(status, 0);
+    add_note(note);
     Q_EMIT runningChanged(false);
     return true;
 }
@@ -245,6 +268,10 @@ void JobController::set_state(State state) {
 // The job's last call: the controller is free again, and a job that waited for it starts.
 void JobController::end_job() {
     clear_details();
+    {
+        std::lock_guard lock(shared_->proc_lock);
+        shared_->job_mark.reset();
+    }
     set_state(State::Idle);
     if (!waiting_) {
         Q_EMIT jobEnded();
@@ -270,7 +297,10 @@ void JobController::handle_line(const QString& text) {
         }
     }
     if (info.final_output_path) final_output_path_ = info.final_output_path;
-    if (info.candidate_path) candidate_path_ = info.candidate_path;
+    if (info.candidate_path && info.candidate_path != candidate_path_) {
+        candidate_path_ = info.candidate_path;
+        Q_EMIT fileNamed(*candidate_path_);
+    }
     pending_lines_.append(text);
 }
 
@@ -405,6 +435,10 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
     });
     const std::size_t n = ladder.attempts.size();
     for (std::size_t i = 1; i <= n; ++i) {
+        if (marked(shared, mark)) {
+            finish(Outcome::Canceled);
+            return;
+        }
         std::vector<std::string> cmd = std::move(ladder.attempts[i - 1]);
         // "--" keeps a link that begins with "-" from being read as an option.
         cmd.push_back("--");
@@ -414,6 +448,7 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
         for (const std::string& arg : cmd) header += u' ' + QString::fromStdString(arg);
         kept->add(header.toStdString());
         post_line(header);
+        channel->post([i](JobController& c) { Q_EMIT c.attemptStarted(int(i - 1)); });
 
         const int code = run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));
         channel->post([](JobController& c) { c.clear_details(); });

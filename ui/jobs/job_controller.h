@@ -54,8 +54,11 @@ class JobController : public QObject {
     bool download(AttemptLadder ladder, const QString& out_dir);
     // yt-dlp's self-update (cmd: the tool and "-U"), a job like a listing.
     bool update_tool(std::vector<std::string> cmd);
-    // Ends the running tool and every process it started. False when no tool is running.
+    // Ends the running tool and every process it started; a job whose tool is still starting
+    // ends as its tool starts. False when no job is running.
     bool cancel();
+    // Cancel, told as a pause: the download's partial files stay for the same attempt to go on.
+    bool pause();
     // Whether a tool process of a job is running now.
     bool tool_running() const;
 
@@ -70,6 +73,10 @@ class JobController : public QObject {
     void runningChanged(bool running);
     // A download begins (before its first status); its end is downloadFinished.
     void downloadStarted();
+    // A download's attempt begins: its place in the ladder handed over, from 0.
+    void attemptStarted(int index);
+    // The output names the file a download writes (before its end; it may name others later).
+    void fileNamed(const QString& path);
     // A job has ended and everything that follows its end is done (a box an edition shows for a
     // new card has been closed); no job waited for it. The controller is free for the next.
     void jobEnded();
@@ -91,6 +98,9 @@ class JobController : public QObject {
     void start_download(AttemptLadder ladder, QString out_dir);
     void start_update(std::vector<std::string> cmd);
     bool accept(std::function<void()> start);
+    bool stop(const QString& status, const QString& note);
+    // The job's cancel mark, in the slot from its start to its end.
+    std::shared_ptr<CancelMark> start_mark();
     void set_state(State state);
     void end_job();
     void handle_line(const QString& text);

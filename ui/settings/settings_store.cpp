@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -24,15 +26,20 @@ namespace {
 //   [settings] one key per saved setting
 //   [window]   geometry=@ByteArray(...)
 //   [recent]   1\media=..., 1\thumb=..., size=n   (newest first)
+//   [<list>]   1\row={"key":"...",...}, size=n    (each kept list, in its order)
 const QString REMEMBER = QStringLiteral("remember");
 const QString SETTINGS_GROUP = QStringLiteral("settings");
 const QString GEOMETRY = QStringLiteral("window/geometry");
 const QString RECENT = QStringLiteral("recent");
 const QString MEDIA = QStringLiteral("media");
 const QString THUMB = QStringLiteral("thumb");
+// A kept list's row: its map as one JSON object, so that a list of thousands stays a few
+// thousand keys, quick to read at start.
+const QString ROW = QStringLiteral("row");
 
-// Far above what the file holds (200 downloads of two paths each); a larger file is not ours.
-constexpr qint64 MAX_FILE_BYTES = 4 * 1024 * 1024;
+// Far above what the file holds (200 downloads of two paths each, and a Downloads list of
+// thousands, each with its command lines); a larger file is not ours.
+constexpr qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
 // Changes that follow one another closely (typing, dragging the window) are written together.
 constexpr int WRITE_DELAY_MS = 250;
 
@@ -194,6 +201,23 @@ void SettingsStore::restore() {
     if (!recent_ok) unusable.append(RECENT);
     recent_.restore(std::move(cards));
 
+    for (const KeptList& list : kept_) {
+        std::vector<QVariantMap> rows;
+        const int size = file.beginReadArray(list.group);
+        rows.reserve(std::size_t(std::max(size, 0)));
+        for (int i = 0; i < size; ++i) {
+            file.setArrayIndex(i);
+            // One that is not a JSON object is an empty row, which the list does not take.
+            const QVariant text = file.value(ROW);
+            rows.push_back(
+                text.typeId() == QMetaType::QString
+                    ? QJsonDocument::fromJson(text.toString().toUtf8()).object().toVariantMap()
+                    : QVariantMap());
+        }
+        file.endArray();
+        if (!list.restore(rows)) unusable.append(list.group);
+    }
+
     settings_.remember() = true;
     restoring_ = false;
     if (!unusable.isEmpty())
@@ -282,6 +306,18 @@ void SettingsStore::write_all(bool remember) {
         if (entry.thumb) file.setValue(THUMB, *entry.thumb);
     }
     file.endArray();
+    for (const KeptList& list : kept_) {
+        const std::vector<QVariantMap> rows = list.rows();
+        file.remove(list.group);
+        file.beginWriteArray(list.group, int(rows.size()));
+        for (int i = 0; i < int(rows.size()); ++i) {
+            file.setArrayIndex(i);
+            file.setValue(ROW, QString::fromUtf8(
+                                   QJsonDocument(QJsonObject::fromVariantMap(rows[std::size_t(i)]))
+                                       .toJson(QJsonDocument::Compact)));
+        }
+        file.endArray();
+    }
     // QSettings replaces the file through a temporary file beside it: an end in the middle of
     // a write leaves the old file whole.
     file.sync();

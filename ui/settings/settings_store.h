@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,19 @@ class SettingsStore : public QObject {
 
     const QString& path() const { return path_; }
 
+    // A list the file keeps in a group of its own (the Downloads list), each row a map of texts
+    // (a JSON object in the file), written whole with the rest and restored at start; set before
+    // restore().
+    struct KeptList {
+        QString group;
+        std::function<std::vector<QVariantMap>()> rows;
+        // The rows read back; false: some could not be used.
+        std::function<bool(const std::vector<QVariantMap>&)> restore;
+    };
+    void keep(KeptList list) { kept_.push_back(std::move(list)); }
+    // What a kept list holds has changed: written shortly after, as a setting is.
+    void list_changed() { schedule(); }
+
     // At start, before the window is shown: when the file says to remember, the settings and the
     // window's geometry from it, and the Recent Downloads (those whose file is still there). A
     // file that cannot be read leaves the defaults and says so in one line (logLine).
@@ -71,6 +86,7 @@ class SettingsStore : public QObject {
     std::vector<SavedSetting> saved_;
     std::vector<QVariant> defaults_;  // each saved setting's value before restore
     RecentDownloads& recent_;
+    std::vector<KeptList> kept_;
     QWidget* window_;
     QTimer* timer_;
     bool restoring_ = false;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QEvent>
 #include <QMenu>
@@ -23,17 +24,20 @@
 #include "log/log_pane.h"
 #include "look/app_style.h"
 #include "look/theme.h"
+#include "queue/download_queue.h"
+#include "queue/downloads_pane.h"
 #include "settings/settings_store.h"
 #include "tool_locations.h"
+#include "tools/newer_releases.h"
+#include "tools/tools_dialog.h"
 #include "window/command_bar.h"
 #include "window/download_form.h"
 #include "window/edition.h"
 #include "window/hints.h"
 #include "window/job_requests.h"
+#include "window/playlist_flow.h"
 #include "window/preferences_dialog.h"
 #include "window/status_panel.h"
-#include "tools/newer_releases.h"
-#include "tools/tools_dialog.h"
 
 namespace orbek {
 
@@ -90,9 +94,14 @@ void MainWindow::build_parts() {
     commands_ = new CommandBar;
     log_ = new LogPane;
     gallery_ = new Gallery(*recent_, edition_.image_scaler());
+    queue_ = new DownloadQueue(this);
+    queue_->setObjectName(QStringLiteral("download_queue"));
+    downloads_ = new DownloadsPane(*queue_);
     column->addWidget(form_);
     column->addWidget(status_);
     column->addWidget(commands_);
+    // Above the cards, shown only while something waits, is paused or failed.
+    column->addWidget(downloads_);
     column->addWidget(gallery_, 1);
     // Below the gallery, shown on request.
     column->addWidget(log_, 1);
@@ -117,7 +126,15 @@ void MainWindow::follow_jobs() {
             [this](const JobController::DownloadEnd& end) {
                 notifier_->download_ended(end, hints_->of_download(end));
             });
-    requests_ = new JobRequests(*form_, settings_, edition_, *jobs_, *recent_, this);
+    requests_ =
+        new JobRequests(*form_, settings_, edition_, *jobs_, *recent_, *queue_, *hints_, this);
+    // A playlist's link is listed, and what the user chooses from it goes into the list.
+    playlist_ =
+        new PlaylistFlow(settings_, edition_, this,
+                         [this](const std::vector<QueuedLink>& links, const QString& subfolder) {
+                             return requests_->queue_links(links, subfolder);
+                         });
+    requests_->set_link_interceptor([this](const QString& link) { return playlist_->take(link); });
     // The taskbar button (or dock entry) follows the bar while a download runs.
     launcher_ = new LauncherProgress(make_taskbar_progress(this),
                                      LauncherProgress::DEFAULT_INTERVAL_MS, this);
@@ -139,8 +156,21 @@ void MainWindow::connect_parts() {
     connect(requests_, &JobRequests::waitingChanged, this, [this](int count) {
         status_->set_waiting(count);
         commands_->set_waiting(count);
-        clear_queue_->setEnabled(count > 0);
     });
+    // Clear Queue: while anything but the running download is in the list.
+    const auto clearable = [this] {
+        clear_queue_->setEnabled(queue_->count() > (queue_->running_row() >= 0 ? 1 : 0));
+    };
+    connect(queue_, &DownloadQueue::keptChanged, this, clearable);
+    connect(queue_, &QAbstractItemModel::modelReset, this, clearable);
+    connect(downloads_, &DownloadsPane::pauseRequested, requests_, &JobRequests::pause);
+    connect(downloads_, &DownloadsPane::resumeRequested, requests_, &JobRequests::resume);
+    connect(downloads_, &DownloadsPane::retryRequested, requests_, &JobRequests::retry);
+    connect(downloads_, &DownloadsPane::removeRequested, requests_, &JobRequests::remove);
+    connect(downloads_, &DownloadsPane::moveRequested, requests_, &JobRequests::move);
+    connect(downloads_, &DownloadsPane::pauseAllRequested, requests_, &JobRequests::pause_all);
+    connect(downloads_, &DownloadsPane::resumeAllRequested, requests_, &JobRequests::resume_all);
+    connect(requests_, &JobRequests::heldChanged, downloads_, &DownloadsPane::set_held);
     connect(gallery_, &Gallery::showInFolderRequested, this,
             [this](const QString& media_path) { edition_.show_in_folder(this, media_path); });
     connect(log_, &LogPane::shownChanged, this,
@@ -170,6 +200,9 @@ void MainWindow::restore_settings() {
         std::make_unique<SettingsStore>(settings_file_path(qstr(PROGRAM_DIR), user_config_folder()),
                                         settings_, std::move(saved), *recent_, this);
     connect(store_.get(), &SettingsStore::logLine, log_, &LogPane::append);
+    store_->keep({QStringLiteral("queue"), [this] { return queue_->records(); },
+                  [this](const std::vector<QVariantMap>& rows) { return queue_->restore(rows); }});
+    connect(queue_, &DownloadQueue::keptChanged, store_.get(), &SettingsStore::list_changed);
     store_->restore();
 }
 
@@ -189,8 +222,9 @@ void MainWindow::build_menu_bar() {
     connect(clear_queue_, &QAction::triggered, this, [this] { requests_->clear_queue(); });
     file->addSeparator();
     // Ends the event loop only: the entry point ends the program without waiting for any job.
-    connect(add_item(file, QStringLiteral("Exit"), "item_exit"), &QAction::triggered, this,
-            [] { QCoreApplication::quit(); });
+    connect(add_item(file, QStringLiteral("Exit"), "item_exit"), &QAction::triggered, this, [this] {
+        if (may_quit()) QCoreApplication::quit();
+    });
 
     QAction* dark = add_item(view, QStringLiteral("Dark Theme"), "item_dark_theme");
     dark->setCheckable(true);
@@ -300,6 +334,20 @@ bool MainWindow::event(QEvent* event) {
         QTimer::singleShot(0, this, [this] { check_tools(); });
     }
     return handled;
+}
+
+bool MainWindow::may_quit() {
+    const int left = queue_->unfinished();
+    if (settings_.remember() || left == 0) return true;
+    return dialogs::confirm(
+        this, QStringLiteral("Quit"),
+        left == 1 ? QStringLiteral("1 download is waiting. Quit anyway?")
+                  : QStringLiteral("%1 downloads are waiting. Quit anyway?").arg(left));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!may_quit()) return event->ignore();
+    QMainWindow::closeEvent(event);
 }
 
 QString MainWindow::dropped_link(const QMimeData* data) {

@@ -19,6 +19,8 @@ namespace orbek {
 
 class CommandBar;
 class DownloadForm;
+class DownloadQueue;
+class DownloadsPane;
 class Edition;
 class Gallery;
 class Hints;
@@ -27,6 +29,7 @@ class LauncherProgress;
 class LogPane;
 class NewerReleases;
 class Notifier;
+class PlaylistFlow;
 class PreferencesDialog;
 class RecentDownloads;
 class SettingsStore;
@@ -63,8 +66,13 @@ class MainWindow : public QMainWindow {
     // when it has no such list, the first line of its text, trimmed. Empty when there is none.
     static QString dropped_link(const QMimeData* data);
 
+    // Whether the program may end now: with Remember off and downloads still waiting or paused
+    // (they would be lost), only after the user said so.
+    bool may_quit();
+
   protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     // A link dropped anywhere on the window goes into the link field; nothing starts.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -89,8 +97,11 @@ class MainWindow : public QMainWindow {
     LogPane* log_;
     RecentDownloads* recent_;
     Gallery* gallery_;
+    DownloadQueue* queue_;
+    DownloadsPane* downloads_;
     JobController* jobs_;
     JobRequests* requests_;
+    PlaylistFlow* playlist_;
     ToolCheck* tools_;
     Hints* hints_;
     Notifier* notifier_;

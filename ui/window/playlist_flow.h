@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "playlist/playlist_dialog.h"
 #include "playlist/queued_link.h"
 
 class QWidget;
@@ -14,7 +15,6 @@ class QWidget;
 namespace orbek {
 
 class Edition;
-class PlaylistDialog;
 class Settings;
 
 // The flat listing of link: yt-dlp, the cookies of List Formats, the listing's options and "--"
