@@ -251,7 +251,8 @@ class PlaylistWindowTest : public QObject {
             QVERIFY(h.wait_idle());
             QCOMPARE(h.calls(), 1);
             QStringList expected;
-            const auto ladder = h.edition().build_attempts(h.settings(), c.link, h.out_dir());
+            const auto ladder =
+                h.edition().build_attempts(h.settings(), c.link, native(h.out_dir()));
             QCOMPARE(QString::fromStdString(ladder.cleaned_link), c.handed);
             for (std::size_t i = 1; i < ladder.attempts[0].size(); ++i)
                 expected << QString::fromStdString(ladder.attempts[0][i]);
