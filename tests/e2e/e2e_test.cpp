@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "common/dialogs.h"
@@ -27,6 +28,7 @@
 #include "playlist/playlist_model.h"
 #include "playlist_listing.h"
 #include "process_runner.h"
+#include "queue/download_queue.h"
 #include "tool_locations.h"
 #include "tool_versions.h"
 #include "window/download_form.h"
@@ -507,6 +509,76 @@ class EndToEndTest : public QObject {
         QCOMPARE(queued[1].link, server_->url(QStringLiteral("clip/two.mp4")));
         QCOMPARE(queued[2].link, server_->url(QStringLiteral("clip/index.html")));
         QCOMPARE(queued[1].title, QStringLiteral("Episode Two"));
+    }
+
+    // A feed's entries chosen in the window's own dialog go through the Downloads list: each
+    // runs the real ladder (its --no-playlist included) on its own page, one after the other,
+    // into the playlist's folder, and each ends with its card.
+    void chosen_feed_entries_are_downloaded_into_the_playlist_folder() {
+        Window& app = new_app(QStringLiteral("playlist_queue"));
+        Ends ends(app.jobs());
+        const QString www = root() + QStringLiteral("/www");
+        const QStringList titles{QStringLiteral("Clip A"), QStringLiteral("Clip B"),
+                                 QStringLiteral("Clip C")};
+        QString items;
+        for (int i = 0; i < titles.size(); ++i) {
+            const QString page = QStringLiteral("clip/entry%1.html").arg(i + 1);
+            QVERIFY(write_page(www + u'/' + page, titles[i],
+                               server_->url(QStringLiteral("clip/master.m3u8")),
+                               server_->url(QStringLiteral("clip/poster.jpg"))));
+            items += QStringLiteral("<item><title>%1</title><link>%2</link></item>\n")
+                         .arg(titles[i], server_->url(page));
+        }
+        QFile f(www + QStringLiteral("/three.xml"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\">"
+                               "<channel><title>Three Clips</title><link>%1</link>"
+                               "<description>Three pages</description>\n%2</channel></rss>\n")
+                    .arg(server_->url(QString()), items)
+                    .toUtf8());
+        f.close();
+
+        PlaylistFlow& flow = app.part<PlaylistFlow>();
+        flow.list(server_->url(QStringLiteral("three.xml")));
+        QVERIFY(flow.dialog());
+        QVERIFY(QTest::qWaitFor([&] { return flow.dialog() && !flow.dialog()->listing(); }, 60000));
+        PlaylistModel& model = flow.dialog()->model();
+        QCOMPARE(model.rowCount(), 3);
+        QVERIFY(model.setData(model.index(1, 0), Qt::Unchecked, Qt::CheckStateRole));
+        const QString folder = out_dir() + u'/' + flow.dialog()->folder_name();
+        QCOMPARE(flow.dialog()->folder_name(), QStringLiteral("Three_Clips"));
+        flow.dialog()->findChild<QPushButton*>(QStringLiteral("playlistDownload"))->click();
+        DownloadQueue& queue = app.part<DownloadQueue>();
+        QCOMPARE(queue.count(), 2);
+        QCOMPARE(queue.at(0).link, server_->url(QStringLiteral("clip/entry1.html")));
+        QCOMPARE(queue.at(1).link, server_->url(QStringLiteral("clip/entry3.html")));
+        QVERIFY(edition_->build_attempts(app.main.settings(), queue.at(0).link, folder)
+                    .attempts[0]
+                    .size() > 1);
+        for (const auto& attempt :
+             edition_->build_attempts(app.main.settings(), queue.at(0).link, folder).attempts)
+            QVERIFY(std::find(attempt.begin(), attempt.end(), "--no-playlist") != attempt.end());
+
+        QVERIFY2(QTest::qWaitFor([&] { return queue.count() == 0 && app.idle(); },
+                                 2 * DOWNLOAD_TIMEOUT_MS),
+                 qPrintable(app.log_text()));
+        record(QStringLiteral("playlist_queue"));
+        // Each fits an attempt that merges into MP4 (KS's first: the clip is below its cap).
+        const QString first = folder + QStringLiteral("/Clip_A [master].mp4");
+        const QString third = folder + QStringLiteral("/Clip_C [master].mp4");
+        QStringList finals;
+        for (const auto& end : ends.finals) finals << end.value_or(QStringLiteral("<none>"));
+        QCOMPARE(finals, (QStringList{first, third}));
+        QCOMPARE(app.gallery().count(), 2);
+        QCOMPARE(app.card(0, "title")->text(), QFileInfo(first).fileName());
+        QCOMPARE(app.card(1, "title")->text(), QFileInfo(third).fileName());
+        for (const QString& media : {first, third}) {
+            const QString report = probe(media);
+            QVERIFY2(report.contains(QStringLiteral("codec_type=video")) &&
+                         report.contains(QStringLiteral("codec_type=audio")),
+                     qPrintable(report));
+        }
+        QVERIFY(QDir(out_dir()).entryList(QDir::Files).isEmpty());
     }
 
     void cancel_ends_the_real_download_and_its_processes() {
