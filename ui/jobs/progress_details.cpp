@@ -1,5 +1,7 @@
 #include "jobs/progress_details.h"
 
+#include <QCoreApplication>
+
 #include <QList>
 #include <array>
 #include <cmath>
@@ -147,7 +149,8 @@ QString describe_progress(const ProgressDetails& details) {
                      describe_bytes(details.size->bytes);
     if (details.speed) parts << describe_bytes(*details.speed) + QStringLiteral("/s");
     if (details.seconds_left)
-        parts << describe_seconds(*details.seconds_left) + QStringLiteral(" left");
+        parts << QCoreApplication::translate("orbek::ProgressDetails", "%1 left")
+                     .arg(describe_seconds(*details.seconds_left));
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -1,9 +1,12 @@
 #include "settings/settings.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include "settings/languages.h"
 
 namespace orbek {
 
@@ -25,6 +28,7 @@ std::vector<SavedSetting> Settings::saved() {
         {QStringLiteral("dark_theme"), &dark_mode_, {}},
         {QStringLiteral("log_shown"), &log_shown_, {}},
         {QStringLiteral("notifications"), &notifications_, {}},
+        {QStringLiteral("language"), &language_, language_choices()},
         {QStringLiteral("yt_dlp_channel"),
          &yt_dlp_channel_,
          {QStringLiteral("stable"), QStringLiteral("nightly")}},
@@ -109,11 +113,21 @@ void bind(QCheckBox* check, Setting<bool>& setting) {
 }
 
 void bind(QComboBox* list, Setting<QString>& setting) {
-    list->setCurrentIndex(list->findText(setting.get()));
-    QObject::connect(&setting, &SettingBase::changed, list,
-                     [list, &setting] { list->setCurrentIndex(list->findText(setting.get())); });
-    QObject::connect(list, &QComboBox::currentTextChanged, &setting,
-                     [&setting](const QString& text) { setting.set(text); });
+    // An item's value is its data where it has one (a list whose texts are translated), else its
+    // text.
+    const auto index_of = [list](const QString& value) {
+        const int by_data = list->findData(value);
+        return by_data >= 0 ? by_data : list->findText(value);
+    };
+    list->setCurrentIndex(index_of(setting.get()));
+    QObject::connect(&setting, &SettingBase::changed, list, [list, &setting, index_of] {
+        list->setCurrentIndex(index_of(setting.get()));
+    });
+    QObject::connect(list, &QComboBox::currentIndexChanged, &setting, [list, &setting](int i) {
+        if (i < 0) return;
+        const QVariant data = list->itemData(i);
+        setting.set(data.isValid() ? data.toString() : list->itemText(i));
+    });
 }
 
 void bind(QRadioButton* radio, Setting<QString>& setting, const QString& value) {
@@ -131,7 +145,8 @@ namespace orbek {
 
 std::optional<QString> download_options_problem(const Settings& settings) {
     if (settings.limit_rate() && settings.rate_limit().get().trimmed().isEmpty())
-        return QStringLiteral("Speed limit: give a rate in bytes per second, such as 500K or 4.2M");
+        return QCoreApplication::translate(
+            "orbek::Settings", "Speed limit: give a rate in bytes per second, such as 500K or 4.2M");
     if (const auto problem = options_problem(download_options(settings)))
         return QString::fromStdString(*problem);
     return std::nullopt;

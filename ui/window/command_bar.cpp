@@ -18,15 +18,18 @@ void CommandBar::follow(const JobController& jobs) {
 
 CommandBar::CommandBar(QWidget* parent)
     : QWidget(parent),
-      download_(button(QStringLiteral("Download"), "btn_download")),
-      list_(button(QStringLiteral("List Formats"), "btn_list")),
-      cancel_(button(QStringLiteral("Cancel"), "btn_cancel")),
-      toggle_log_(button(QStringLiteral("Show Log"), "btn_log")) {
+      download_(button([] { return tr("Download"); }, "btn_download")),
+      list_(button([] { return tr("List Formats"); }, "btn_list")),
+      cancel_(button([] { return tr("Cancel"); }, "btn_cancel")),
+      toggle_log_(named(new QPushButton, "btn_log")) {
     setObjectName(QStringLiteral("command_bar"));
-    auto* open = button(QStringLiteral("Open Folder"), "btn_open");
+    auto* open = button([] { return tr("Open Folder"); }, "btn_open");
     cancel_->setEnabled(false);
-    download_->setToolTip(QStringLiteral("Download (Enter in the link field)"));
-    cancel_->setToolTip(QStringLiteral("Cancel (Esc)"));
+    retranslated(this, [this] {
+        download_->setToolTip(tr("Download (Enter in the link field)"));
+        cancel_->setToolTip(tr("Cancel (Esc)"));
+        set_log_shown(log_shown_);
+    });
     connect(download_, &QPushButton::clicked, this, &CommandBar::downloadRequested);
     connect(list_, &QPushButton::clicked, this, &CommandBar::listFormatsRequested);
     connect(cancel_, &QPushButton::clicked, this, &CommandBar::cancelRequested);
@@ -75,8 +78,8 @@ void CommandBar::press_cancel() {
 }
 
 void CommandBar::set_log_shown(bool shown) {
-    toggle_log_->setText(shown ? QStringLiteral("Hide Log") : QStringLiteral("Show Log"));
-    toggle_log_->setAccessibleName(toggle_log_->text());
+    log_shown_ = shown;
+    set_button_text(toggle_log_, shown ? tr("Hide Log") : tr("Show Log"));
 }
 
 }  // namespace orbek

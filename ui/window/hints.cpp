@@ -70,6 +70,7 @@ Hints::Hints(StatusPanel& status, const JobController& jobs, ToolCheck& tools,
     connect(&jobs_, &JobController::stateChanged, this, [this](JobController::State state) {
         if (state != JobController::State::Running) return;
         update_failure_.clear();
+        language_note_.clear();
         status_.set_hint({});
     });
     connect(&jobs_, &JobController::downloadFinished, this,
@@ -110,6 +111,15 @@ void Hints::set_newer_releases(const QString& words) {
     if (tools_.last()) tools_checked(*tools_.last());
 }
 
+void Hints::set_language_note(const QString& words) {
+    language_note_ = words;
+    if (jobs_.state() != JobController::State::Idle) return;
+    if (tools_.last())
+        tools_checked(*tools_.last());
+    else
+        status_.set_hint(language_note_);
+}
+
 void Hints::tools_changed() {
     update_failure_.clear();
     refused_update_of_.clear();
@@ -139,6 +149,8 @@ void Hints::tools_checked(const ToolReport& report) {
                        : after_failed_update_hint(update_failure_, report, folder, local_today());
     if (!newer_releases_.isEmpty())
         hint = hint.isEmpty() ? newer_releases_ : hint + u' ' + newer_releases_;
+    if (!language_note_.isEmpty())
+        hint = hint.isEmpty() ? language_note_ : language_note_ + u' ' + hint;
     status_.set_hint(hint, offers_tools(report) || !newer_releases_.isEmpty());
 }
 

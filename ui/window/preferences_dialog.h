@@ -32,11 +32,21 @@ class PreferencesDialog : public QDialog {
   Q_SIGNALS:
     void updateRequested();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The pages and Close, made again in the new language when it changes.
+    void build();
     int add_remember_rows(QGridLayout* grid, int row);
     int add_tools_section(QGridLayout* grid, int row, ToolCheck* tools);
+    int add_language_row(QGridLayout* grid, int row);
 
     Settings& settings_;
+    Edition& edition_;
+    ToolCheck* tools_;
+    QWidget* content_ = nullptr;
+    bool rebuild_pending_ = false;
 };
 
 }  // namespace orbek
