@@ -326,6 +326,25 @@
     </message>
 </context>
 <context>
+    <name>orbek::DownloadQueue</name>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orbek::DownloadsPage</name>
     <message>
         <source>Sponsor</source>
@@ -469,6 +488,80 @@
     </message>
 </context>
 <context>
+    <name>orbek::DownloadsPane</name>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloads (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orbek::Gallery</name>
+    <message>
+        <source>Recent Downloads:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Downloads scroll bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[no thumb]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orbek::JobController</name>
     <message>
         <source>Listing formats…</source>
@@ -574,6 +667,42 @@ Change it in Settings › Preferences… › Downloads.</source>
     </message>
 </context>
 <context>
+    <name>orbek::KsEdition</name>
+    <message>
+        <source>High-quality YouTube downloader UI for yt-dlp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zebra rows, selectable rows, dark gray theme, auto-hide scroll, paste-to-download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use only with content you have rights to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Firefox cookies automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to YouTube in Firefox and tick “Use Firefox cookies automatically” in Settings › Preferences…, or give a cookies.txt file there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untick “Use Firefox cookies automatically” in Settings › Preferences…, or open Firefox once so that it makes its cookie store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved as:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orbek::LineView</name>
     <message>
         <source>&amp;Copy</source>
@@ -581,6 +710,13 @@ Change it in Settings › Preferences… › Downloads.</source>
     </message>
     <message>
         <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orbek::LogPane</name>
+    <message>
+        <source>Log:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -664,6 +800,199 @@ Change it in Settings › Preferences… › Downloads.</source>
     </message>
 </context>
 <context>
+    <name>orbek::NewerReleases</name>
+    <message>
+        <source>the build of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 (installed: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer releases of the tools: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orbek::Notifier</name>
+    <message>
+        <source>Saved in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All attempts failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orbek::NxEdition</name>
+    <message>
+        <source>High-quality YouTube downloader UI for yt-dlp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark gray theme (menus too), auto-hide scroll, zebra/selection rows, Paste buttons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: OS title bar color is controlled by Windows/macOS, not Tk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use only with content you have rights to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use browser cookies automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to YouTube in your browser and choose that browser under Settings › Preferences… (Use browser cookies automatically), or give a cookies.txt file there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untick “Use browser cookies automatically” in Settings › Preferences…, or choose the browser you use; a browser never opened has no cookies yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orbek::Opening</name>
+    <message>
+        <source>Error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not show file in folder:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orbek::PlaylistDialog</name>
+    <message>
+        <source>1 entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Listing the playlist…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listing the playlist… %L1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listing the playlist… %1 so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose from the Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of a title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playlist entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <extracomment>The folder&apos;s name for a playlist without a title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp ended with exit code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was listed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This playlist has no entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 listed, but the listing did not end well: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (lengths not known)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and %1 of unknown length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save into a folder named after the playlist (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orbek::PlaylistFlow</name>
     <message>
         <source>Video or Playlist</source>
@@ -689,6 +1018,21 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source>yt-dlp.exe not found:
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orbek::PlaylistModel</name>
+    <message>
+        <source>Untitled (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -741,6 +1085,49 @@ Download only this video, or choose from the playlist?</source>
     <name>orbek::Settings</name>
     <message>
         <source>Speed limit: give a rate in bytes per second, such as 500K or 4.2M</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orbek::StatusPanel</name>
+    <message>
+        <source>Idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the tools…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the window that downloads yt-dlp, ffmpeg and deno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>~8888.8 MiB · 8888.8 KiB/s · 88:88:88 left</source>
+        <extracomment>Never shown: the widest the details can be, in the words of &quot;%1 left&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -984,6 +1371,217 @@ Download only this video, or choose from the playlist?</source>
     </message>
     <message>
         <source>it does not hold %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orbek::ToolRow</name>
+    <message>
+        <source>Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: newest release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: download progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: download details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the button&apos;s text, the tool&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orbek::ToolsDialog</name>
+    <message>
+        <source>the link %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tools folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the tools go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get all tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel getting the tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a job is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yt-dlp&apos;s releases:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stable releases of yt-dlp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nightly (the newest fixes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nightly builds of yt-dlp, with the newest fixes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no folder for tools: the user&apos;s data folder is not known. Put the tools beside the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools are put beside the program: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools are put into the tools folder: %1. A tool beside the program (%2) is used before the tools folder&apos;s, unless it is a link to the system&apos;s copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the version…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The system has one: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · beside the program: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (used before the tools folder&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (a link to %1, used until the tools folder has its own)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · in the tools folder: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (a link to %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking up the newest release…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newest: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 to download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (the one installed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left as it is: the one beside the program is used before the tools folder&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left as it is: a link to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left as it is: no newer release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the tool check to end…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not use the system&apos;s ffmpeg: a job is running. Nothing was changed. Try again once that is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s ffmpeg (%1) and ffprobe (%2) are used now, through links in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not use the system&apos;s ffmpeg: %1. Make sure the folder can be written to and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The one beside the program (%1) is still used first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled: nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,7 @@
 #include "desktop/notifier.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +26,8 @@ QString finished_text(const JobController::DownloadEnd& end) {
         utf8(end.final_output_path), end.out_dir.toStdString(), utf8(end.candidate_path));
     if (!resolved.failed() && resolved.path && !resolved.path->empty())
         return QFileInfo(qstr(*resolved.path)).fileName();
-    return QStringLiteral("Saved in %1").arg(QDir::toNativeSeparators(end.out_dir));
+    return QCoreApplication::translate("orbek::Notifier", "Saved in %1")
+        .arg(QDir::toNativeSeparators(end.out_dir));
 }
 
 }  // namespace
@@ -44,10 +47,9 @@ void Notifier::download_ended(const JobController::DownloadEnd& end, const QStri
     // a box) is the active one.
     if (QApplication::activeWindow()) return;
     if (end.outcome == JobController::Outcome::Succeeded)
-        notices_->show(QStringLiteral("Download finished"), finished_text(end));
+        notices_->show(tr("Download finished"), finished_text(end));
     else
-        notices_->show(QStringLiteral("Download failed"),
-                       hint.isEmpty() ? QStringLiteral("All attempts failed.") : hint);
+        notices_->show(tr("Download failed"), hint.isEmpty() ? tr("All attempts failed.") : hint);
 }
 
 void Notifier::bring_window_to_front() {

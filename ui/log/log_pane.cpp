@@ -30,7 +30,7 @@ LogPane::LogPane(QWidget* parent)
     view_->setMinimumHeight(view_->fontMetrics().lineSpacing() * 6);
     auto* label_row = new QHBoxLayout;
     label_row->setContentsMargins(10, 0, 10, 0);
-    label_row->addWidget(caption(QStringLiteral("Log:"), view_), 0, Qt::AlignLeft);
+    label_row->addWidget(caption([] { return tr("Log:"); }, view_), 0, Qt::AlignLeft);
     pane->addLayout(label_row);
     auto* text_row = new QHBoxLayout;
     text_row->setContentsMargins(10, 0, 10, 10);

@@ -29,9 +29,10 @@ void PlaylistModel::count(const Row& row, int sign) {
 
 QString PlaylistModel::shown_title(const Row& row) const {
     const PlaylistEntry& e = row.entry;
-    QString shown = e.title.empty() ? QStringLiteral("Untitled (%1)")
-                                          .arg(QString::fromStdString(e.id.empty() ? e.url : e.id))
-                                    : QString::fromStdString(e.title);
+    QString shown =
+        e.title.empty()
+            ? tr("Untitled (%1)").arg(QString::fromStdString(e.id.empty() ? e.url : e.id))
+            : QString::fromStdString(e.title);
     // A title's newlines or tabs on one line of the view.
     shown.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
     if (!e.unavailable.empty() && e.unavailable != e.title)
@@ -156,9 +157,9 @@ QVariant PlaylistModel::headerData(int section, Qt::Orientation orientation, int
         case INDEX:
             return QStringLiteral("#");
         case TITLE:
-            return QStringLiteral("Title");
+            return tr("Title");
         case DURATION:
-            return QStringLiteral("Duration");
+            return tr("Duration");
     }
     return {};
 }

@@ -262,13 +262,13 @@ int DownloadQueue::rowCount(const QModelIndex& parent) const {
 QString DownloadQueue::state_words(State state) {
     switch (state) {
         case State::Waiting:
-            return QStringLiteral("Waiting");
+            return tr("Waiting");
         case State::Running:
-            return QStringLiteral("Downloading");
+            return tr("Downloading");
         case State::Paused:
-            return QStringLiteral("Paused");
+            return tr("Paused");
         case State::Failed:
-            return QStringLiteral("Failed");
+            return tr("Failed");
     }
     return {};
 }

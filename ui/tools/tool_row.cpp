@@ -1,5 +1,6 @@
 #include "tools/tool_row.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,6 +8,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
+
+#include "common/widgets.h"
 
 namespace orbek {
 
@@ -35,13 +38,12 @@ ToolRow::ToolRow(QWidget* parent, QGridLayout* grid, int first, const QString& k
     auto* title = new QLabel(name, parent);
     title->setObjectName(prefix + QStringLiteral("name"));
     title->setAccessibleName(name);
-    title->setAccessibleDescription(QStringLiteral("Tool"));
+
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    found_ = text_label(parent, prefix + QStringLiteral("found"), name + QStringLiteral(": found"));
-    release_ = text_label(parent, prefix + QStringLiteral("release"),
-                          name + QStringLiteral(": newest release"));
+    found_ = text_label(parent, prefix + QStringLiteral("found"), {});
+    release_ = text_label(parent, prefix + QStringLiteral("release"), {});
     action_ = new QPushButton(parent);
     action_->setObjectName(prefix + QStringLiteral("action"));
     action_->setAutoDefault(false);
@@ -50,15 +52,22 @@ ToolRow::ToolRow(QWidget* parent, QGridLayout* grid, int first, const QString& k
     bar_->setObjectName(prefix + QStringLiteral("bar"));
     bar_->setRange(0, 1000);
     bar_->setTextVisible(false);
-    bar_->setAccessibleName(name + QStringLiteral(": download progress"));
+
     bar_->hide();
-    details_ = text_label(parent, prefix + QStringLiteral("details"),
-                          name + QStringLiteral(": download details"));
+    details_ = text_label(parent, prefix + QStringLiteral("details"), {});
     details_->setWordWrap(false);
     details_->setMinimumWidth(0);  // the bar takes the room
     details_->hide();
-    words_ =
-        text_label(parent, prefix + QStringLiteral("words"), name + QStringLiteral(": result"));
+    words_ = text_label(parent, prefix + QStringLiteral("words"), {});
+    // The window's, which passes the change of language on to its widgets.
+    retranslated(parent, [this, title, name] {
+        title->setAccessibleDescription(tr("Tool"));
+        found_->setAccessibleDescription(tr("%1: found").arg(name));
+        release_->setAccessibleDescription(tr("%1: newest release").arg(name));
+        bar_->setAccessibleName(tr("%1: download progress").arg(name));
+        details_->setAccessibleDescription(tr("%1: download details").arg(name));
+        words_->setAccessibleDescription(tr("%1: result").arg(name));
+    });
     words_->hide();
 
     grid->addWidget(title, first, 0, Qt::AlignTop);
@@ -91,7 +100,7 @@ void ToolRow::set_release(const QString& text) {
 void ToolRow::set_action(const QString& text, bool enabled) {
     action_->setText(text);
     // Read alone, "Get" would not say what it gets.
-    action_->setAccessibleName(text + u' ' + name_);
+    action_->setAccessibleName(tr("%1 %2", "the button's text, the tool's name").arg(text, name_));
     action_->setEnabled(enabled);
 }
 
