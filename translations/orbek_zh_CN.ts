@@ -2,97 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>PreferencesDialog</name>
-    <message>
-        <source>Preferences</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cookies.txt (fallback):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Strip playlist parameters (&amp;list=…)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Force IPv4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Force MP4 container (even for 4K)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notify when a download ends in the background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preferences pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Downloads</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remember settings and downloads</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keeps these settings, the main window&apos;s choices, its size and place and the Recent Downloads for the next start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turning it off deletes nothing; the file is then neither read nor written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update yt-dlp…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Look for newer releases of the tools at start (once a day)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select cookies.txt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text (*.txt);;All (*.*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>orbek::Advice</name>
     <message>
         <source>Settings › Update yt-dlp…</source>
@@ -945,11 +854,6 @@ Change it in Settings › Preferences… › Downloads.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Playlist</source>
-        <extracomment>The folder&apos;s name for a playlist without a title.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>yt-dlp ended with exit code %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1069,6 +973,94 @@ Download only this video, or choose from the playlist?</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cookies.txt (fallback):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strip playlist parameters (&amp;list=…)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force IPv4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force MP4 container (even for 4K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify when a download ends in the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember settings and downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps these settings, the main window&apos;s choices, its size and place and the Recent Downloads for the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning it off deletes nothing; the file is then neither read nor written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update yt-dlp…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for newer releases of the tools at start (once a day)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select cookies.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text (*.txt);;All (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1367,6 +1359,14 @@ Download only this video, or choose from the playlist?</source>
     </message>
     <message>
         <source>it does not hold %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg and ffprobe</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -136,6 +136,7 @@ PlaylistDialog::PlaylistDialog(QWidget* parent, QueueLinks queue,
         none->setText(tr("Select &None"));
         view_->setAccessibleName(tr("Playlist entries"));
         download_->setText(tr("&Download"));
+        if (!ended_ && model_->rowCount() == 0) status_->setText(tr("Listing the playlist…"));
         Q_EMIT model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
         update_choice();
     });
@@ -153,8 +154,8 @@ bool PlaylistDialog::listing() const {
 
 QString PlaylistDialog::folder_name() const {
     QString title = model_->playlist_title().trimmed();
-    //: The folder's name for a playlist without a title.
-    if (title.isEmpty()) title = tr("Playlist");
+    // A folder's name, not a text of the window: the same in every language.
+    if (title.isEmpty()) title = QStringLiteral("Playlist");
     return QString::fromStdString(
         restricted_name(title.normalized(QString::NormalizationForm_KC).toStdString()));
 }

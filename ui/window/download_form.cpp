@@ -121,7 +121,8 @@ void DownloadForm::add_folder_row(QVBoxLayout* column) {
     auto* out_row = new QGridLayout;
     out_row->setContentsMargins(10, 6, 10, 6);
     out_row->setHorizontalSpacing(6);
-    out_row->addWidget(caption([] { return tr("Output folder:"); }, out_entry), 0, 0, Qt::AlignLeft);
+    out_row->addWidget(caption([] { return tr("Output folder:"); }, out_entry), 0, 0,
+                       Qt::AlignLeft);
     out_row->addWidget(out_entry, 0, 1);
     out_row->addWidget(browse, 0, 2);
     out_row->setColumnStretch(1, 1);

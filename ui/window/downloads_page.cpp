@@ -116,13 +116,16 @@ DownloadsPage::DownloadsPage(Settings& settings, QWidget* parent)
 QWidget* DownloadsPage::make_subtitles() {
     auto* box = group(this, tr("Subtitles"), "prefs_subtitles");
     auto* grid = new QGridLayout(box);
-    grid->addWidget(choice_row(box, settings_.subtitles(),
-                               {{QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Off"), "off", "prefs_subs_off"},
-                                {QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Beside the file"), "beside", "prefs_subs_beside"},
-                                {QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Embedded in the file"), "embedded", "prefs_subs_embedded"}}),
-                    0, 0, 1, 3);
-    auto* languages = entry(box, "prefs_sub_langs", settings_.subtitle_languages(),
-                            tr("en,de or all"), 16);
+    grid->addWidget(
+        choice_row(box, settings_.subtitles(),
+                   {{QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Off"), "off", "prefs_subs_off"},
+                    {QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Beside the file"), "beside",
+                     "prefs_subs_beside"},
+                    {QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Embedded in the file"), "embedded",
+                     "prefs_subs_embedded"}}),
+        0, 0, 1, 3);
+    auto* languages =
+        entry(box, "prefs_sub_langs", settings_.subtitle_languages(), tr("en,de or all"), 16);
     grid->addWidget(caption(tr("Languages:"), languages), 1, 0);
     grid->addWidget(languages, 1, 1);
     auto* auto_subs = pref_check(box, tr("Auto-generated ones too"), "prefs_auto_subs",
@@ -130,9 +133,9 @@ QWidget* DownloadsPage::make_subtitles() {
     grid->addWidget(auto_subs, 1, 2);
     grid->addWidget(note(box,
                          tr("Embedded in an MP4 they become plain mov_text subtitles "
-                                        "(their styling is lost); MKV and WebM keep them as they "
-                                        "are. Audio-only downloads get them beside the file. "
-                                        "Live chat is never fetched."),
+                            "(their styling is lost); MKV and WebM keep them as they "
+                            "are. Audio-only downloads get them beside the file. "
+                            "Live chat is never fetched."),
                          "prefs_subs_note"),
                     2, 0, 1, 3);
     grid->setColumnStretch(2, 1);
@@ -150,11 +153,14 @@ QWidget* DownloadsPage::make_subtitles() {
 QWidget* DownloadsPage::make_sponsorblock() {
     auto* box = group(this, tr("SponsorBlock"), "prefs_sponsorblock");
     auto* grid = new QGridLayout(box);
-    grid->addWidget(choice_row(box, settings_.sponsorblock(),
-                               {{QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Off"), "off", "prefs_sponsor_off"},
-                                {QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Mark the segments as chapters"), "mark", "prefs_sponsor_mark"},
-                                {QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Remove the segments"), "remove", "prefs_sponsor_remove"}}),
-                    0, 0, 1, 4);
+    grid->addWidget(
+        choice_row(box, settings_.sponsorblock(),
+                   {{QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Off"), "off", "prefs_sponsor_off"},
+                    {QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Mark the segments as chapters"),
+                     "mark", "prefs_sponsor_mark"},
+                    {QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Remove the segments"), "remove",
+                     "prefs_sponsor_remove"}}),
+        0, 0, 1, 4);
 
     // One box per category, bound to the comma-separated list of the setting.
     Setting<QString>& categories = settings_.sponsor_categories();
@@ -188,8 +194,8 @@ QWidget* DownloadsPage::make_sponsorblock() {
     grid->addWidget(precise, 3, 0, 1, 4);
     grid->addWidget(note(box,
                          tr("Removing needs ffmpeg and takes longer: the file is cut "
-                                        "once it is downloaded. Without precise cuts each cut "
-                                        "falls on the nearest key frame."),
+                            "once it is downloaded. Without precise cuts each cut "
+                            "falls on the nearest key frame."),
                          "prefs_sponsor_note"),
                     4, 0, 1, 4);
     on_change(
@@ -219,8 +225,8 @@ QWidget* DownloadsPage::make_audio() {
         entry(box, "prefs_audio_quality", settings_.audio_quality(), QStringLiteral("0"), 6);
     grid->addWidget(caption(tr("Quality:"), quality), 1, 0);
     grid->addWidget(quality, 1, 1);
-    auto* hint = note(box, tr("0 (best) to 10, or a bit rate such as 192K"),
-                      "prefs_audio_quality_note");
+    auto* hint =
+        note(box, tr("0 (best) to 10, or a bit rate such as 192K"), "prefs_audio_quality_note");
     quality->setAccessibleDescription(hint->text());
     grid->addWidget(hint, 1, 2);
     grid->setColumnStretch(2, 1);
@@ -239,8 +245,8 @@ QWidget* DownloadsPage::make_audio() {
 QWidget* DownloadsPage::make_in_file() {
     auto* box = group(this, tr("In the file"), "prefs_in_file");
     auto* column = new QVBoxLayout(box);
-    column->addWidget(pref_check(box, tr("Chapters"), "prefs_embed_chapters",
-                                 settings_.embed_chapters()));
+    column->addWidget(
+        pref_check(box, tr("Chapters"), "prefs_embed_chapters", settings_.embed_chapters()));
     column->addWidget(pref_check(box, tr("Tags (title, artist, date, description)"),
                                  "prefs_embed_metadata", settings_.embed_metadata()));
     column->addWidget(pref_check(box, tr("The thumbnail as cover"), "prefs_embed_cover",
@@ -252,11 +258,9 @@ QWidget* DownloadsPage::make_in_file() {
 QWidget* DownloadsPage::make_speed() {
     auto* box = group(this, tr("Speed"), "prefs_speed");
     auto* grid = new QGridLayout(box);
-    grid->addWidget(
-        pref_check(box, tr("Limit to"), "prefs_limit_rate", settings_.limit_rate()), 0,
-        0);
-    auto* rate =
-        entry(box, "prefs_rate_limit", settings_.rate_limit(), tr("such as 4.2M"), 8);
+    grid->addWidget(pref_check(box, tr("Limit to"), "prefs_limit_rate", settings_.limit_rate()), 0,
+                    0);
+    auto* rate = entry(box, "prefs_rate_limit", settings_.rate_limit(), tr("such as 4.2M"), 8);
     rate->setAccessibleName(tr("Speed limit"));
     grid->addWidget(rate, 0, 1);
     auto* unit = note(box, tr("bytes per second (K, M or G)"), "prefs_rate_note");
@@ -271,8 +275,7 @@ QWidget* DownloadsPage::make_speed() {
 
 void DownloadsPage::follow_choices() {
     const std::optional<QString> problem = download_options_problem(settings_);
-    const QString text =
-        problem ? tr("Cannot be used as it stands: %1.").arg(*problem) : QString();
+    const QString text = problem ? tr("Cannot be used as it stands: %1.").arg(*problem) : QString();
     problem_->setText(text);
     problem_->setAccessibleName(text);
     problem_->setVisible(problem.has_value());

@@ -20,8 +20,6 @@ namespace orbek {
 
 namespace {
 
-
-
 bool exists_at(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(to_fs_path(qstr(path)), ec);
@@ -224,9 +222,9 @@ void JobRequests::remove(quint64 id) {
     if (active_ == id && queue_.at(row).state == DownloadQueue::State::Running) {
         const QString title = queue_.data(queue_.index(row)).toString();
         if (!dialogs::confirm(window_, tr("Remove Download"),
-                          tr("%1 is downloading now. Stop it and remove it from the "
-                                         "list?")
-                              .arg(title)))
+                              tr("%1 is downloading now. Stop it and remove it from the "
+                                 "list?")
+                                  .arg(title)))
             return;
         queue_.remove(row);
         jobs_.cancel();
@@ -265,9 +263,8 @@ void JobRequests::resume_all() {
 bool JobRequests::refused_as_busy() {
     // A canceled job that is still ending does not count: the new one waits for it.
     if (jobs_.state() != JobController::State::Running) return false;
-    dialogs::error(
-        window_, tr("Error"),
-        tr("Another job is still running. Wait for it to end, or press Cancel."));
+    dialogs::error(window_, tr("Error"),
+                   tr("Another job is still running. Wait for it to end, or press Cancel."));
     return true;
 }
 
@@ -281,8 +278,7 @@ std::optional<QString> JobRequests::checked_link(const QString& missing_link_tex
     // A tool put beside the program or into the tools folder since the last look is used.
     refresh_tool_locations();
     if (!exists_at(YT_DLP_PATH)) {
-        dialogs::error(window_, tr("Error"),
-                       tr("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
+        dialogs::error(window_, tr("Error"), tr("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
         return std::nullopt;
     }
     return link;
@@ -307,8 +303,7 @@ void JobRequests::update_yt_dlp() {
     if (refused_as_busy()) return;
     refresh_tool_locations();
     if (!exists_at(YT_DLP_PATH)) {
-        dialogs::error(window_, tr("Error"),
-                       tr("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
+        dialogs::error(window_, tr("Error"), tr("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
         return;
     }
     replace_waiting_download();
@@ -329,7 +324,7 @@ std::optional<QString> JobRequests::ready_folder(const QString& subfolder) {
     if (const std::optional<QString> problem = download_options_problem(settings_)) {
         dialogs::error(window_, tr("Error"),
                        tr("A download option cannot be used as it stands:\n%1.\n"
-                                      "Change it in Settings › Preferences… › Downloads.")
+                          "Change it in Settings › Preferences… › Downloads.")
                            .arg(*problem));
         return std::nullopt;
     }
@@ -354,9 +349,8 @@ std::optional<AttemptLadder> JobRequests::ladder_for(const QString& link, const 
     try {
         ladder = edition_.build_attempts(settings_, link, folder);
     } catch (const InvalidLinkError& e) {
-        dialogs::error(
-            window_, tr("Error"),
-            tr("This link is not a valid URL:\n") + QString::fromUtf8(e.what()));
+        dialogs::error(window_, tr("Error"),
+                       tr("This link is not a valid URL:\n") + QString::fromUtf8(e.what()));
         return std::nullopt;
     }
     // The choices of Preferences › Downloads, into every attempt; none at their defaults.
@@ -366,8 +360,7 @@ std::optional<AttemptLadder> JobRequests::ladder_for(const QString& link, const 
 
 void JobRequests::download() {
     const bool queueing = joins_queue();
-    const std::optional<QString> link =
-        checked_link(tr("Paste a YouTube URL."), queueing);
+    const std::optional<QString> link = checked_link(tr("Paste a YouTube URL."), queueing);
     if (!link) return;
     if (interceptor_ && interceptor_(*link)) return;
     const std::optional<QString> folder = ready_folder({});
@@ -389,8 +382,7 @@ bool JobRequests::queue_links(const std::vector<QueuedLink>& links, const QStrin
     // As for a link of the form: yt-dlp is looked for again first.
     refresh_tool_locations();
     if (!exists_at(YT_DLP_PATH)) {
-        dialogs::error(window_, tr("Error"),
-                       tr("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
+        dialogs::error(window_, tr("Error"), tr("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
         return false;
     }
     const std::optional<QString> folder = ready_folder(subfolder);

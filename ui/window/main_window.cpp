@@ -9,8 +9,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
-#include <QTranslator>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "common/dialogs.h"
@@ -239,24 +239,33 @@ void MainWindow::follow_language() {
 void MainWindow::build_menu_bar() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menubar"));
-    QMenu* file = add_menu(bar, [] { return tr("File"); }, "menu_file");
-    QMenu* view = add_menu(bar, [] { return tr("View"); }, "menu_view");
-    QMenu* settings = add_menu(bar, [] { return tr("Settings"); }, "menu_settings");
-    QMenu* help = add_menu(bar, [] { return tr("Help"); }, "menu_help");
+    QMenu* file = add_menu(
+        bar, [] { return tr("File"); }, "menu_file");
+    QMenu* view = add_menu(
+        bar, [] { return tr("View"); }, "menu_view");
+    QMenu* settings = add_menu(
+        bar, [] { return tr("Settings"); }, "menu_settings");
+    QMenu* help = add_menu(
+        bar, [] { return tr("Help"); }, "menu_help");
     menus_ = {file, view, settings, help};
 
-    connect(add_item(file, [] { return tr("Open Output Folder"); }, "item_open_output_folder"),
+    connect(add_item(
+                file, [] { return tr("Open Output Folder"); }, "item_open_output_folder"),
             &QAction::triggered, this, [this] { form_->open_output_folder(); });
-    clear_queue_ = add_item(file, [] { return tr("Clear Queue"); }, "item_clear_queue");
+    clear_queue_ = add_item(
+        file, [] { return tr("Clear Queue"); }, "item_clear_queue");
     clear_queue_->setEnabled(false);
     connect(clear_queue_, &QAction::triggered, this, [this] { requests_->clear_queue(); });
     file->addSeparator();
     // Ends the event loop only: the entry point ends the program without waiting for any job.
-    connect(add_item(file, [] { return tr("Exit"); }, "item_exit"), &QAction::triggered, this, [this] {
-        if (may_quit()) QCoreApplication::quit();
-    });
+    connect(add_item(
+                file, [] { return tr("Exit"); }, "item_exit"),
+            &QAction::triggered, this, [this] {
+                if (may_quit()) QCoreApplication::quit();
+            });
 
-    QAction* dark = add_item(view, [] { return tr("Dark Theme"); }, "item_dark_theme");
+    QAction* dark = add_item(
+        view, [] { return tr("Dark Theme"); }, "item_dark_theme");
     dark->setCheckable(true);
     dark->setChecked(settings_.dark_mode());
     connect(dark, &QAction::triggered, this, [this](bool on) {
@@ -266,22 +275,26 @@ void MainWindow::build_menu_bar() {
     connect(&settings_.dark_mode(), &SettingBase::changed, dark,
             [this, dark] { dark->setChecked(settings_.dark_mode()); });
 
-    connect(add_item(settings, [] { return tr("Preferences…"); }, "item_preferences"),
+    connect(add_item(
+                settings, [] { return tr("Preferences…"); }, "item_preferences"),
             &QAction::triggered, this, [this] { open_preferences(); });
-    connect(add_item(settings, [] { return tr("Update yt-dlp…"); }, "item_update_yt_dlp"),
+    connect(add_item(
+                settings, [] { return tr("Update yt-dlp…"); }, "item_update_yt_dlp"),
             &QAction::triggered, this, [this] { update_yt_dlp(); });
-    connect(add_item(settings, [] { return tr("Tools…"); }, "item_tools"), &QAction::triggered, this,
-            [this] { open_tools(); });
+    connect(add_item(
+                settings, [] { return tr("Tools…"); }, "item_tools"),
+            &QAction::triggered, this, [this] { open_tools(); });
     settings->addSeparator();
-    QAction* remember =
-        add_item(settings, [] { return tr("Remember Settings and Downloads"); }, "item_remember");
+    QAction* remember = add_item(
+        settings, [] { return tr("Remember Settings and Downloads"); }, "item_remember");
     remember->setCheckable(true);
     remember->setChecked(settings_.remember());
     connect(remember, &QAction::triggered, this, [this](bool on) { settings_.remember() = on; });
     connect(&settings_.remember(), &SettingBase::changed, remember,
             [this, remember] { remember->setChecked(settings_.remember()); });
-    connect(add_item(help, [] { return tr("About"); }, "item_about"), &QAction::triggered, this,
-            [this] { show_about(); });
+    connect(add_item(
+                help, [] { return tr("About"); }, "item_about"),
+            &QAction::triggered, this, [this] { show_about(); });
 }
 
 void MainWindow::apply_look() {
@@ -369,10 +382,10 @@ bool MainWindow::event(QEvent* event) {
 bool MainWindow::may_quit() {
     const int left = queue_->unfinished();
     if (settings_.remember() || left == 0) return true;
-    return dialogs::confirm(
-        this, tr("Quit"),
-        left == 1 ? tr("1 download is waiting. Quit anyway?")
-                  : tr("%n downloads are waiting. Quit anyway?", nullptr, left));
+    return dialogs::confirm(this, tr("Quit"),
+                            left == 1
+                                ? tr("1 download is waiting. Quit anyway?")
+                                : tr("%n downloads are waiting. Quit anyway?", nullptr, left));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -44,11 +44,11 @@ bool PlaylistFlow::take(const QString& link) {
         case LinkKind::WatchWithList: {
             // Stripped, the link is the video's alone, as it always was.
             if (settings_.strip_playlist().get()) return false;
-            const int answer = dialogs::ask(
-                window_, tr("Video or Playlist"),
-                tr("This link names a video and the playlist it is in.\n"
-                               "Download only this video, or choose from the playlist?"),
-                {tr("This &Video"), tr("The &Playlist")});
+            const int answer =
+                dialogs::ask(window_, tr("Video or Playlist"),
+                             tr("This link names a video and the playlist it is in.\n"
+                                "Download only this video, or choose from the playlist?"),
+                             {tr("This &Video"), tr("The &Playlist")});
             if (answer == 0) return false;
             if (answer == 1) list(link);
             return true;
@@ -64,8 +64,7 @@ void PlaylistFlow::list(const QString& link) {
     refresh_tool_locations();
     std::error_code ec;
     if (!std::filesystem::exists(to_fs_path(qstr(YT_DLP_PATH)), ec)) {
-        dialogs::error(window_, tr("Error"),
-                       tr("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
+        dialogs::error(window_, tr("Error"), tr("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
         return;
     }
     if (dialog_) dialog_->reject();

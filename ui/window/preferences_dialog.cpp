@@ -46,19 +46,23 @@ struct ToolSeen {
 // without a tools folder of its own (portable use has the program's).
 QString not_in_tools_folder() {
     if (TOOLS_DIR.empty() || TOOLS_DIR == PROGRAM_DIR) return {};
-    return QCoreApplication::translate("orbek::PreferencesDialog", " (nor in the tools folder: %1)").arg(qstr(TOOLS_DIR));
+    return QCoreApplication::translate("orbek::PreferencesDialog", " (nor in the tools folder: %1)")
+        .arg(qstr(TOOLS_DIR));
 }
 
 // "yt-dlp 2023.03.04 — /opt/orbek/yt-dlp.exe (beside the program, 1,383 days old)", or what is
 // known of the tool so far.
 QString tool_line(const QString& tool, const std::optional<ToolSeen>& seen) {
-    if (!seen) return QCoreApplication::translate("orbek::PreferencesDialog", "%1 — checking…").arg(tool);
+    if (!seen)
+        return QCoreApplication::translate("orbek::PreferencesDialog", "%1 — checking…").arg(tool);
     if (!seen->found)
-        return QCoreApplication::translate("orbek::PreferencesDialog", "%1 — not found: %2").arg(tool, seen->path) +
+        return QCoreApplication::translate("orbek::PreferencesDialog", "%1 — not found: %2")
+                   .arg(tool, seen->path) +
                not_in_tools_folder();
     QString line =
         seen->version.isEmpty()
-            ? QCoreApplication::translate("orbek::PreferencesDialog", "%1 (version unknown) — %2").arg(tool, seen->path)
+            ? QCoreApplication::translate("orbek::PreferencesDialog", "%1 (version unknown) — %2")
+                  .arg(tool, seen->path)
             : QStringLiteral("%1 %2 — %3").arg(tool, seen->version, seen->path);
     QStringList notes;
     if (seen->place == ToolPlace::BesideProgram)
@@ -76,7 +80,8 @@ QString age_text(const YtDlpVersion& version) {
     if (days < 0) return {};
     if (days == 1) return QCoreApplication::translate("orbek::PreferencesDialog", "1 day old");
     // The number as the language writes it: "1,384 days old", "1.384 Tage alt".
-    return QCoreApplication::translate("orbek::PreferencesDialog", "%1 days old", nullptr, days).arg(grouped_number(days));
+    return QCoreApplication::translate("orbek::PreferencesDialog", "%1 days old", nullptr, days)
+        .arg(grouped_number(days));
 }
 
 // The three tools of a report, in the order of their lines.
@@ -216,10 +221,9 @@ void PreferencesDialog::build() {
 
     add_check(general, grid, row++, tr("Strip playlist parameters (&list=…)"),
               "prefs_strip_playlist", settings_.strip_playlist());
-    add_check(general, grid, row++, tr("Force IPv4"), "prefs_force_ipv4",
-              settings_.force_ipv4());
-    add_check(general, grid, row++, tr("Force MP4 container (even for 4K)"),
-              "prefs_force_mp4", settings_.force_mp4());
+    add_check(general, grid, row++, tr("Force IPv4"), "prefs_force_ipv4", settings_.force_ipv4());
+    add_check(general, grid, row++, tr("Force MP4 container (even for 4K)"), "prefs_force_mp4",
+              settings_.force_mp4());
     add_check(general, grid, row++, tr("Notify when a download ends in the background"),
               "prefs_notifications", settings_.notifications());
     row = add_remember_rows(grid, row);
@@ -266,8 +270,7 @@ int PreferencesDialog::add_remember_rows(QGridLayout* grid, int row) {
     add_pref_cell(grid, remember, row++, 0, 3);
 
     auto* note = new QLabel(
-        tr("Turning it off deletes nothing; the file is then neither read nor written."),
-        page);
+        tr("Turning it off deletes nothing; the file is then neither read nor written."), page);
     note->setObjectName(QStringLiteral("prefs_remember_note"));
     note->setTextFormat(Qt::PlainText);
     remember->setAccessibleDescription(note->text());
@@ -302,8 +305,7 @@ int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* 
     connect(update, &QPushButton::clicked, this, &PreferencesDialog::updateRequested);
     add_pref_cell(grid, update, row++, 0, 1, {});
     // Off unless the user turns it on: the program asks nothing of the network by itself.
-    add_check(page, grid, row++,
-              tr("Look for newer releases of the tools at start (once a day)"),
+    add_check(page, grid, row++, tr("Look for newer releases of the tools at start (once a day)"),
               "prefs_check_tool_releases", settings_.check_tool_releases());
 
     auto show = [lines](const std::optional<ToolReport>& report) {

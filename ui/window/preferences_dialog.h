@@ -3,16 +3,15 @@
 // shape every download. Not modal; its controls are bound to the settings both ways.
 #include <QDialog>
 
+#include "settings/settings.h"
+
 class QCheckBox;
 class QGridLayout;
 
 namespace orbek {
 
 class Edition;
-class Settings;
 class ToolCheck;
-template <class T>
-class Setting;
 
 // A check box of the Preferences window, made as a child of parent: its text shown as written
 // ("&" included) and its accessible name, bound to setting. The editions make theirs with it too.

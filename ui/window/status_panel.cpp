@@ -66,7 +66,8 @@ StatusPanel::StatusPanel(QWidget* parent)
       details_(new QLabel),
       waiting_(new QLabel),
       frames_(new FrameGate([this] { show_state(); }, this)),
-      text_(tr("Idle")) {
+      text_(tr("Idle")),
+      idle_text_(text_) {
     setObjectName(QStringLiteral("status_panel"));
     label_->setObjectName(QStringLiteral("status_label"));
     bar_->setObjectName(QStringLiteral("progress_bar"));
@@ -135,6 +136,10 @@ StatusPanel::StatusPanel(QWidget* parent)
         get_tools_->setAccessibleDescription(
             tr("Opens the window that downloads yt-dlp, ffmpeg and deno"));
         set_waiting(waiting_count_);
+        // The state at rest in the new words; a job's last status stays until the next one.
+        const QString idle = tr("Idle");
+        if (text_ == idle_text_ && text_ != idle) set_status(idle, std::nullopt);
+        idle_text_ = idle;
         if (!details_->isHidden()) fit_details();
     });
 }

@@ -86,6 +86,8 @@ bool use_translation_file(const QString& qm_path, const QString& qt_code) {
     return install(std::move(own), qt_code, qm_path);
 }
 
-QString language_in_use() { return installed().code; }
+QString language_in_use() {
+    return installed().code;
+}
 
 }  // namespace orbek
