@@ -151,6 +151,11 @@
         <source>yt-dlp gave no reason; its output is in the log.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::CommandBar</name>
@@ -185,6 +190,11 @@
     <message>
         <source>Show Log</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -233,6 +243,11 @@
         <source>Output folder:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::DownloadQueue</name>
@@ -251,6 +266,11 @@
     <message>
         <source>Failed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -395,6 +415,11 @@
         <source>Cannot be used as it stands: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::DownloadsPane</name>
@@ -438,6 +463,11 @@
         <source>Resume All</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::Gallery</name>
@@ -468,6 +498,11 @@
     <message>
         <source>Show in Folder</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -519,6 +554,11 @@
     <message>
         <source>Retrying…</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -574,6 +614,11 @@ Change it in Settings › Preferences… › Downloads.</source>
         <source>Paste a YouTube URL.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::KsEdition</name>
@@ -610,6 +655,11 @@ Change it in Settings › Preferences… › Downloads.</source>
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::LineView</name>
@@ -621,12 +671,22 @@ Change it in Settings › Preferences… › Downloads.</source>
         <source>Select All</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::LogPane</name>
     <message>
         <source>Log:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -707,6 +767,11 @@ Change it in Settings › Preferences… › Downloads.</source>
         <source>Language</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::NewerReleases</name>
@@ -721,6 +786,11 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source>Newer releases of the tools: %1.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -740,6 +810,11 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source>All attempts failed.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -776,6 +851,11 @@ Change it in Settings › Preferences… › Downloads.</source>
         <source>Untick “Use browser cookies automatically” in Settings › Preferences…, or choose the browser you use; a browser never opened has no cookies yet.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::Opening</name>
@@ -796,6 +876,11 @@ Change it in Settings › Preferences… › Downloads.</source>
         <source>Could not show file in folder:
 </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -895,6 +980,11 @@ Change it in Settings › Preferences… › Downloads.</source>
         <source>Save into a folder named after the playlist (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::PlaylistFlow</name>
@@ -924,6 +1014,11 @@ Download only this video, or choose from the playlist?</source>
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::PlaylistModel</name>
@@ -938,6 +1033,11 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source>Duration</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1165,11 @@ Download only this video, or choose from the playlist?</source>
         <source>Text (*.txt);;All (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::ProgressDetails</name>
@@ -1072,12 +1177,22 @@ Download only this video, or choose from the playlist?</source>
         <source>%1 left</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::Settings</name>
     <message>
         <source>Speed limit: give a rate in bytes per second, such as 500K or 4.2M</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1236,11 @@ Download only this video, or choose from the playlist?</source>
         <source>~8888.8 MiB · 8888.8 KiB/s · 88:88:88 left</source>
         <extracomment>Never shown: the widest the details can be, in the words of &quot;%1 left&quot;.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1493,11 @@ Download only this video, or choose from the playlist?</source>
         <source>ffmpeg and ffprobe</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>orbek::ToolRow</name>
@@ -1404,6 +1529,11 @@ Download only this video, or choose from the playlist?</source>
         <source>%1 %2</source>
         <comment>the button&apos;s text, the tool&apos;s name</comment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1713,11 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source>Canceled: nothing was changed.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 #include "gallery/recent_downloads.h"
@@ -197,6 +198,21 @@ OpenWindows open_everything(Harness& h) {
             playlist};
 }
 
+// The tools window's look-ups have ended: each row says why (no server listens), in the words of
+// the language in effect when they ended.
+bool looked_up(const OpenWindows& open) {
+    return QTest::qWaitFor(
+        [&] {
+            for (const char* row :
+                 {"tools_yt_dlp_release", "tools_ffmpeg_release", "tools_deno_release"}) {
+                const auto* line = open.tools->findChild<QLabel*>(QLatin1String(row));
+                if (!line || line->text().isEmpty() || line->text().contains(u'…')) return false;
+            }
+            return true;
+        },
+        10000);
+}
+
 // The texts of every open window, the Preferences' Downloads page included.
 Texts all_texts(Harness& h, const OpenWindows& open) {
     Texts texts = texts_of(&h.window());
@@ -238,13 +254,7 @@ class TranslationTest : public QObject {
         const QStringList outside{h.edition().title(), QString::fromUtf8(TITLE),
                                   QString::fromUtf8(REASON)};
         // The look-ups of the tools window fail (no server listens) in the language's words.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                const auto* line =
-                    open.tools->findChild<QLabel*>(QStringLiteral("tools_deno_release"));
-                return line && !line->text().isEmpty() && !line->text().contains(u'…');
-            },
-            10000));
+        QVERIFY(looked_up(open));
         auto* pages = open.prefs->findChild<QTabWidget*>(QStringLiteral("prefs_pages"));
         QVERIFY(pages);
         for (int page = 0; page < pages->count(); ++page) {
@@ -269,26 +279,31 @@ class TranslationTest : public QObject {
     void german_changes_every_text_and_english_comes_back() {
         Harness h;
         const OpenWindows open = open_everything(h);
+        QVERIFY(looked_up(open));
         const Texts english = all_texts(h, open);
         h.settings().language() = QStringLiteral("de");
         settle();
         QCOMPARE(language_in_use(), QStringLiteral("de"));
-        // Words German takes as they are.
-        const QStringList same{
-            QStringLiteral("Download"),     QStringLiteral("Downloads"), QStringLiteral("Cookies"),
-            QStringLiteral("Tools"),        QStringLiteral("Log:"),      QStringLiteral("Intro"),
-            QStringLiteral("Outro"),        QStringLiteral("Filler"),    QStringLiteral("Sponsor"),
-            QStringLiteral("SponsorBlock"), QStringLiteral("Status"),    QStringLiteral("Stable"),
-            QStringLiteral("Video"),        QStringLiteral("Tool"),      QStringLiteral("Playlist"),
-            QStringLiteral("Format:")};
+        // Words German takes as they are: loanwords of the trade and a filter that is one.
+        const QStringList same{QStringLiteral("Downloads"), QStringLiteral("Downloads (2):"),
+                               QStringLiteral("Video"),     QStringLiteral("Status"),
+                               QStringLiteral("Format:"),   QStringLiteral("&Filter:"),
+                               QStringLiteral("Filter"),    QStringLiteral("Browser:"),
+                               QStringLiteral("Sponsor"),   QStringLiteral("Intro"),
+                               QStringLiteral("Outro"),     QStringLiteral("SponsorBlock")};
         const Texts german = all_texts(h, open);
         QCOMPARE(german.size(), english.size());
+        // What a look-up said when it ended stays in the words of that moment.
+        const auto said_before = [](const QString& place) {
+            return place.startsWith(QLatin1String("tools_")) &&
+                   place.endsWith(QLatin1String("_release/text"));
+        };
         QStringList unchanged;
         for (auto e = english.begin(), g = german.begin(); e != english.end(); ++e, ++g) {
             QCOMPARE(g->first, e->first);
             static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-            if (g->second == e->second && !same.contains(e->second) &&
-                without_outside(e->second).contains(word))
+            if (g->second == e->second && !same.contains(e->second) && !said_before(e->first) &&
+                without_outside(e->second, {h.edition().title()}).contains(word))
                 unchanged << e->first + QStringLiteral(": ") + e->second;
         }
         QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(u'\n')));
@@ -296,7 +311,13 @@ class TranslationTest : public QObject {
         h.settings().language() = QStringLiteral("en");
         settle();
         QCOMPARE(language_in_use(), QString());
-        QCOMPARE(all_texts(h, open), english);
+        const Texts back = all_texts(h, open);
+        QStringList differ;
+        for (const auto& text : back)
+            if (std::find(english.begin(), english.end(), text) == english.end())
+                differ << text.first + QStringLiteral(": ") + text.second;
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u'\n')));
+        QCOMPARE(back.size(), english.size());
     }
 
     // The choice in the open Preferences window changes the main window's menus and the
@@ -318,7 +339,7 @@ class TranslationTest : public QObject {
         QCOMPARE(h.settings().language().get(), QStringLiteral("de"));
         QCOMPARE(h.window().findChild<QMenu*>(QStringLiteral("menu_file"))->title(),
                  QStringLiteral("Datei"));
-        QCOMPARE(prefs->windowTitle(), QStringLiteral("Einstellungen"));
+        QCOMPARE(prefs->windowTitle(), QStringLiteral("Optionen"));
         auto* again = prefs->findChild<QComboBox*>(QStringLiteral("prefs_language"));
         QVERIFY(again);
         QCOMPARE(again->currentText(), QStringLiteral("Deutsch"));

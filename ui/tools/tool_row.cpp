@@ -11,6 +11,16 @@
 
 #include "common/widgets.h"
 
+/* TRANSLATOR orbek::ToolRow
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 namespace {
@@ -36,6 +46,7 @@ ToolRow::ToolRow(QWidget* parent, QGridLayout* grid, int first, const QString& k
     : QObject(parent), name_(name) {
     const QString prefix = QStringLiteral("tools_") + key + u'_';
     auto* title = new QLabel(name, parent);
+    title_ = title;
     title->setObjectName(prefix + QStringLiteral("name"));
     title->setAccessibleName(name);
 
@@ -60,14 +71,7 @@ ToolRow::ToolRow(QWidget* parent, QGridLayout* grid, int first, const QString& k
     details_->hide();
     words_ = text_label(parent, prefix + QStringLiteral("words"), {});
     // The window's, which passes the change of language on to its widgets.
-    retranslated(parent, [this, title, name] {
-        title->setAccessibleDescription(tr("Tool"));
-        found_->setAccessibleDescription(tr("%1: found").arg(name));
-        release_->setAccessibleDescription(tr("%1: newest release").arg(name));
-        bar_->setAccessibleName(tr("%1: download progress").arg(name));
-        details_->setAccessibleDescription(tr("%1: download details").arg(name));
-        words_->setAccessibleDescription(tr("%1: result").arg(name));
-    });
+    retranslated(parent, [this] { describe(); });
     words_->hide();
 
     grid->addWidget(title, first, 0, Qt::AlignTop);
@@ -81,6 +85,22 @@ ToolRow::ToolRow(QWidget* parent, QGridLayout* grid, int first, const QString& k
     progress->addWidget(details_);
     grid->addLayout(progress, first + 2, 1, 1, 2);
     grid->addWidget(words_, first + 3, 1, 1, 2);
+}
+
+void ToolRow::set_name(const QString& name) {
+    name_ = name;
+    title_->setText(name);
+    title_->setAccessibleName(name);
+    describe();
+}
+
+void ToolRow::describe() {
+    title_->setAccessibleDescription(tr("Tool"));
+    found_->setAccessibleDescription(tr("%1: found").arg(name_));
+    release_->setAccessibleDescription(tr("%1: newest release").arg(name_));
+    bar_->setAccessibleName(tr("%1: download progress").arg(name_));
+    details_->setAccessibleDescription(tr("%1: download details").arg(name_));
+    words_->setAccessibleDescription(tr("%1: result").arg(name_));
 }
 
 void ToolRow::set_text(QLabel* label, const QString& text) {
