@@ -1191,6 +1191,22 @@ Download only this video, or choose from the playlist?</source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>Subtitle languages: give language codes separated by commas (such as en,de), or all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SponsorBlock: choose at least one category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio quality: give 0 (best) to 10, or a bit rate such as 192K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SponsorBlock: unknown category %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orbek::StatusPanel</name>

@@ -24,9 +24,11 @@
 #include "harness.h"
 #include "jobs/advice.h"
 #include "jobs/number_words.h"
+#include "jobs/progress_details.h"
 #include "playlist/playlist_dialog.h"
 #include "queue/download_queue.h"
 #include "settings/languages.h"
+#include "settings/settings.h"
 #include "tools/tools_dialog.h"
 #include "window/main_window.h"
 #include "window/preferences_dialog.h"
@@ -382,6 +384,28 @@ class TranslationTest : public QObject {
         QCOMPARE(days, age);
         use_language({});
         QCOMPARE(grouped_number(1384), QStringLiteral("1,384"));
+    }
+
+    // The reasons a download option cannot be used, and the progress's sizes, in the window's
+    // language; back in English as they were.
+    void option_problems_and_sizes_follow_the_language() {
+        Harness h;
+        h.settings().audio_quality() = QStringLiteral("x");
+        const std::optional<QString> english = download_options_problem(h.settings());
+        QCOMPARE(english,
+                 QStringLiteral("Audio quality: give 0 (best) to 10, or a bit rate such as 192K"));
+        QVERIFY(use_language(QStringLiteral("de")));
+        QCOMPARE(download_options_problem(h.settings()),
+                 QStringLiteral(
+                     "Audioqualität: Geben Sie 0 (beste) bis 10 an oder eine Bitrate wie 192K"));
+        h.settings().audio_quality() = QStringLiteral("0");
+        h.settings().sponsorblock() = QStringLiteral("mark");
+        h.settings().sponsor_categories() = QString();
+        QCOMPARE(download_options_problem(h.settings()),
+                 QStringLiteral("SponsorBlock: Wählen Sie mindestens eine Kategorie"));
+        QCOMPARE(describe_bytes(1.5 * 1024 * 1024), QStringLiteral("1,5 MiB"));
+        use_language({});
+        QCOMPARE(describe_bytes(1.5 * 1024 * 1024), QStringLiteral("1.5 MiB"));
     }
 
     // With right to left (as -reverse gives it) the window is mirrored: the form's buttons stand

@@ -62,7 +62,9 @@ QString missing_tools_hint(const ToolReport& report, const QString& folder) {
 QString old_yt_dlp_hint(const YtDlpVersion& version, std::chrono::year_month_day today) {
     const int days = yt_dlp_age_days(version, today);
     if (days <= YT_DLP_OLD_AFTER_DAYS) return {};
-    return QCoreApplication::translate("orbek::Advice", "yt-dlp %1 is %2 days old; YouTube downloads often fail with an old "
+    return QCoreApplication::translate(
+               "orbek::Advice",
+               "yt-dlp %1 is %2 days old; YouTube downloads often fail with an old "
                "yt-dlp. %3")
         .arg(words(version.text), grouped_number(days), update_item());
 }
@@ -77,7 +79,9 @@ QString old_yt_dlp_note(const YtDlpVersion& version, std::chrono::year_month_day
 namespace {
 
 QString timed_out_hint() {
-    return QCoreApplication::translate("orbek::Advice", "A tool beside the program did not answer within %1 seconds. "
+    return QCoreApplication::translate(
+               "orbek::Advice",
+               "A tool beside the program did not answer within %1 seconds. "
                "Replace it with a current yt-dlp.exe or ffmpeg.exe.")
         .arg(ToolCheck::TIME_LIMIT_MS / 1000);
 }
@@ -111,68 +115,92 @@ QString failure_hint(const FailureReason& reason, const CookieAdvice& cookies,
         case FailureKind::None:
             return {};
         case FailureKind::BotCheck:
-            hint = QCoreApplication::translate("orbek::Advice", "YouTube wants a sign-in to confirm you are not a bot. %1")
+            hint = QCoreApplication::translate(
+                       "orbek::Advice", "YouTube wants a sign-in to confirm you are not a bot. %1")
                        .arg(cookies.sign_in);
             break;
         case FailureKind::AgeCheck:
-            hint = QCoreApplication::translate("orbek::Advice", "This video is age-restricted: YouTube wants a sign-in. %1")
+            hint = QCoreApplication::translate(
+                       "orbek::Advice", "This video is age-restricted: YouTube wants a sign-in. %1")
                        .arg(cookies.sign_in);
             break;
         case FailureKind::PrivateVideo:
-            hint = QCoreApplication::translate("orbek::Advice", "This video is private; only an account it is shared with can "
+            hint = QCoreApplication::translate(
+                       "orbek::Advice",
+                       "This video is private; only an account it is shared with can "
                        "see it. %1")
                        .arg(cookies.sign_in);
             break;
         case FailureKind::CookieStoreUnreadable:
-            hint = QCoreApplication::translate("orbek::Advice", "The browser's cookies could not be read (%1). %2")
+            hint = QCoreApplication::translate("orbek::Advice",
+                                               "The browser's cookies could not be read (%1). %2")
                        .arg(said, cookies.cookie_store);
             break;
         case FailureKind::NoJsRuntime:
-            hint = QCoreApplication::translate("orbek::Advice", "yt-dlp needs deno to read YouTube's pages. Put deno (deno.exe "
+            hint = QCoreApplication::translate(
+                       "orbek::Advice",
+                       "yt-dlp needs deno to read YouTube's pages. Put deno (deno.exe "
                        "on Windows) beside the program or on PATH, and update yt-dlp: "
                        "%1")
                        .arg(update_item());
             break;
         case FailureKind::FormatUnavailable:
-            hint = QCoreApplication::translate("orbek::Advice", "YouTube offered none of the formats asked for; a newer yt-dlp "
+            hint = QCoreApplication::translate(
+                       "orbek::Advice",
+                       "YouTube offered none of the formats asked for; a newer yt-dlp "
                        "usually finds them: %1")
                        .arg(update_item());
             break;
         case FailureKind::Http403:
-            hint = QCoreApplication::translate("orbek::Advice", "YouTube refused the download (HTTP 403); a newer yt-dlp usually "
+            hint = QCoreApplication::translate(
+                       "orbek::Advice",
+                       "YouTube refused the download (HTTP 403); a newer yt-dlp usually "
                        "gets past it: %1")
                        .arg(update_item());
             break;
         case FailureKind::RateLimited:
-            hint = QCoreApplication::translate("orbek::Advice", "YouTube limits this connection for now (too many requests). "
+            hint = QCoreApplication::translate(
+                       "orbek::Advice",
+                       "YouTube limits this connection for now (too many requests). "
                        "Wait an hour, or sign in: %1")
                        .arg(cookies.sign_in);
             break;
         case FailureKind::VideoUnavailable:
-            hint = QCoreApplication::translate("orbek::Advice", "The video cannot be had: %1.").arg(said);
+            hint = QCoreApplication::translate("orbek::Advice", "The video cannot be had: %1.")
+                       .arg(said);
             break;
         case FailureKind::FfmpegMissing:
-            hint = QCoreApplication::translate("orbek::Advice", "yt-dlp did not find ffmpeg. Put ffmpeg.exe and ffprobe.exe "
+            hint = QCoreApplication::translate(
+                "orbek::Advice",
+                "yt-dlp did not find ffmpeg. Put ffmpeg.exe and ffprobe.exe "
                 "beside the program.");
             break;
         case FailureKind::SubtitlesFailed:
             hint = reason.reason.find("429") != std::string::npos
-                       ? QCoreApplication::translate("orbek::Advice", "YouTube refused the subtitles for now (%1). Try again later, or "
+                       ? QCoreApplication::translate(
+                             "orbek::Advice",
+                             "YouTube refused the subtitles for now (%1). Try again later, or "
                              "download without them: %2")
                              .arg(said, downloads_page())
-                       : QCoreApplication::translate("orbek::Advice", "The subtitles could not be fetched (%1). Try again, or download "
+                       : QCoreApplication::translate(
+                             "orbek::Advice",
+                             "The subtitles could not be fetched (%1). Try again, or download "
                              "without them: %2")
                              .arg(said, downloads_page());
             break;
         case FailureKind::SponsorBlockUnreachable:
-            hint = QCoreApplication::translate("orbek::Advice", "SponsorBlock's server could not be reached (%1). Try again later, or "
+            hint = QCoreApplication::translate(
+                       "orbek::Advice",
+                       "SponsorBlock's server could not be reached (%1). Try again later, or "
                        "turn SponsorBlock off: %2")
                        .arg(said, downloads_page());
             break;
         case FailureKind::NoNetwork:
-            hint = QCoreApplication::translate("orbek::Advice", "The site could not be reached (%1). Check the network "
-                       "connection.")
-                       .arg(said);
+            hint =
+                QCoreApplication::translate("orbek::Advice",
+                                            "The site could not be reached (%1). Check the network "
+                                            "connection.")
+                    .arg(said);
             break;
         case FailureKind::Other:
             hint = QCoreApplication::translate("orbek::Advice", "yt-dlp said: %1.").arg(said);
@@ -189,7 +217,9 @@ QString failure_hint(const FailureReason& reason, const CookieAdvice& cookies,
 }
 
 QString missing_subtitles_hint(const std::string& said) {
-    return QCoreApplication::translate("orbek::Advice", "Downloaded without subtitles: %1. Other languages, or the auto-generated ones, "
+    return QCoreApplication::translate(
+               "orbek::Advice",
+               "Downloaded without subtitles: %1. Other languages, or the auto-generated ones, "
                "can be chosen in %2")
         .arg(quoted(said), downloads_page());
 }
@@ -198,10 +228,14 @@ QString update_status(const UpdateOutcome& outcome) {
     const QString version = words(outcome.version);
     switch (outcome.result) {
         case UpdateOutcome::Result::Updated:
-            return QCoreApplication::translate("orbek::Advice", "✅ yt-dlp updated to %1").arg(version).trimmed();
+            return QCoreApplication::translate("orbek::Advice", "✅ yt-dlp updated to %1")
+                .arg(version)
+                .trimmed();
         case UpdateOutcome::Result::UpToDate:
-            return version.isEmpty() ? QCoreApplication::translate("orbek::Advice", "✅ yt-dlp is up to date")
-                                     : QCoreApplication::translate("orbek::Advice", "✅ yt-dlp is up to date (%1)").arg(version);
+            return version.isEmpty()
+                       ? QCoreApplication::translate("orbek::Advice", "✅ yt-dlp is up to date")
+                       : QCoreApplication::translate("orbek::Advice", "✅ yt-dlp is up to date (%1)")
+                             .arg(version);
         case UpdateOutcome::Result::Failed:
             break;
     }
@@ -214,42 +248,60 @@ QString update_hint(const UpdateOutcome& outcome) {
     switch (outcome.failure) {
         case UpdateFailure::PackageManager:
 #ifdef Q_OS_WIN
-            return QCoreApplication::translate("orbek::Advice", "This yt-dlp was installed by a package manager, which must "
+            return QCoreApplication::translate(
+                "orbek::Advice",
+                "This yt-dlp was installed by a package manager, which must "
                 "update it; or put the standalone yt-dlp.exe from yt-dlp's "
                 "releases beside the program.");
 #else
-            return QCoreApplication::translate("orbek::Advice", "This yt-dlp was installed by the system's package manager: "
+            return QCoreApplication::translate(
+                "orbek::Advice",
+                "This yt-dlp was installed by the system's package manager: "
                 "update it there (for example sudo apt install --only-upgrade "
                 "yt-dlp), or put the standalone yt-dlp from yt-dlp's releases "
                 "beside the program, named yt-dlp.exe.");
 #endif
         case UpdateFailure::Pip:
-            return QCoreApplication::translate("orbek::Advice", "This yt-dlp was installed with pip: update it with pip "
+            return QCoreApplication::translate(
+                "orbek::Advice",
+                "This yt-dlp was installed with pip: update it with pip "
                 "(python3 -m pip install -U yt-dlp).");
         case UpdateFailure::UnpackagedExecutable:
-            return QCoreApplication::translate("orbek::Advice", "This yt-dlp.exe cannot update itself: download the current "
+            return QCoreApplication::translate(
+                "orbek::Advice",
+                "This yt-dlp.exe cannot update itself: download the current "
                 "yt-dlp.exe from yt-dlp's releases and put it beside the "
                 "program.");
         case UpdateFailure::FromSource:
-            return QCoreApplication::translate("orbek::Advice", "This yt-dlp runs from its source code: update it with git, "
+            return QCoreApplication::translate(
+                "orbek::Advice",
+                "This yt-dlp runs from its source code: update it with git, "
                 "or put the standalone yt-dlp beside the program.");
         case UpdateFailure::UnofficialBuild:
-            return QCoreApplication::translate("orbek::Advice", "This is not an official build of yt-dlp: update it where it "
+            return QCoreApplication::translate(
+                "orbek::Advice",
+                "This is not an official build of yt-dlp: update it where it "
                 "came from, or put the standalone yt-dlp beside the program.");
         case UpdateFailure::NotWritable:
-            return QCoreApplication::translate("orbek::Advice", "The program's folder is not writable (%1): update as a user "
+            return QCoreApplication::translate(
+                       "orbek::Advice",
+                       "The program's folder is not writable (%1): update as a user "
                        "who may write there, or move the program to a folder of your "
                        "own.")
                 .arg(said);
         case UpdateFailure::Unreachable:
-            return QCoreApplication::translate("orbek::Advice", "yt-dlp could not reach its releases (%1). Check the network "
+            return QCoreApplication::translate(
+                       "orbek::Advice",
+                       "yt-dlp could not reach its releases (%1). Check the network "
                        "connection, or try again later.")
                 .arg(said);
         case UpdateFailure::Other:
             break;
     }
-    return said.isEmpty() ? QCoreApplication::translate("orbek::Advice", "yt-dlp gave no reason; its output is in the log.")
-                          : QCoreApplication::translate("orbek::Advice", "yt-dlp said: %1.").arg(said);
+    return said.isEmpty()
+               ? QCoreApplication::translate("orbek::Advice",
+                                             "yt-dlp gave no reason; its output is in the log.")
+               : QCoreApplication::translate("orbek::Advice", "yt-dlp said: %1.").arg(said);
 }
 
 }  // namespace orbek

@@ -20,4 +20,10 @@ QString grouped_number(long long n) {
     return QString::fromStdString(with_thousands_separators(n));
 }
 
+QString decimal_number(double x, int decimals) {
+    if (const std::optional<QLocale>& locale = words_locale())
+        return locale->toString(x, 'f', decimals);
+    return QString::number(x, 'f', decimals);
+}
+
 }  // namespace orbek

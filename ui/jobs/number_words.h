@@ -12,5 +12,7 @@ namespace orbek {
 void set_words_locale(const std::optional<QLocale>& locale);
 // A count with its thousands grouped.
 QString grouped_number(long long n);
+// A number with that many decimals: "4.2" in English, "4,2" in German.
+QString decimal_number(double x, int decimals);
 
 }  // namespace orbek

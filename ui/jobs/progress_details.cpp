@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "jobs/number_words.h"
+
 #include <QList>
 #include <array>
 #include <cmath>
@@ -108,7 +110,7 @@ QString describe_bytes(double bytes) {
         bytes /= 1024;
         ++unit;
     }
-    return QStringLiteral("%1 %2").arg(bytes, 0, 'f', 1).arg(UNITS[unit]);
+    return QStringLiteral("%1 %2").arg(decimal_number(bytes, 1)).arg(UNITS[unit]);
 }
 
 QString describe_seconds(qint64 seconds) {

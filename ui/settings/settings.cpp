@@ -1,8 +1,8 @@
 #include "settings/settings.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -153,12 +153,38 @@ void bind(QRadioButton* radio, Setting<QString>& setting, const QString& value) 
 
 namespace orbek {
 
+namespace {
+
+// The engine's reasons in the window's words (the engine's are English), by its text.
+const char* const OPTION_PROBLEMS[] = {
+    QT_TRANSLATE_NOOP("orbek::Settings",
+                      "Subtitle languages: give language codes separated by commas (such as "
+                      "en,de), or all"),
+    QT_TRANSLATE_NOOP("orbek::Settings", "SponsorBlock: choose at least one category"),
+    QT_TRANSLATE_NOOP("orbek::Settings",
+                      "Audio quality: give 0 (best) to 10, or a bit rate such as 192K"),
+    QT_TRANSLATE_NOOP("orbek::Settings",
+                      "Speed limit: give a rate in bytes per second, such as 500K or 4.2M"),
+};
+
+QString worded(const std::string& problem) {
+    for (const char* text : OPTION_PROBLEMS)
+        if (problem == text) return QCoreApplication::translate("orbek::Settings", text);
+    const std::string unknown = "SponsorBlock: unknown category ";
+    if (problem.starts_with(unknown))
+        return QCoreApplication::translate("orbek::Settings", "SponsorBlock: unknown category %1")
+            .arg(QString::fromStdString(problem.substr(unknown.size())));
+    return QString::fromStdString(problem);
+}
+
+}  // namespace
+
 std::optional<QString> download_options_problem(const Settings& settings) {
     if (settings.limit_rate() && settings.rate_limit().get().trimmed().isEmpty())
         return QCoreApplication::translate(
-            "orbek::Settings", "Speed limit: give a rate in bytes per second, such as 500K or 4.2M");
-    if (const auto problem = options_problem(download_options(settings)))
-        return QString::fromStdString(*problem);
+            "orbek::Settings",
+            "Speed limit: give a rate in bytes per second, such as 500K or 4.2M");
+    if (const auto problem = options_problem(download_options(settings))) return worded(*problem);
     return std::nullopt;
 }
 
