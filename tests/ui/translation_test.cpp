@@ -7,9 +7,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -384,6 +386,21 @@ class TranslationTest : public QObject {
         QCOMPARE(days, age);
         use_language({});
         QCOMPARE(grouped_number(1384), QStringLiteral("1,384"));
+    }
+
+    // Qt's own texts (the boxes' standard buttons) come from Qt's translations: beside the
+    // program (the Windows packages) or Qt's folder (Debian's qt6-translations-l10n).
+    void qt_own_texts_follow_the_language() {
+        const QString file = QStringLiteral("qtbase_de.qm");
+        if (!QFile::exists(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/translations/") + file) &&
+            !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' + file))
+            QSKIP("Qt's translations are not installed here");
+        QVERIFY(use_language(QStringLiteral("de")));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Abbrechen"));
+        use_language({});
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
     // The reasons a download option cannot be used, and the progress's sizes, in the window's
