@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "harness.h"
+#include "settings/languages.h"
 #include "window/main_window.h"
 #include "window/translators.h"
 
@@ -46,6 +47,11 @@ void settle() {
 class FirstStartLanguage : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // Windows takes its language from the system, not from the variables main() sets.
+    void initTestCase() {
+        if (system_language() != QLatin1String("de"))
+            QSKIP("the system's language is not German here");
+    }
     void cleanup() {
         use_language({});
         settle();
