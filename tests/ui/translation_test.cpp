@@ -6,9 +6,11 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLibraryInfo>
@@ -267,6 +269,21 @@ class TranslationTest : public QObject {
             const QStringList left = untranslated(all_texts(h, open), outside);
             QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
         }
+        // The boxes: About, and Download without a link.
+        h.boxes().clear();
+        h.window().show_about();
+        h.form().set_link({});
+        QGuiApplication::clipboard()->clear();
+        h.click("btn_download");
+        QCOMPARE(h.boxes().size(), std::size_t(2));
+        Texts boxes;
+        for (const auto& box : h.boxes()) {
+            boxes.emplace(QStringLiteral("box/title"), box.title);
+            boxes.emplace(QStringLiteral("box/text"), box.text);
+        }
+        const QStringList in_boxes = untranslated(boxes, outside);
+        QVERIFY2(in_boxes.isEmpty(), qPrintable(in_boxes.join(u'\n')));
+
         h.window().resize(h.window().minimumSizeHint());
         for (QWidget* w :
              {static_cast<QWidget*>(&h.window()), static_cast<QWidget*>(open.prefs),
