@@ -76,6 +76,18 @@ class FirstStartLanguage : public QObject {
         }
     }
 
+    // Switching, the note has done its work: it goes.
+    void switching_ends_the_note() {
+        Harness h;
+        h.window().show();
+        settle();
+        QCOMPARE(hint(h), NOTE);
+        h.settings().language() = QStringLiteral("de");
+        settle();
+        QCOMPARE(file_menu(h), QStringLiteral("Datei"));
+        QVERIFY2(!hint(h).contains(NOTE), qPrintable(hint(h)));
+    }
+
     // A language in the file: English chosen says nothing more; System speaks German.
     void a_chosen_language_says_nothing() {
         struct Case {

@@ -374,6 +374,27 @@ class TranslationTest : public QObject {
         QCOMPARE(prefs->windowTitle(), QStringLiteral("Preferences"));
     }
 
+    // What the tool check found is said again in the new language; a download's failure is not
+    // a finding of the check and stays as it was said.
+    void the_tool_check_hint_follows_the_language() {
+        orbek::test::HarnessOptions no_yt_dlp;
+        no_yt_dlp.with_yt_dlp = false;
+        Harness h(no_yt_dlp);
+        h.window().show();
+        QVERIFY(h.check_tools());
+        auto* hint = h.window().findChild<QLabel*>(QStringLiteral("hint_label"));
+        QVERIFY2(hint->text().startsWith(QStringLiteral("yt-dlp.exe was not found in ")),
+                 qPrintable(hint->text()));
+        h.settings().language() = QStringLiteral("de");
+        settle();
+        QVERIFY2(hint->text().startsWith(QStringLiteral("yt-dlp.exe wurde in ")),
+                 qPrintable(hint->text()));
+        h.settings().language() = QStringLiteral("en");
+        settle();
+        QVERIFY2(hint->text().startsWith(QStringLiteral("yt-dlp.exe was not found in ")),
+                 qPrintable(hint->text()));
+    }
+
     // Plural forms and numbers in each language's own way.
     void plurals_and_numbers_data() {
         QTest::addColumn<QString>("language");

@@ -53,6 +53,8 @@ class Hints : public QObject {
     std::string refused_update_of_;
     QString newer_releases_;
     QString language_note_;
+    // Whether the hint shown is the tool check's, which the new language can say again.
+    bool from_check_ = false;
 };
 
 }  // namespace orbek
