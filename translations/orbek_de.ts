@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Music: off-topic</source>
-        <translation>Musik: ohne Bezug</translation>
+        <translation>Musik: themenfremd</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -1363,19 +1363,19 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     </message>
     <message>
         <source>Looking up the newest %1…</source>
-        <translation>Das neueste %1 wird gesucht…</translation>
+        <translation>Die neueste Version von %1 wird gesucht…</translation>
     </message>
     <message>
         <source>Downloading %1…</source>
-        <translation>%1 wird heruntergeladen…</translation>
+        <translation>Herunterladen von %1…</translation>
     </message>
     <message>
         <source>Unpacking %1…</source>
-        <translation>%1 wird entpackt…</translation>
+        <translation>Entpacken von %1…</translation>
     </message>
     <message>
         <source>Putting %1 in place…</source>
-        <translation>%1 wird an seinen Platz gelegt…</translation>
+        <translation>Ablegen von %1…</translation>
     </message>
     <message>
         <source>Try again later.</source>
@@ -1399,7 +1399,7 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     </message>
     <message>
         <source>Could not look up the newest %1: %2. %3</source>
-        <translation>Das neueste %1 konnte nicht gesucht werden: %2. %3</translation>
+        <translation>Die neueste Version von %1 konnte nicht gesucht werden: %2. %3</translation>
     </message>
     <message>
         <source>it cannot be replaced now: %1</source>
@@ -1447,7 +1447,7 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     </message>
     <message>
         <source>%1 could not be put in place (%2)</source>
-        <translation>%1 konnte nicht an seinen Platz gelegt werden (%2)</translation>
+        <translation>%1 konnte nicht abgelegt werden (%2)</translation>
     </message>
     <message>
         <source>Installed %1 in %2.</source>
@@ -1455,11 +1455,11 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     </message>
     <message>
         <source>Could not update %1: %2.</source>
-        <translation>%1 konnte nicht aktualisiert werden: %2.</translation>
+        <translation>Aktualisieren von %1 fehlgeschlagen: %2.</translation>
     </message>
     <message>
         <source>Could not get %1: %2.</source>
-        <translation>%1 konnte nicht geholt werden: %2.</translation>
+        <translation>Holen von %1 fehlgeschlagen: %2.</translation>
     </message>
     <message>
         <source> Already replaced: %1; the other files are as they were.</source>
