@@ -115,7 +115,7 @@ for ed in nx ks; do
   base="${name// /-}-$version-win64"     # ORBEK-NX-1.74-win64
   folder="$dist/win/$base"
   mkdir -p "$folder/platforms" "$folder/styles" "$folder/imageformats" "$folder/tls" \
-    "$folder/licenses"
+    "$folder/licenses" "$folder/translations"
   cp "$build/orbek_$ed.exe" "$folder/"
   # The plugins the program loads: the window system, the native look, the thumbnails' formats,
   # and HTTPS through Windows' own TLS (Schannel) for fetching the tools.
@@ -124,6 +124,12 @@ for ed in nx ks; do
   cp "$qt/plugins/imageformats/qjpeg.dll" "$qt/plugins/imageformats/qwebp.dll" \
     "$folder/imageformats/"
   cp "$qt/plugins/tls/qschannelbackend.dll" "$folder/tls/"
+  # Qt's own texts (standard buttons, file dialogs) in the program's languages, which it looks
+  # for in translations/ beside it: Debian's files of the same Qt version.
+  for lang in $(sed -n 's/.*{QStringLiteral("\([a-zA-Z_]*\)"), QStringLiteral(".*/\1/p' \
+    "$root/ui/settings/languages.cpp"); do
+    cp "/usr/share/qt6/translations/qtbase_$lang.qm" "$folder/translations/"
+  done
   gather_dlls "$folder" "$folder/orbek_$ed.exe" "$folder"/platforms/*.dll \
     "$folder"/styles/*.dll "$folder"/imageformats/*.dll "$folder"/tls/*.dll
   find "$folder" -name '*.exe' -o -name '*.dll' | xargs "$strip" --strip-unneeded
@@ -167,7 +173,7 @@ for ed in nx ks; do
     echo "RMDir \"\$INSTDIR\\${r//\//\\}\"" >>"$unfiles"
   done
   echo "SetOutPath \"\$INSTDIR\"" >>"$files"
-  makensis -V2 -DAPP_NAME="$name" -DEDITION=$ed -DVERSION="$version" -DFILES="$files" \
+  makensis -V2 -INPUTCHARSET UTF8 -DAPP_NAME="$name" -DEDITION=$ed -DVERSION="$version" -DFILES="$files" \
     -DUNFILES="$unfiles" -DICON="$root/packaging/icons/orbek.ico" \
     -DOUT_FILE="$dist/$base-setup.exe" "$root/packaging/windows/installer.nsi"
   echo "package-windows: $dist/$base.zip, $dist/$base-setup.exe"

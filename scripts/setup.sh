@@ -18,6 +18,8 @@ packages=(
   libzimg-dev libfontconfig-dev fonts-dejavu-core
   # the tools' archives (ui/fetch): zip and tar.xz; SHA-256 of their downloads
   libarchive-dev libssl-dev
+  # the translations: lupdate and lrelease for the build, Qt's own .qm files for the run
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   yt-dlp ffmpeg
 )
 # The tests.

@@ -31,13 +31,10 @@ BrandingText "${APP_NAME} ${VERSION}"
 ; "Run" on the last page starts the program through Explorer, so that it runs with the user's own
 ; rights, not with the administrator rights an installation for all users was given.
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Run ${APP_NAME}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(FINISH_RUN)"
 ; The tools are not part of the installation: the program fetches them at its first start.
 !define MUI_FINISHPAGE_TEXT_LARGE
-!define MUI_FINISHPAGE_TEXT "${APP_NAME} has been installed.$\r$\n$\r$\nAt its first start it \
-offers to get the tools it drives (yt-dlp, ffmpeg and deno): press $\"Get the tools...$\" in its \
-window, or Settings > Tools.... They go into %LOCALAPPDATA%\ORBEK\tools, which both ORBEK \
-programs share; tools you put beside the program are used first."
+!define MUI_FINISHPAGE_TEXT "$(FINISH_TEXT)"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
 
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
@@ -47,6 +44,20 @@ programs share; tools you put beside the program are used first."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+; The installer speaks the system's language where it has it (NSIS's own language files), and
+; so do these texts of ours.
+LangString FINISH_RUN ${LANG_ENGLISH} "Run ${APP_NAME}"
+LangString FINISH_RUN ${LANG_GERMAN} "${APP_NAME} starten"
+LangString FINISH_TEXT ${LANG_ENGLISH} "${APP_NAME} has been installed.$\r$\n$\r$\nAt its first start it \
+offers to get the tools it drives (yt-dlp, ffmpeg and deno): press $\"Get the tools...$\" in its \
+window, or Settings > Tools.... They go into %LOCALAPPDATA%\ORBEK\tools, which both ORBEK \
+programs share; tools you put beside the program are used first."
+LangString FINISH_TEXT ${LANG_GERMAN} "${APP_NAME} wurde installiert.$\r$\n$\r$\nBeim ersten Start \
+bietet es an, die Werkzeuge zu holen, die es steuert (yt-dlp, ffmpeg und deno): Drücken Sie \
+$\"Werkzeuge holen...$\" in seinem Fenster oder Einstellungen > Werkzeuge.... Sie kommen nach \
+%LOCALAPPDATA%\ORBEK\tools, das sich beide ORBEK-Programme teilen; Werkzeuge neben dem Programm \
+haben Vorrang."
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${APP_NAME}"

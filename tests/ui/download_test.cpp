@@ -52,8 +52,8 @@ class DownloadTest : public QObject {
             QCOMPARE(h.boxes().back().text, QStringLiteral("Paste a YouTube URL."));
             h.form().set_link(QStringLiteral("https://x/y"));
             h.click("btn_download");
-            QCOMPARE(h.boxes().back().text,
-                     QStringLiteral("yt-dlp.exe not found:\n") + h.tool(QStringLiteral("yt-dlp.exe")));
+            QCOMPARE(h.boxes().back().text, QStringLiteral("yt-dlp.exe not found:\n") +
+                                                h.tool(QStringLiteral("yt-dlp.exe")));
         }
         {
             Harness h(HarnessOptions{.with_ffmpeg = false});
@@ -162,10 +162,11 @@ class DownloadTest : public QObject {
         QVERIFY(h.wait_idle());
         QCOMPARE(h.calls(), 2);  // attempt 3 never ran
         QCOMPARE(h.status().text(), QStringLiteral("Canceled"));
-        QCOMPARE(h.log().lines().mid(h.log().lines().size() - 2),
-                 QStringList({QStringLiteral("[User] Cancel requested."),
-                              QStringLiteral("Attempt 2 failed (exit %1)…")
-                                  .arg(orbek::test::canceled_exit())}));
+        QCOMPARE(
+            h.log().lines().mid(h.log().lines().size() - 2),
+            QStringList(
+                {QStringLiteral("[User] Cancel requested."),
+                 QStringLiteral("Attempt 2 failed (exit %1)…").arg(orbek::test::canceled_exit())}));
         QVERIFY(idle_and_ready(h));
     }
 
@@ -215,8 +216,8 @@ class DownloadTest : public QObject {
         h.click("btn_download");
         QVERIFY(h.wait_idle());
         QVERIFY(QDir(nested).exists());
-        QVERIFY(
-            h.call_args(2).contains(native(nested + QStringLiteral("/%(title)s [%(id)s].%(ext)s"))));
+        QVERIFY(h.call_args(2).contains(
+            native(nested + QStringLiteral("/%(title)s [%(id)s].%(ext)s"))));
     }
 
     void folder_that_cannot_be_created() {

@@ -196,8 +196,9 @@ class FaultsTest : public QObject {
 
     void folder_under_a_parent_without_write_permission_is_refused() {
 #ifdef Q_OS_WIN
-        QSKIP("POSIX only: Windows folders take their rights from access control lists, which "
-              "QFile::setPermissions leaves alone");
+        QSKIP(
+            "POSIX only: Windows folders take their rights from access control lists, which "
+            "QFile::setPermissions leaves alone");
 #else
         Harness h;
         QString parent = h.out_dir() + QStringLiteral("/locked");
@@ -223,8 +224,9 @@ class FaultsTest : public QObject {
     // An existing folder the tool cannot write into: the tool's own failure ends each attempt.
     void existing_folder_the_tool_cannot_write_into() {
 #ifdef Q_OS_WIN
-        QSKIP("POSIX only: Windows folders take their rights from access control lists, which "
-              "QFile::setPermissions leaves alone");
+        QSKIP(
+            "POSIX only: Windows folders take their rights from access control lists, which "
+            "QFile::setPermissions leaves alone");
 #else
         Harness h;
         // Writes where "-o" points, as yt-dlp does, or fails with its own message.
@@ -270,8 +272,8 @@ class FaultsTest : public QObject {
         h.settings().out_dir() = folder;
         h.click("btn_download");
         QVERIFY(h.wait_idle());
-        QVERIFY(
-            h.call_args(1).contains(native(folder + QStringLiteral("/%(title)s [%(id)s].%(ext)s"))));
+        QVERIFY(h.call_args(1).contains(
+            native(folder + QStringLiteral("/%(title)s [%(id)s].%(ext)s"))));
         QCOMPARE(h.status().text(), QStringLiteral("✅ Done"));
         QCOMPARE(h.gallery().count(), 1);
         QCOMPARE(h.card<QLabel>(0, "title")->toolTip(),
@@ -325,8 +327,9 @@ class FaultsTest : public QObject {
 
     void tool_ended_by_a_signal() {
 #ifdef Q_OS_WIN
-        QSKIP("POSIX only: Windows has no signals; a tool that ends abnormally there has an exit "
-              "code, which the other tests cover");
+        QSKIP(
+            "POSIX only: Windows has no signals; a tool that ends abnormally there has an exit "
+            "code, which the other tests cover");
 #endif
         {
             Harness h;
@@ -426,8 +429,8 @@ class FaultsTest : public QObject {
         h.click("btn_cancel");
         QVERIFY(h.wait_idle());
         QCOMPARE(h.status().text(), QStringLiteral("Canceled"));
-        QCOMPARE(h.log().lines().last(), QStringLiteral("Attempt 2 failed (exit %1)…")
-                                              .arg(orbek::test::canceled_exit()));
+        QCOMPARE(h.log().lines().last(),
+                 QStringLiteral("Attempt 2 failed (exit %1)…").arg(orbek::test::canceled_exit()));
         QVERIFY(h.log().lines().contains(QStringLiteral("Attempt 1 failed (exit 1)…")));
         QVERIFY(idle_buttons(h));
         QCOMPARE(survivors(h), QString());

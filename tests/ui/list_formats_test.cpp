@@ -159,8 +159,9 @@ class ListFormatsTest : public QObject {
         // slices in the run, however the machine's load spaces the lines. Without the wait, each
         // line that finds the window idle wakes it: 300 for a run of well under 2.4 s.
         const qint64 slices = elapsed_ms / 8 + 1;
-        QVERIFY2(wakeups.count <= slices,
-                 qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeups.count).arg(elapsed_ms)));
+        QVERIFY2(
+            wakeups.count <= slices,
+            qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeups.count).arg(elapsed_ms)));
     }
 
     void failing_listing_shows_the_exit_code() {

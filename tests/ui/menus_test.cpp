@@ -135,8 +135,8 @@ class MenusTest : public QObject {
             {"menu_view", {QStringLiteral("Dark Theme")}},
             {"menu_settings",
              {QStringLiteral("Preferences…"), QStringLiteral("Update yt-dlp…"),
-              QStringLiteral("Tools…"),
-              QStringLiteral("-"), QStringLiteral("Remember Settings and Downloads")}},
+              QStringLiteral("Tools…"), QStringLiteral("-"),
+              QStringLiteral("Remember Settings and Downloads")}},
             {"menu_help", {QStringLiteral("About")}},
         };
         const QList<QAction*> titles = w.menuBar()->actions();

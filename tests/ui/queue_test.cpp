@@ -15,11 +15,11 @@ using orbek::test::native;
 
 namespace {
 
-const QString WAIT_FOR_GO =
-    QStringLiteral(": > \"$FAKE_YTDLP_PLAN/up_$n\"\nwhile [ ! -e \"$FAKE_YTDLP_PLAN/go\" ]; do sleep 0.01; done\nexit 0\n");
+const QString WAIT_FOR_GO = QStringLiteral(
+    ": > \"$FAKE_YTDLP_PLAN/up_$n\"\nwhile [ ! -e \"$FAKE_YTDLP_PLAN/go\" ]; do sleep 0.01; "
+    "done\nexit 0\n");
 // Marks its call as under way ($n is the fake's call number), then runs until it is ended.
-const QString HANG =
-    QStringLiteral(": > \"$FAKE_YTDLP_PLAN/up_$n\"\nsleep 30 &\nwait\n");
+const QString HANG = QStringLiteral(": > \"$FAKE_YTDLP_PLAN/up_$n\"\nsleep 30 &\nwait\n");
 
 QString link(int n) {
     return QStringLiteral("https://www.youtube.com/watch?v=queue%1abcd").arg(n, 2, 10, QChar(u'0'));
@@ -43,8 +43,7 @@ QAction* clear_item(Harness& h) {
 // The fake's call n is under way (its call is recorded whole) and the window knows the job
 // runs (Cancel is on). A Cancel any sooner could cut the fake short while it records the call.
 bool started(Harness& h, int n) {
-    return QFile::exists(h.plan_dir() + QStringLiteral("/up_%1").arg(n)) &&
-           h.commands().running();
+    return QFile::exists(h.plan_dir() + QStringLiteral("/up_%1").arg(n)) && h.commands().running();
 }
 
 // Link 1 runs until it is ended; links 2 and 3 wait behind it.
@@ -103,8 +102,8 @@ class QueueTest : public QObject {
         QVERIFY(h.boxes().empty());
         QCOMPARE(requests.waiting(), 2);
         QCOMPARE(h.status().waiting(), QStringLiteral("2 waiting"));
-        QVERIFY(h.window().findChild<QLabel*>(QStringLiteral("queue_label"))->isVisibleTo(
-            &h.window()));
+        QVERIFY(
+            h.window().findChild<QLabel*>(QStringLiteral("queue_label"))->isVisibleTo(&h.window()));
         QVERIFY(clear_item(h)->isEnabled());
         QVERIFY(h.log().lines().contains(QStringLiteral("Queued: ") + link(2)));
         QVERIFY(h.log().lines().contains(QStringLiteral("Queued: ") + link(3)));
@@ -116,9 +115,9 @@ class QueueTest : public QObject {
         h.window().findChild<QAction*>(QStringLiteral("item_update_yt_dlp"))->trigger();
         QCOMPARE(h.boxes().size(), std::size_t(2));
         for (const auto& box : h.boxes())
-            QCOMPARE(box.text, QStringLiteral(
-                                   "Another job is still running. Wait for it to end, or press "
-                                   "Cancel."));
+            QCOMPARE(box.text,
+                     QStringLiteral("Another job is still running. Wait for it to end, or press "
+                                    "Cancel."));
 
         go(h);
         QTRY_VERIFY_WITH_TIMEOUT(h.calls() == 3 && h.jobs().state() == JobController::State::Idle,
@@ -142,8 +141,8 @@ class QueueTest : public QObject {
                                     "while [ ! -e \"$FAKE_YTDLP_PLAN/go\" ]; do sleep 0.01; "
                                     "done\necho 'ERROR: boom'\nexit 1\n"));
         h.default_attempt(QStringLiteral("exit 1\n"));
-        const int ladder = int(h.edition().build_attempts(h.settings(), link(1), h.out_dir())
-                                   .attempts.size());
+        const int ladder =
+            int(h.edition().build_attempts(h.settings(), link(1), h.out_dir()).attempts.size());
         h.attempt(ladder + 1, QStringLiteral("exit 0\n"));
         h.form().set_link(link(1));
         h.click("btn_download");

@@ -21,8 +21,8 @@ using namespace orbek;
 using orbek::test::answers_version;
 using orbek::test::Harness;
 using orbek::test::HarnessOptions;
-using orbek::test::released_days_ago;
 using orbek::test::native;
+using orbek::test::released_days_ago;
 
 namespace {
 

@@ -29,9 +29,9 @@ using orbek::fetch::Tool;
 using orbek::test::answers_version;
 using orbek::test::Harness;
 using orbek::test::HarnessOptions;
-using orbek::test::released_days_ago;
 using orbek::test::native;
 using orbek::test::Published;
+using orbek::test::released_days_ago;
 using orbek::test::ReleaseServer;
 using orbek::test::Variation;
 

@@ -1,5 +1,7 @@
 #include "common/opening.h"
 
+#include <QCoreApplication>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,16 @@
 
 #include <shellapi.h>
 #endif
+
+/* TRANSLATOR orbek::Opening
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
 
 namespace orbek {
 
@@ -37,8 +49,9 @@ QString system_message(DWORD code) {
     const DWORD n = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, code, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
-    QString text = n && buffer ? QString::fromWCharArray(buffer, static_cast<int>(n)).trimmed()
-                               : QStringLiteral("Error %1").arg(code);
+    QString text = n && buffer
+                       ? QString::fromWCharArray(buffer, static_cast<int>(n)).trimmed()
+                       : QCoreApplication::translate("orbek::Opening", "Error %1").arg(code);
     if (buffer) LocalFree(buffer);
     return text;
 }
@@ -98,15 +111,18 @@ void safe_open_path(QWidget* parent, const QString& path) {
     const QString failure = launch(open_command(path));
 #endif
     if (!failure.isEmpty())
-        dialogs::error(parent, QStringLiteral("Error"),
-                       QStringLiteral("Could not open:\n") + failure);
+        dialogs::error(
+            parent, QCoreApplication::translate("orbek::Opening", "Error"),
+            QCoreApplication::translate("orbek::Opening", "Could not open:\n") + failure);
 }
 
 void show_in_folder(QWidget* parent, const QString& path) {
     const QString failure = launch(reveal_command(path));
     if (!failure.isEmpty())
-        dialogs::error(parent, QStringLiteral("Error"),
-                       QStringLiteral("Could not show file in folder:\n") + failure);
+        dialogs::error(
+            parent, QCoreApplication::translate("orbek::Opening", "Error"),
+            QCoreApplication::translate("orbek::Opening", "Could not show file in folder:\n") +
+                failure);
 }
 
 }  // namespace orbek

@@ -1,5 +1,6 @@
 #include "common/widgets.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,10 +11,43 @@
 
 namespace orbek {
 
-QPushButton* button(const QString& text, const char* object_name) {
+namespace {
+
+class LanguageFollower : public QObject {
+  public:
+    LanguageFollower(QObject* owner, std::function<void()> apply)
+        : QObject(owner), apply_(std::move(apply)) {}
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) apply_();
+        return QObject::event(event);
+    }
+
+  private:
+    std::function<void()> apply_;
+};
+
+}  // namespace
+
+void retranslated(QObject* owner, std::function<void()> apply) {
+    apply();
+    new LanguageFollower(owner, std::move(apply));
+}
+
+void set_button_text(QPushButton* b, const QString& text) {
     // "&" would mark a shortcut in a button's text; these texts show it as it is.
-    auto* b = named(new QPushButton(QString(text).replace(u'&', QLatin1String("&&"))), object_name);
+    b->setText(QString(text).replace(u'&', QLatin1String("&&")));
     b->setAccessibleName(text);
+}
+
+QPushButton* button(const QString& text, const char* object_name) {
+    auto* b = named(new QPushButton, object_name);
+    set_button_text(b, text);
+    return b;
+}
+
+QPushButton* button(Text text, const char* object_name) {
+    auto* b = named(new QPushButton, object_name);
+    retranslated(b, [b, text = std::move(text)] { set_button_text(b, text()); });
     return b;
 }
 
@@ -21,6 +55,16 @@ QLabel* caption(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text);
     label->setBuddy(buddy);
     name_from_label(buddy, text);
+    return label;
+}
+
+QLabel* caption(Text text, QWidget* buddy) {
+    auto* label = new QLabel;
+    label->setBuddy(buddy);
+    retranslated(label, [label, buddy, text = std::move(text)] {
+        label->setText(text());
+        name_from_label(buddy, label->text());
+    });
     return label;
 }
 

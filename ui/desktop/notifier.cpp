@@ -1,5 +1,7 @@
 #include "desktop/notifier.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +10,16 @@
 #include "common/fs_paths.h"
 #include "desktop/desktop.h"
 #include "result_lookup.h"
+
+/* TRANSLATOR orbek::Notifier
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
 
 namespace orbek {
 
@@ -24,7 +36,8 @@ QString finished_text(const JobController::DownloadEnd& end) {
         utf8(end.final_output_path), end.out_dir.toStdString(), utf8(end.candidate_path));
     if (!resolved.failed() && resolved.path && !resolved.path->empty())
         return QFileInfo(qstr(*resolved.path)).fileName();
-    return QStringLiteral("Saved in %1").arg(QDir::toNativeSeparators(end.out_dir));
+    return QCoreApplication::translate("orbek::Notifier", "Saved in %1")
+        .arg(QDir::toNativeSeparators(end.out_dir));
 }
 
 }  // namespace
@@ -44,10 +57,9 @@ void Notifier::download_ended(const JobController::DownloadEnd& end, const QStri
     // a box) is the active one.
     if (QApplication::activeWindow()) return;
     if (end.outcome == JobController::Outcome::Succeeded)
-        notices_->show(QStringLiteral("Download finished"), finished_text(end));
+        notices_->show(tr("Download finished"), finished_text(end));
     else
-        notices_->show(QStringLiteral("Download failed"),
-                       hint.isEmpty() ? QStringLiteral("All attempts failed.") : hint);
+        notices_->show(tr("Download failed"), hint.isEmpty() ? tr("All attempts failed.") : hint);
 }
 
 void Notifier::bring_window_to_front() {

@@ -1,5 +1,7 @@
 #include "fetch/https_get.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -22,7 +24,7 @@ bool is_redirect(int status) {
 }
 
 QString seconds(int ms) {
-    return QStringLiteral("%1 seconds").arg((ms + 999) / 1000);
+    return QCoreApplication::translate("orbek::ToolFetcher", "%1 seconds").arg((ms + 999) / 1000);
 }
 
 // A failed connection, as the user can act on it.
@@ -30,24 +32,37 @@ QString network_error(QNetworkReply::NetworkError error, const QString& host,
                       const QString& detail) {
     switch (error) {
         case QNetworkReply::ConnectionRefusedError:
-            return QStringLiteral("the server %1 refused the connection").arg(host);
+            return QCoreApplication::translate("orbek::ToolFetcher",
+                                               "the server %1 refused the connection")
+                .arg(host);
         case QNetworkReply::HostNotFoundError:
-            return QStringLiteral("the server %1 could not be found").arg(host);
+            return QCoreApplication::translate("orbek::ToolFetcher",
+                                               "the server %1 could not be found")
+                .arg(host);
         case QNetworkReply::RemoteHostClosedError:
-            return QStringLiteral("the server %1 closed the connection").arg(host);
+            return QCoreApplication::translate("orbek::ToolFetcher",
+                                               "the server %1 closed the connection")
+                .arg(host);
         case QNetworkReply::TimeoutError:
-            return QStringLiteral("the connection to %1 timed out").arg(host);
+            return QCoreApplication::translate("orbek::ToolFetcher",
+                                               "the connection to %1 timed out")
+                .arg(host);
         case QNetworkReply::SslHandshakeFailedError:
-            return QStringLiteral("the secure connection to %1 could not be made (%2)")
+            return QCoreApplication::translate("orbek::ToolFetcher",
+                                               "the secure connection to %1 could not be made (%2)")
                 .arg(host, detail);
         case QNetworkReply::ProxyConnectionRefusedError:
         case QNetworkReply::ProxyConnectionClosedError:
         case QNetworkReply::ProxyNotFoundError:
         case QNetworkReply::ProxyTimeoutError:
         case QNetworkReply::ProxyAuthenticationRequiredError:
-            return QStringLiteral("the proxy could not be used (%1)").arg(detail);
+            return QCoreApplication::translate("orbek::ToolFetcher",
+                                               "the proxy could not be used (%1)")
+                .arg(detail);
         default:
-            return QStringLiteral("the connection to %1 failed (%2)").arg(host, detail);
+            return QCoreApplication::translate("orbek::ToolFetcher",
+                                               "the connection to %1 failed (%2)")
+                .arg(host, detail);
     }
 }
 
@@ -91,7 +106,9 @@ QString HttpsGet::host() const {
 void HttpsGet::send(const QUrl& url) {
     if (url.scheme() != QStringLiteral("https") || url.host().isEmpty()) {
         fail(Failure::Answer,
-             QStringLiteral("the address %1 is not a secure (https://) one, so it was refused")
+             QCoreApplication::translate(
+                 "orbek::ToolFetcher",
+                 "the address %1 is not a secure (https://) one, so it was refused")
                  .arg(url.toDisplayString()));
         return;
     }
@@ -136,7 +153,9 @@ void HttpsGet::on_headers() {
     if (length.isValid()) total_ = length.toLongLong();
     if (limits_.max_bytes >= 0 && total_ > limits_.max_bytes)
         fail(Failure::Answer,
-             QStringLiteral("the answer from %1 is larger than expected").arg(host()));
+             QCoreApplication::translate("orbek::ToolFetcher",
+                                         "the answer from %1 is larger than expected")
+                 .arg(host()));
 }
 
 void HttpsGet::on_data() {
@@ -164,14 +183,17 @@ void HttpsGet::on_data() {
         result_.bytes += got;
         if (limits_.max_bytes >= 0 && result_.bytes > limits_.max_bytes) {
             fail(Failure::Answer,
-                 QStringLiteral("the answer from %1 is larger than expected").arg(host()));
+                 QCoreApplication::translate("orbek::ToolFetcher",
+                                             "the answer from %1 is larger than expected")
+                     .arg(host()));
             return;
         }
         if (!into_) {
             result_.body.append(block);
         } else if (into_->write(block) != got) {
             fail(Failure::Writing,
-                 QStringLiteral("it could not be written to %1 (%2)")
+                 QCoreApplication::translate("orbek::ToolFetcher",
+                                             "it could not be written to %1 (%2)")
                      .arg(QFileInfo(into_->fileName()).path(), into_->errorString()));
             return;
         }
@@ -207,7 +229,7 @@ void HttpsGet::conclude() {
         const QString reason =
             reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         fail(Failure::Answer,
-             QStringLiteral("the server %1 answered %2%3")
+             QCoreApplication::translate("orbek::ToolFetcher", "the server %1 answered %2%3")
                  .arg(host())
                  .arg(status)
                  .arg(reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
@@ -216,14 +238,18 @@ void HttpsGet::conclude() {
     const bool short_body = total_ >= 0 && result_.bytes != total_;
     if (reply_->error() != QNetworkReply::NoError || short_body) {
         fail(Failure::Connection,
-             QStringLiteral("the connection was cut after %1 of %2 bytes")
+             QCoreApplication::translate("orbek::ToolFetcher",
+                                         "the connection was cut after %1 of %2 bytes")
                  .arg(result_.bytes)
-                 .arg(total_ >= 0 ? QString::number(total_) : QStringLiteral("an unknown number")));
+                 .arg(total_ >= 0 ? QString::number(total_)
+                                  : QCoreApplication::translate("orbek::ToolFetcher",
+                                                                "an unknown number")));
         return;
     }
     if (into_ && !into_->flush()) {
-        fail(Failure::Writing, QStringLiteral("it could not be written to %1 (%2)")
-                                   .arg(QFileInfo(into_->fileName()).path(), into_->errorString()));
+        fail(Failure::Writing,
+             QCoreApplication::translate("orbek::ToolFetcher", "it could not be written to %1 (%2)")
+                 .arg(QFileInfo(into_->fileName()).path(), into_->errorString()));
         return;
     }
     // Everything is read and written; only the sum of the last blocks is still to come.
@@ -243,21 +269,26 @@ void HttpsGet::follow_redirect() {
     drop_reply();
     if (location.isEmpty()) {
         fail(Failure::Answer,
-             QStringLiteral("the server %1 redirected without saying where").arg(from.host()));
+             QCoreApplication::translate("orbek::ToolFetcher",
+                                         "the server %1 redirected without saying where")
+                 .arg(from.host()));
         return;
     }
     const QUrl to = from.resolved(QUrl::fromEncoded(location));
     if (++redirects_ > limits_.max_redirects) {
-        fail(Failure::Answer, QStringLiteral("the server %1 redirected more than %2 times")
-                                  .arg(from.host())
-                                  .arg(limits_.max_redirects));
+        fail(Failure::Answer,
+             QCoreApplication::translate("orbek::ToolFetcher",
+                                         "the server %1 redirected more than %2 times")
+                 .arg(from.host())
+                 .arg(limits_.max_redirects));
         return;
     }
     if (to.scheme() != QStringLiteral("https")) {
-        fail(Failure::Answer,
-             QStringLiteral("the server %1 redirected to an address that is not secure (%2), "
-                            "which was refused")
-                 .arg(from.host(), to.toDisplayString()));
+        fail(Failure::Answer, QCoreApplication::translate(
+                                  "orbek::ToolFetcher",
+                                  "the server %1 redirected to an address that is not secure (%2), "
+                                  "which was refused")
+                                  .arg(from.host(), to.toDisplayString()));
         return;
     }
     send(to);
@@ -269,7 +300,8 @@ void HttpsGet::on_time_limit() {
         fail(Failure::Connection,
              QStringLiteral("%1 did not answer within %2").arg(host(), seconds(limits_.answer_ms)));
     else
-        fail(Failure::Connection, QStringLiteral("nothing more arrived from %1 for %2")
+        fail(Failure::Connection, QCoreApplication::translate("orbek::ToolFetcher",
+                                                              "nothing more arrived from %1 for %2")
                                       .arg(host(), seconds(limits_.stall_ms)));
 }
 

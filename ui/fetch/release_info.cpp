@@ -1,5 +1,7 @@
 #include "fetch/release_info.h"
 
+#include <QCoreApplication>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,7 +14,8 @@ std::optional<ReleaseInfo> read_release(QByteArrayView json, const ToolSource& s
     const QJsonObject release = doc.object();
     if (!doc.isObject() || !release.value(QStringLiteral("tag_name")).isString() ||
         !release.value(QStringLiteral("assets")).isArray()) {
-        *error = QStringLiteral("the release information could not be read");
+        *error = QCoreApplication::translate("orbek::ToolFetcher",
+                                             "the release information could not be read");
         return std::nullopt;
     }
     ReleaseInfo info;
@@ -36,7 +39,8 @@ std::optional<ReleaseInfo> read_release(QByteArrayView json, const ToolSource& s
         }
     }
     if (!found || !info.asset_url.isValid()) {
-        *error = QStringLiteral("the release %1 has no file %2").arg(info.tag, source.asset);
+        *error = QCoreApplication::translate("orbek::ToolFetcher", "the release %1 has no file %2")
+                     .arg(info.tag, source.asset);
         return std::nullopt;
     }
     return info;

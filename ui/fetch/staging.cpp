@@ -1,5 +1,7 @@
 #include "fetch/staging.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +41,7 @@ StagedFile StagedFile::create(const QString& folder, QString* error) {
         *error = file.errorString();
         return {};
     }
-    *error = QStringLiteral("no free name for a temporary file");
+    *error = QCoreApplication::translate("orbek::ToolFetcher", "no free name for a temporary file");
     return {};
 }
 
@@ -71,7 +73,7 @@ StagedFile StagedFile::twin(QString* error) const {
     std::filesystem::remove(fs_path(other.path_), ec);
     std::filesystem::create_hard_link(fs_path(path_), fs_path(other.path_), ec);
     if (!ec || QFile::copy(path_, other.path_)) return other;
-    *error = QStringLiteral("could not copy a temporary file");
+    *error = QCoreApplication::translate("orbek::ToolFetcher", "could not copy a temporary file");
     return {};
 }
 

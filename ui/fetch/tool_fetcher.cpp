@@ -1,5 +1,7 @@
 #include "fetch/tool_fetcher.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +17,16 @@
 #include "fetch/staging.h"
 #include "fetch/unpacking.h"
 
+/* TRANSLATOR orbek::ToolFetcher
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek::fetch {
 
 namespace {
@@ -28,7 +40,7 @@ const QByteArray GITHUB_JSON = QByteArrayLiteral("application/vnd.github+json");
 // "2025.06.30", or for a release always tagged "latest" the day it was built.
 QString release_label(const ReleaseInfo& info) {
     if (info.tag != QStringLiteral("latest") || !info.published.isValid()) return info.tag;
-    return QStringLiteral("(the build of %1)")
+    return QCoreApplication::translate("orbek::ToolFetcher", "(the build of %1)")
         .arg(info.published.toUTC().date().toString(Qt::ISODate));
 }
 
@@ -41,13 +53,17 @@ QString with_label(Tool tool, const QString& label) {
 QString describe_step(Tool tool, FetchStep step, const QString& label) {
     switch (step) {
         case FetchStep::LookingUp:
-            return QStringLiteral("Looking up the newest %1…").arg(tool_name(tool));
+            return QCoreApplication::translate("orbek::ToolFetcher", "Looking up the newest %1…")
+                .arg(tool_name(tool));
         case FetchStep::Downloading:
-            return QStringLiteral("Downloading %1…").arg(with_label(tool, label));
+            return QCoreApplication::translate("orbek::ToolFetcher", "Downloading %1…")
+                .arg(with_label(tool, label));
         case FetchStep::Unpacking:
-            return QStringLiteral("Unpacking %1…").arg(tool_name(tool));
+            return QCoreApplication::translate("orbek::ToolFetcher", "Unpacking %1…")
+                .arg(tool_name(tool));
         case FetchStep::PuttingInPlace:
-            return QStringLiteral("Putting %1 in place…").arg(tool_name(tool));
+            return QCoreApplication::translate("orbek::ToolFetcher", "Putting %1 in place…")
+                .arg(tool_name(tool));
     }
     return {};
 }
@@ -129,15 +145,19 @@ ToolFetcher::Advice ToolFetcher::advice_for(const HttpsGet::Result& result) {
 QString ToolFetcher::advice_words(Advice advice) {
     switch (advice) {
         case Advice::TryLater:
-            return QStringLiteral("Try again later.");
+            return QCoreApplication::translate("orbek::ToolFetcher", "Try again later.");
         case Advice::CheckConnection:
-            return QStringLiteral("Check the internet connection and try again.");
+            return QCoreApplication::translate("orbek::ToolFetcher",
+                                               "Check the internet connection and try again.");
         case Advice::Folder:
-            return QStringLiteral("Make sure the folder can be written to and try again.");
+            return QCoreApplication::translate(
+                "orbek::ToolFetcher", "Make sure the folder can be written to and try again.");
         case Advice::WhenIdle:
-            return QStringLiteral("Try again once that is over.");
+            return QCoreApplication::translate("orbek::ToolFetcher",
+                                               "Try again once that is over.");
         case Advice::Damaged:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "orbek::ToolFetcher",
                 "Try again later; if it happens again, the release itself may "
                 "be damaged.");
     }
@@ -174,8 +194,10 @@ void ToolFetcher::look_up(Tool tool) {
                 return;
             }
         }
-        Q_EMIT lookUpFailed(tool, QStringLiteral("Could not look up the newest %1: %2. %3")
-                                      .arg(tool_name(tool), error, advice_words(advice_for(r))));
+        Q_EMIT lookUpFailed(tool,
+                            QCoreApplication::translate("orbek::ToolFetcher",
+                                                        "Could not look up the newest %1: %2. %3")
+                                .arg(tool_name(tool), error, advice_words(advice_for(r))));
     });
     lookup->start();
 }
@@ -200,11 +222,14 @@ bool ToolFetcher::install(Tool tool, const QString& folder) {
 void ToolFetcher::begin(quint64 id) {
     if (!job_ || job_->id != id) return;  // canceled before it began
     if (const QString busy = in_use_ ? in_use_(job_->tool) : QString(); !busy.isEmpty()) {
-        fail(QStringLiteral("it cannot be replaced now: %1").arg(busy), Advice::WhenIdle);
+        fail(QCoreApplication::translate("orbek::ToolFetcher", "it cannot be replaced now: %1")
+                 .arg(busy),
+             Advice::WhenIdle);
         return;
     }
     if (!QDir().mkpath(job_->folder)) {
-        fail(QStringLiteral("the tools folder %1 could not be made")
+        fail(QCoreApplication::translate("orbek::ToolFetcher",
+                                         "the tools folder %1 could not be made")
                  .arg(QDir::toNativeSeparators(job_->folder)),
              Advice::Folder);
         return;
@@ -212,7 +237,8 @@ void ToolFetcher::begin(quint64 id) {
     QString error;
     job_->download = StagedFile::create(job_->folder, &error);
     if (!job_->download.valid()) {
-        fail(QStringLiteral("the tools folder %1 cannot be written to (%2)")
+        fail(QCoreApplication::translate("orbek::ToolFetcher",
+                                         "the tools folder %1 cannot be written to (%2)")
                  .arg(QDir::toNativeSeparators(job_->folder), error),
              Advice::Folder);
         return;
@@ -228,14 +254,18 @@ void ToolFetcher::on_release() {
     std::optional<ReleaseInfo> info;
     if (r.ok) info = read_release(r.body, *job_->source, &error);
     if (!info) {
-        fail(QStringLiteral("the newest release could not be looked up: %1").arg(error),
+        fail(QCoreApplication::translate("orbek::ToolFetcher",
+                                         "the newest release could not be looked up: %1")
+                 .arg(error),
              advice_for(r));
         return;
     }
     job_->release = *info;
     if (info->sums_url.isEmpty()) {
-        fail(QStringLiteral("its release publishes no checksum file %1, so a download could not "
-                            "be checked")
+        fail(QCoreApplication::translate(
+                 "orbek::ToolFetcher",
+                 "its release publishes no checksum file %1, so a download could not "
+                 "be checked")
                  .arg(job_->source->sums),
              Advice::TryLater);
         return;
@@ -247,15 +277,18 @@ void ToolFetcher::on_sums() {
     const HttpsGet::Result r = take_result();
     const ToolSource& row = *job_->source;
     if (!r.ok) {
-        fail(QStringLiteral("its checksum file %1 could not be downloaded: %2")
+        fail(QCoreApplication::translate("orbek::ToolFetcher",
+                                         "its checksum file %1 could not be downloaded: %2")
                  .arg(row.sums, r.error),
              advice_for(r));
         return;
     }
     const std::optional<QByteArray> sum = sha256_for(r.body, row.sums_format, row.asset);
     if (!sum) {
-        fail(QStringLiteral("its checksum file %1 gives no SHA-256 for %2, so the download could "
-                            "not be checked")
+        fail(QCoreApplication::translate(
+                 "orbek::ToolFetcher",
+                 "its checksum file %1 gives no SHA-256 for %2, so the download could "
+                 "not be checked")
                  .arg(row.sums, row.asset),
              Advice::TryLater);
         return;
@@ -263,7 +296,8 @@ void ToolFetcher::on_sums() {
     job_->expected = *sum;
     job_->download_file = std::make_unique<QFile>(job_->download.path());
     if (!job_->download_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fail(QStringLiteral("the tools folder %1 cannot be written to (%2)")
+        fail(QCoreApplication::translate("orbek::ToolFetcher",
+                                         "the tools folder %1 cannot be written to (%2)")
                  .arg(QDir::toNativeSeparators(job_->folder), job_->download_file->errorString()),
              Advice::Folder);
         return;
@@ -289,18 +323,25 @@ void ToolFetcher::on_download() {
     const HttpsGet::Result r = take_result();
     job_->download_file->close();
     if (!r.ok) {
-        fail(QStringLiteral("the download failed: %1").arg(r.error), advice_for(r));
+        fail(QCoreApplication::translate("orbek::ToolFetcher", "the download failed: %1")
+                 .arg(r.error),
+             advice_for(r));
         return;
     }
     const qint64 size = job_->release.size;
     if (size >= 0 && r.bytes != size) {
-        fail(QStringLiteral("the download ended after %1 of %2 bytes").arg(r.bytes).arg(size),
+        fail(QCoreApplication::translate("orbek::ToolFetcher",
+                                         "the download ended after %1 of %2 bytes")
+                 .arg(r.bytes)
+                 .arg(size),
              Advice::CheckConnection);
         return;
     }
     if (r.sha256 != job_->expected) {
-        fail(QStringLiteral("the downloaded file does not match the SHA-256 checksum its release "
-                            "publishes, so it was deleted"),
+        fail(QCoreApplication::translate(
+                 "orbek::ToolFetcher",
+                 "the downloaded file does not match the SHA-256 checksum its release "
+                 "publishes, so it was deleted"),
              Advice::Damaged);
         return;
     }
@@ -311,7 +352,8 @@ void ToolFetcher::on_download() {
         for (qsizetype n = 1; n < names.size(); ++n) {
             StagedFile twin = job_->download.twin(&error);
             if (!twin.valid()) {
-                fail(QStringLiteral("the tools folder %1 cannot be written to (%2)")
+                fail(QCoreApplication::translate("orbek::ToolFetcher",
+                                                 "the tools folder %1 cannot be written to (%2)")
                          .arg(QDir::toNativeSeparators(job_->folder), error),
                      Advice::Folder);
                 return;
@@ -344,7 +386,9 @@ void ToolFetcher::on_unpacked() {
     job_->download.discard();  // the archive itself is not kept
     Unpacked result = std::move(job_->unpacking->result);
     if (!result.error.isEmpty()) {
-        fail(QStringLiteral("nothing was taken from the downloaded archive: %1").arg(result.error),
+        fail(QCoreApplication::translate("orbek::ToolFetcher",
+                                         "nothing was taken from the downloaded archive: %1")
+                 .arg(result.error),
              Advice::Damaged);
         return;
     }
@@ -355,7 +399,9 @@ void ToolFetcher::on_unpacked() {
 void ToolFetcher::put_in_place() {
     // The last moment to stay out of a tool's way: after this, files are replaced.
     if (const QString busy = in_use_ ? in_use_(job_->tool) : QString(); !busy.isEmpty()) {
-        fail(QStringLiteral("it cannot be replaced now: %1").arg(busy), Advice::WhenIdle);
+        fail(QCoreApplication::translate("orbek::ToolFetcher", "it cannot be replaced now: %1")
+                 .arg(busy),
+             Advice::WhenIdle);
         return;
     }
     set_step(FetchStep::PuttingInPlace);
@@ -365,7 +411,8 @@ void ToolFetcher::put_in_place() {
         QString error;
         staged.file.make_executable();
         if (!staged.file.put_in_place(target, &error)) {
-            fail(QStringLiteral("%1 could not be put in place (%2)")
+            fail(QCoreApplication::translate("orbek::ToolFetcher",
+                                             "%1 could not be put in place (%2)")
                      .arg(QDir::toNativeSeparators(target), error),
                  Advice::Folder);
             return;
@@ -377,7 +424,7 @@ void ToolFetcher::put_in_place() {
     result.outcome = FetchResult::Outcome::Installed;
     result.tag = job_->release.tag;
     result.files = files;
-    result.words = QStringLiteral("Installed %1 in %2.")
+    result.words = QCoreApplication::translate("orbek::ToolFetcher", "Installed %1 in %2.")
                        .arg(with_label(job_->tool, release_label(job_->release)),
                             QDir::toNativeSeparators(job_->folder));
     end(std::move(result));
@@ -389,16 +436,21 @@ void ToolFetcher::set_step(FetchStep step) {
 }
 
 void ToolFetcher::fail(const QString& what, Advice advice) {
-    QString words = QStringLiteral("Could not %1 %2: %3.")
-                        .arg(job_->had_old ? QStringLiteral("update") : QStringLiteral("get"),
-                             tool_name(job_->tool), what);
+    QString words =
+        (job_->had_old
+             ? QCoreApplication::translate("orbek::ToolFetcher", "Could not update %1: %2.")
+             : QCoreApplication::translate("orbek::ToolFetcher", "Could not get %1: %2."))
+            .arg(tool_name(job_->tool), what);
     if (!job_->replaced.isEmpty())
-        words += QStringLiteral(" Already replaced: %1; the other files are as they were.")
-                     .arg(job_->replaced.join(QStringLiteral(", ")));
+        words +=
+            QCoreApplication::translate("orbek::ToolFetcher",
+                                        " Already replaced: %1; the other files are as they were.")
+                .arg(job_->replaced.join(QStringLiteral(", ")));
     else if (job_->had_old)
-        words += QStringLiteral(" What was installed before is unchanged and still works.");
+        words += QCoreApplication::translate(
+            "orbek::ToolFetcher", " What was installed before is unchanged and still works.");
     else
-        words += QStringLiteral(" Nothing was installed.");
+        words += QCoreApplication::translate("orbek::ToolFetcher", " Nothing was installed.");
     words += u' ' + advice_words(advice);
     FetchResult result;
     result.outcome = FetchResult::Outcome::Failed;
@@ -413,8 +465,11 @@ void ToolFetcher::cancel() {
     job_.reset();  // stops the download or the unpacking, and removes the temporaries
     FetchResult result;
     result.outcome = FetchResult::Outcome::Canceled;
-    result.words = had_old ? QStringLiteral("Canceled: what was installed before is unchanged.")
-                           : QStringLiteral("Canceled: nothing was installed.");
+    result.words =
+        had_old
+            ? QCoreApplication::translate("orbek::ToolFetcher",
+                                          "Canceled: what was installed before is unchanged.")
+            : QCoreApplication::translate("orbek::ToolFetcher", "Canceled: nothing was installed.");
     Q_EMIT finished(tool, result);
 }
 

@@ -1,5 +1,7 @@
 #include "fetch/tool_sources.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <array>
 
@@ -140,7 +142,7 @@ QString tool_name(Tool tool) {
         case Tool::YtDlp:
             return QStringLiteral("yt-dlp");
         case Tool::Ffmpeg:
-            return QStringLiteral("ffmpeg and ffprobe");
+            return QCoreApplication::translate("orbek::ToolFetcher", "ffmpeg and ffprobe");
         case Tool::Deno:
             return QStringLiteral("deno");
     }

@@ -1,5 +1,7 @@
 #include "fetch/unpacking.h"
 
+#include <QCoreApplication>
+
 #include <archive.h>
 #include <archive_entry.h>
 #include <QDir>
@@ -24,7 +26,8 @@ QString mib(qint64 bytes) {
 
 QString archive_error(archive* a) {
     const char* text = archive_error_string(a);
-    return text ? QString::fromLocal8Bit(text) : QStringLiteral("it is damaged");
+    return text ? QString::fromLocal8Bit(text)
+                : QCoreApplication::translate("orbek::ToolFetcher", "it is damaged");
 }
 
 ArchivePtr open_archive(const QString& path, QString* error) {
@@ -41,7 +44,8 @@ ArchivePtr open_archive(const QString& path, QString* error) {
         archive_read_open_filename(a.get(), QFile::encodeName(path).constData(), BLOCK);
 #endif
     if (opened != ARCHIVE_OK) {
-        *error = QStringLiteral("it could not be read (%1)").arg(archive_error(a.get()));
+        *error = QCoreApplication::translate("orbek::ToolFetcher", "it could not be read (%1)")
+                     .arg(archive_error(a.get()));
         return nullptr;
     }
     return a;
@@ -84,7 +88,8 @@ QString write_entry(archive* a, const QString& path, QFile& file, Progress& prog
     QByteArray buffer(BLOCK, Qt::Uninitialized);
     qint64 written = 0;
     for (;;) {
-        if (progress.cancel.load()) return QStringLiteral("canceled");
+        if (progress.cancel.load())
+            return QCoreApplication::translate("orbek::ToolFetcher", "canceled");
         const la_ssize_t got = archive_read_data(a, buffer.data(), size_t(buffer.size()));
         if (got == 0) return {};
         if (got < 0) return QStringLiteral("%1 could not be read (%2)").arg(path, archive_error(a));
@@ -94,7 +99,9 @@ QString write_entry(archive* a, const QString& path, QFile& file, Progress& prog
             return QStringLiteral("%1 is larger than the limit of %2")
                 .arg(path, mib(progress.limits.per_member));
         if (progress.whole > progress.limits.whole)
-            return QStringLiteral("its programs together are larger than the limit of %1")
+            return QCoreApplication::translate(
+                       "orbek::ToolFetcher",
+                       "its programs together are larger than the limit of %1")
                 .arg(mib(progress.limits.whole));
         if (file.write(buffer.constData(), got) != got)
             return QStringLiteral("%1 could not be written (%2)")
@@ -167,23 +174,34 @@ Unpacked unpack_members(const QString& archive_path, const QList<Member>& member
         const int next = archive_read_next_header(a.get(), &entry);
         if (next == ARCHIVE_EOF) break;
         if (next != ARCHIVE_OK && next != ARCHIVE_WARN)
-            return {QStringLiteral("it could not be read (%1)").arg(archive_error(a.get())), {}};
-        if (cancel.load()) return {QStringLiteral("canceled"), {}};
+            return {QCoreApplication::translate("orbek::ToolFetcher", "it could not be read (%1)")
+                        .arg(archive_error(a.get())),
+                    {}};
+        if (cancel.load())
+            return {QCoreApplication::translate("orbek::ToolFetcher", "canceled"), {}};
         const QString path = entry_path(entry);
         if (!safe_member_path(path))
-            return {QStringLiteral("it holds a file whose path leads outside the folder: %1")
-                        .arg(path.isEmpty() ? QStringLiteral("(no name)") : path),
-                    {}};
+            return {
+                QCoreApplication::translate(
+                    "orbek::ToolFetcher", "it holds a file whose path leads outside the folder: %1")
+                    .arg(path.isEmpty()
+                             ? QCoreApplication::translate("orbek::ToolFetcher", "(no name)")
+                             : path),
+                {}};
         const std::optional<qsizetype> member = member_of(path, members);
         if (!member) continue;  // not read: the next header skips its data
         if (taken[size_t(*member)].valid())
-            return {QStringLiteral("it holds %1 more than once").arg(members[*member].path), {}};
+            return {QCoreApplication::translate("orbek::ToolFetcher", "it holds %1 more than once")
+                        .arg(members[*member].path),
+                    {}};
         taken[size_t(*member)] = take_member(a.get(), entry, path, folder, progress, &out.error);
         if (!taken[size_t(*member)].valid()) return {out.error, {}};
     }
     for (qsizetype i = 0; i < members.size(); ++i)
         if (!taken[size_t(i)].valid())
-            return {QStringLiteral("it does not hold %1").arg(members[i].path), {}};
+            return {QCoreApplication::translate("orbek::ToolFetcher", "it does not hold %1")
+                        .arg(members[i].path),
+                    {}};
     return name_members(std::move(taken), members);
 }
 

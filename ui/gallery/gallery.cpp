@@ -26,6 +26,16 @@
 #include "path_rules.h"
 #include "tool_locations.h"
 
+/* TRANSLATOR orbek::Gallery
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 namespace {
@@ -88,12 +98,12 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 4, 10, 10);
     column->setSpacing(0);
-    column->addWidget(new QLabel(QStringLiteral("Recent Downloads:")), 0, Qt::AlignLeft);
+    auto* heading = new QLabel;
+    column->addWidget(heading, 0, Qt::AlignLeft);
     column->itemAt(0)->widget()->setObjectName(QStringLiteral("gallery_label"));
 
     view_ = new GalleryView;
     view_->setObjectName(QStringLiteral("gallery_view"));
-    view_->setAccessibleName(QStringLiteral("Recent Downloads"));
     view_->setFrameShape(QFrame::NoFrame);
     view_->setWidgetResizable(false);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -114,7 +124,6 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
 
     scrollbar_ = new QScrollBar(Qt::Vertical, this);
     scrollbar_->setObjectName(QStringLiteral("gallery_scroll"));
-    scrollbar_->setAccessibleName(QStringLiteral("Recent Downloads scroll bar"));
     apply_custom_style(scrollbar_, SCROLL_STYLE, pal_, dark_);
 
     auto* row = new QHBoxLayout;
@@ -137,6 +146,13 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
     inner_->installEventFilter(this);
     scrollbar_->installEventFilter(this);
     fit_inner();
+
+    retranslated(this, [this, heading] {
+        heading->setText(tr("Recent Downloads:"));
+        view_->setAccessibleName(tr("Recent Downloads"));
+        scrollbar_->setAccessibleName(tr("Recent Downloads scroll bar"));
+        retranslate_cards();
+    });
 
     restore_timer_->setInterval(0);
     connect(restore_timer_, &QTimer::timeout, this, &Gallery::add_cards_for_a_turn);
@@ -203,17 +219,43 @@ QLabel* Gallery::make_image(QWidget* frame, int index, const QString& media_path
         image->setPixmap(*thumb);
         image->setCursor(Qt::PointingHandCursor);
         image->setProperty(OPENS_MEDIA, media_path);
-        image->setAccessibleName(QStringLiteral("Thumbnail"));
-        image->setToolTip(QStringLiteral("Open"));
+        image->setAccessibleName(tr("Thumbnail"));
+        image->setToolTip(tr("Open"));
     } else {
         image->setTextFormat(Qt::PlainText);
-        image->setText(QStringLiteral("[no thumb]"));
-        image->setAccessibleName(QStringLiteral("[no thumb]"));
+        image->setText(tr("[no thumb]"));
+        image->setAccessibleName(image->text());
     }
     // As wide as the thumbnail box, so that every card's title starts at the same place.
     image->setMinimumWidth(THUMB_W);
     image->setAlignment(Qt::AlignCenter);
     return image;
+}
+
+// The cards' own words in the language now in effect.
+void Gallery::retranslate_cards() {
+    const auto part = [](const QObject* o, const char* name) {
+        return o->objectName().endsWith(u'_' + QLatin1String(name));
+    };
+    for (QLabel* image : inner_->findChildren<QLabel*>()) {
+        if (!part(image, "image")) continue;
+        if (image->property(OPENS_MEDIA).isValid()) {
+            image->setAccessibleName(tr("Thumbnail"));
+            image->setToolTip(tr("Open"));
+        } else {
+            image->setText(tr("[no thumb]"));
+            image->setAccessibleName(image->text());
+        }
+    }
+    for (QPushButton* b : inner_->findChildren<QPushButton*>()) {
+        if (part(b, "open"))
+            b->setText(tr("Open"));
+        else if (part(b, "show"))
+            b->setText(tr("Show in Folder"));
+        else
+            continue;
+        b->setAccessibleName(b->text());
+    }
 }
 
 // Open and Show in Folder, in a row of their own.
@@ -224,8 +266,8 @@ QWidget* Gallery::make_buttons(QWidget* parent, int index, const QString& media_
     auto* button_row = new QHBoxLayout(buttons);
     button_row->setContentsMargins(0, 0, 0, 0);
     button_row->setSpacing(0);
-    auto* open = new QPushButton(QStringLiteral("Open"), buttons);
-    auto* reveal = new QPushButton(QStringLiteral("Show in Folder"), buttons);
+    auto* open = new QPushButton(tr("Open"), buttons);
+    auto* reveal = new QPushButton(tr("Show in Folder"), buttons);
     for (QPushButton* b : {open, reveal}) {
         b->setAccessibleName(b->text());
         b->setAccessibleDescription(file_name);

@@ -71,6 +71,7 @@ class Gallery : public QWidget {
     void tag(QWidget* widget, int index, const char* part, bool selects);
     QLabel* make_image(QWidget* frame, int index, const QString& media_path,
                        const std::optional<QString>& thumb_path);
+    void retranslate_cards();
     QWidget* make_buttons(QWidget* parent, int index, const QString& media_path,
                           const QString& file_name);
     void fit_inner();

@@ -1,5 +1,7 @@
 #include "jobs/job_controller.h"
 
+#include <QCoreApplication>
+
 #include <QTimer>
 #include <chrono>
 #include <deque>
@@ -8,6 +10,16 @@
 
 #include "jobs/cross_thread.h"
 #include "process_runner.h"
+
+/* TRANSLATOR orbek::JobController
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
 
 namespace orbek {
 
@@ -195,7 +207,8 @@ bool JobController::download(AttemptLadder ladder, const QString& out_dir) {
 
 void JobController::start_list(std::vector<std::string> cmd) {
     job_ = Job::Listing;
-    Q_EMIT statusChanged(QStringLiteral("Listing formats…"), 0);
+    Q_EMIT statusChanged(QCoreApplication::translate("orbek::JobController", "Listing formats…"),
+                         0);
     Q_EMIT runningChanged(true);
     set_state(State::Running);
     std::thread(&JobController::run_list, shared_, std::move(cmd), start_mark()).detach();
@@ -203,7 +216,8 @@ void JobController::start_list(std::vector<std::string> cmd) {
 
 void JobController::start_update(std::vector<std::string> cmd) {
     job_ = Job::Update;
-    Q_EMIT statusChanged(QStringLiteral("Updating yt-dlp…"), 0);
+    Q_EMIT statusChanged(QCoreApplication::translate("orbek::JobController", "Updating yt-dlp…"),
+                         0);
     Q_EMIT runningChanged(true);
     set_state(State::Running);
     std::thread(&JobController::run_update, shared_, std::move(cmd), start_mark()).detach();
@@ -227,11 +241,13 @@ std::shared_ptr<CancelMark> JobController::start_mark() {
 }
 
 bool JobController::cancel() {
-    return stop(QStringLiteral("Canceled"), QStringLiteral("[User] Cancel requested."));
+    return stop(QCoreApplication::translate("orbek::JobController", "Canceled"),
+                QStringLiteral("[User] Cancel requested."));
 }
 
 bool JobController::pause() {
-    return stop(QStringLiteral("Paused"), QStringLiteral("[User] Pause requested."));
+    return stop(QCoreApplication::translate("orbek::JobController", "Paused"),
+                QStringLiteral("[User] Pause requested."));
 }
 
 bool JobController::stop(const QString& status, const QString& note) {
@@ -293,7 +309,8 @@ void JobController::handle_line(const QString& text) {
             pending_progress_line_ = text;
         } else if (info.post_processing) {
             report_progress();
-            Q_EMIT statusChanged(QStringLiteral("Finalizing…"), 100);
+            Q_EMIT statusChanged(QCoreApplication::translate("orbek::JobController", "Finalizing…"),
+                                 100);
         }
     }
     if (info.final_output_path) final_output_path_ = info.final_output_path;
@@ -308,7 +325,8 @@ void JobController::report_progress() {
     if (!pending_percent_) return;
     const double percent = *pending_percent_;
     pending_percent_.reset();
-    Q_EMIT statusChanged(QStringLiteral("Downloading…"), percent);
+    Q_EMIT statusChanged(QCoreApplication::translate("orbek::JobController", "Downloading…"),
+                         percent);
     const ProgressDetails details = read_progress_details(pending_progress_line_);
     if (!details.empty() || details_shown_) {
         details_shown_ = !details.empty();
@@ -348,7 +366,10 @@ void JobController::run_list(std::shared_ptr<JobShared> shared, std::vector<std:
         c.flush_lines();
         Q_EMIT c.runningChanged(false);
         Q_EMIT c.statusChanged(
-            code == 0 ? QStringLiteral("Done") : QStringLiteral("Error (exit %1)").arg(code), 0);
+            code == 0
+                ? QCoreApplication::translate("orbek::JobController", "Done")
+                : QCoreApplication::translate("orbek::JobController", "Error (exit %1)").arg(code),
+            0);
         c.end_job();
     });
 }
@@ -416,9 +437,12 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
             if (outcome != Outcome::Canceled) {
                 Q_EMIT c.runningChanged(false);
                 if (outcome == Outcome::Succeeded)
-                    Q_EMIT c.statusChanged(QStringLiteral("✅ Done"), 100);
+                    Q_EMIT c.statusChanged(
+                        QCoreApplication::translate("orbek::JobController", "✅ Done"), 100);
                 else
-                    Q_EMIT c.statusChanged(QStringLiteral("❌ All attempts failed"), 0);
+                    Q_EMIT c.statusChanged(QCoreApplication::translate("orbek::JobController",
+                                                                       "❌ All attempts failed"),
+                                           0);
             }
             c.set_state(State::Idle);
             Q_EMIT c.downloadFinished(end);
@@ -431,7 +455,7 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
         if (c.state_ != State::Running) return;
         Q_EMIT c.downloadStarted();
         Q_EMIT c.runningChanged(true);
-        Q_EMIT c.statusChanged(QStringLiteral("Starting…"), 0);
+        Q_EMIT c.statusChanged(QCoreApplication::translate("orbek::JobController", "Starting…"), 0);
     });
     const std::size_t n = ladder.attempts.size();
     for (std::size_t i = 1; i <= n; ++i) {
@@ -465,7 +489,8 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
         // status then stays as Cancel left it.
         channel->post([shared, mark](JobController& c) {
             if (marked(shared, mark)) return;
-            Q_EMIT c.statusChanged(QStringLiteral("Retrying…"), 0);
+            Q_EMIT c.statusChanged(QCoreApplication::translate("orbek::JobController", "Retrying…"),
+                                   0);
         });
     }
     finish(Outcome::Failed);

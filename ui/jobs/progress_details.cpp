@@ -1,8 +1,22 @@
 #include "jobs/progress_details.h"
 
+#include <QCoreApplication>
+
+#include "jobs/number_words.h"
+
 #include <QList>
 #include <array>
 #include <cmath>
+
+/* TRANSLATOR orbek::ProgressDetails
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
 
 namespace orbek {
 
@@ -96,7 +110,7 @@ QString describe_bytes(double bytes) {
         bytes /= 1024;
         ++unit;
     }
-    return QStringLiteral("%1 %2").arg(bytes, 0, 'f', 1).arg(UNITS[unit]);
+    return QStringLiteral("%1 %2").arg(decimal_number(bytes, 1)).arg(UNITS[unit]);
 }
 
 QString describe_seconds(qint64 seconds) {
@@ -147,7 +161,8 @@ QString describe_progress(const ProgressDetails& details) {
                      describe_bytes(details.size->bytes);
     if (details.speed) parts << describe_bytes(*details.speed) + QStringLiteral("/s");
     if (details.seconds_left)
-        parts << describe_seconds(*details.seconds_left) + QStringLiteral(" left");
+        parts << QCoreApplication::translate("orbek::ProgressDetails", "%1 left")
+                     .arg(describe_seconds(*details.seconds_left));
     return parts.join(QStringLiteral(" · "));
 }
 

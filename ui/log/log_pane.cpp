@@ -9,6 +9,16 @@
 #include "log/line_view.h"
 #include "look/palettes.h"
 
+/* TRANSLATOR orbek::LogPane
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 void LogPane::follow(const JobController& jobs) {
@@ -30,7 +40,7 @@ LogPane::LogPane(QWidget* parent)
     view_->setMinimumHeight(view_->fontMetrics().lineSpacing() * 6);
     auto* label_row = new QHBoxLayout;
     label_row->setContentsMargins(10, 0, 10, 0);
-    label_row->addWidget(caption(QStringLiteral("Log:"), view_), 0, Qt::AlignLeft);
+    label_row->addWidget(caption([] { return tr("Log:"); }, view_), 0, Qt::AlignLeft);
     pane->addLayout(label_row);
     auto* text_row = new QHBoxLayout;
     text_row->setContentsMargins(10, 0, 10, 10);

@@ -1,5 +1,7 @@
 #include "playlist/playlist_dialog.h"
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,12 +19,23 @@
 #include "playlist/playlist_model.h"
 #include "playlist_listing.h"
 
+/* TRANSLATOR orbek::PlaylistDialog
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 namespace {
 
 QString entries_text(int n) {
-    return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%L1 entries").arg(n);
+    return n == 1 ? QCoreApplication::translate("orbek::PlaylistDialog", "1 entry")
+                  : QCoreApplication::translate("orbek::PlaylistDialog", "%Ln entries", nullptr, n);
 }
 
 // "ERROR: [youtube] <id>: <words>": yt-dlp could not list that entry.
@@ -39,22 +52,20 @@ PlaylistDialog::PlaylistDialog(QWidget* parent, QueueLinks queue,
       shown_(new QSortFilterProxyModel(this)),
       lister_(new PlaylistLister(this)) {
     setObjectName(QStringLiteral("playlistDialog"));
-    setWindowTitle(QStringLiteral("Choose from the Playlist"));
     setWindowModality(Qt::WindowModal);
     resize(640, 520);
 
-    status_ = named(new QLabel(QStringLiteral("Listing the playlist…")), "playlistStatus");
+    status_ = named(new QLabel(tr("Listing the playlist…")), "playlistStatus");
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     filter_ = named(new QLineEdit, "playlistFilter");
-    filter_->setPlaceholderText(QStringLiteral("Part of a title"));
     filter_->setClearButtonEnabled(true);
-    QLabel* filter_label = caption(QStringLiteral("&Filter:"), filter_);
-    filter_->setAccessibleName(QStringLiteral("Filter"));  // without the mnemonic's "&"
+    auto* filter_label = new QLabel;
+    filter_label->setBuddy(filter_);
     // With their mnemonics (Alt+A, Alt+N, Alt+D); a screen reader reads them without the "&".
-    auto* all = named(new QPushButton(QStringLiteral("Select &All")), "playlistSelectAll");
-    auto* none = named(new QPushButton(QStringLiteral("Select &None")), "playlistSelectNone");
+    auto* all = named(new QPushButton, "playlistSelectAll");
+    auto* none = named(new QPushButton, "playlistSelectNone");
     all->setAutoDefault(false);
     none->setAutoDefault(false);
 
@@ -67,7 +78,6 @@ PlaylistDialog::PlaylistDialog(QWidget* parent, QueueLinks queue,
     view_->setUniformRowHeights(true);  // thousands of rows: no row measured on its own
     view_->setAllColumnsShowFocus(true);
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view_->setAccessibleName(QStringLiteral("Playlist entries"));
     view_->header()->setStretchLastSection(false);
     view_->header()->setSectionResizeMode(PlaylistModel::TITLE, QHeaderView::Stretch);
     view_->header()->setSectionResizeMode(PlaylistModel::DURATION, QHeaderView::Fixed);
@@ -81,9 +91,9 @@ PlaylistDialog::PlaylistDialog(QWidget* parent, QueueLinks queue,
     chosen_ = named(new QLabel, "playlistChosen");
     in_folder_ = named(new QCheckBox, "playlistInFolder");
     in_folder_->setChecked(true);
-    download_ = named(new QPushButton(QStringLiteral("&Download")), "playlistDownload");
+    download_ = named(new QPushButton, "playlistDownload");
     download_->setDefault(true);
-    QPushButton* cancel = button(QStringLiteral("Cancel"), "playlistCancel");
+    QPushButton* cancel = button([] { return tr("Cancel"); }, "playlistCancel");
     cancel->setAutoDefault(false);
 
     auto* filter_row = new QHBoxLayout;
@@ -119,15 +129,27 @@ PlaylistDialog::PlaylistDialog(QWidget* parent, QueueLinks queue,
     connect(lister_, &PlaylistLister::entriesArrived, this, [this] {
         if (ended_) return;
         const int n = model_->rowCount();
-        status_->setText(
-            model_->expected_count() > n
-                ? QStringLiteral("Listing the playlist… %L1 of %2")
-                      .arg(n)
-                      .arg(entries_text(int(model_->expected_count())))
-                : QStringLiteral("Listing the playlist… %1 so far").arg(entries_text(n)));
+        status_->setText(model_->expected_count() > n
+                             ? tr("Listing the playlist… %L1 of %2")
+                                   .arg(n)
+                                   .arg(entries_text(int(model_->expected_count())))
+                             : tr("Listing the playlist… %1 so far").arg(entries_text(n)));
     });
     connect(lister_, &PlaylistLister::finished, this, &PlaylistDialog::listing_finished);
-    update_choice();
+    retranslated(this, [this, filter_label, all, none] {
+        setWindowTitle(tr("Choose from the Playlist"));
+        filter_->setPlaceholderText(tr("Part of a title"));
+        filter_label->setText(tr("&Filter:"));
+        // The name without the mnemonic's "&".
+        filter_->setAccessibleName(QString(filter_label->text()).remove(u'&').remove(u':'));
+        all->setText(tr("Select &All"));
+        none->setText(tr("Select &None"));
+        view_->setAccessibleName(tr("Playlist entries"));
+        download_->setText(tr("&Download"));
+        if (!ended_ && model_->rowCount() == 0) status_->setText(tr("Listing the playlist…"));
+        Q_EMIT model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
+        update_choice();
+    });
 }
 
 PlaylistDialog::~PlaylistDialog() = default;
@@ -142,6 +164,7 @@ bool PlaylistDialog::listing() const {
 
 QString PlaylistDialog::folder_name() const {
     QString title = model_->playlist_title().trimmed();
+    // A folder's name, not a text of the window: the same in every language.
     if (title.isEmpty()) title = QStringLiteral("Playlist");
     return QString::fromStdString(
         restricted_name(title.normalized(QString::NormalizationForm_KC).toStdString()));
@@ -189,40 +212,37 @@ void PlaylistDialog::listing_finished(int exit_code, const QStringList& lines, b
     const bool failed = reason.kind != FailureKind::None || (exit_code != 0 && n == 0);
     if (failed) {
         problem_ = reason.kind == FailureKind::None
-                       ? QStringLiteral("yt-dlp ended with exit code %1.").arg(exit_code)
+                       ? tr("yt-dlp ended with exit code %1.").arg(exit_code)
                    : explain_ ? explain_(reason)
                               : QString::fromStdString(reason.reason);
         if (problem_.isEmpty()) problem_ = QString::fromStdString(reason.reason);
     }
     if (n == 0)
-        status_->setText(failed ? QStringLiteral("Nothing was listed. %1").arg(problem_)
-                                : QStringLiteral("This playlist has no entries."));
+        status_->setText(failed ? tr("Nothing was listed. %1").arg(problem_)
+                                : tr("This playlist has no entries."));
     else if (failed)
-        status_->setText(QStringLiteral("%1 listed, but the listing did not end well: %2")
-                             .arg(entries_text(n), problem_));
+        status_->setText(
+            tr("%1 listed, but the listing did not end well: %2").arg(entries_text(n), problem_));
     else
-        status_->setText(QStringLiteral("%1 in “%2”.")
+        status_->setText(tr("%1 in “%2”.")
                              .arg(entries_text(n), model_->playlist_title().isEmpty()
-                                                       ? QStringLiteral("the playlist")
+                                                       ? tr("the playlist")
                                                        : model_->playlist_title()));
     update_choice();
     Q_EMIT listingEnded();
 }
 
 void PlaylistDialog::update_choice() {
-    QString text = QStringLiteral("%1 of %2 chosen")
-                       .arg(model_->chosen_count())
-                       .arg(model_->available_count());
+    QString text = tr("%1 of %2 chosen").arg(model_->chosen_count()).arg(model_->available_count());
     if (model_->chosen_count() > 0) {
         text += QStringLiteral(" · ") + duration_text(model_->chosen_seconds());
         if (const int unknown = model_->chosen_without_duration(); unknown > 0)
             text += unknown == model_->chosen_count()
-                        ? QStringLiteral(" (lengths not known)")
-                        : QStringLiteral(" and %1 of unknown length").arg(unknown);
+                        ? tr(" (lengths not known)")
+                        : tr(" and %1 of unknown length").arg(unknown);
     }
     chosen_->setText(text);
-    in_folder_->setText(
-        QStringLiteral("Save into a folder named after the playlist (%1)").arg(folder_name()));
+    in_folder_->setText(tr("Save into a folder named after the playlist (%1)").arg(folder_name()));
     download_->setEnabled(ended_ && model_->chosen_count() > 0);
 }
 

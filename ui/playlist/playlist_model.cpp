@@ -4,6 +4,16 @@
 #include <cmath>
 #include <cstdio>
 
+/* TRANSLATOR orbek::PlaylistModel
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 QString duration_text(double seconds) {
@@ -29,9 +39,10 @@ void PlaylistModel::count(const Row& row, int sign) {
 
 QString PlaylistModel::shown_title(const Row& row) const {
     const PlaylistEntry& e = row.entry;
-    QString shown = e.title.empty() ? QStringLiteral("Untitled (%1)")
-                                          .arg(QString::fromStdString(e.id.empty() ? e.url : e.id))
-                                    : QString::fromStdString(e.title);
+    QString shown =
+        e.title.empty()
+            ? tr("Untitled (%1)").arg(QString::fromStdString(e.id.empty() ? e.url : e.id))
+            : QString::fromStdString(e.title);
     // A title's newlines or tabs on one line of the view.
     shown.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
     if (!e.unavailable.empty() && e.unavailable != e.title)
@@ -156,9 +167,9 @@ QVariant PlaylistModel::headerData(int section, Qt::Orientation orientation, int
         case INDEX:
             return QStringLiteral("#");
         case TITLE:
-            return QStringLiteral("Title");
+            return tr("Title");
         case DURATION:
-            return QStringLiteral("Duration");
+            return tr("Duration");
     }
     return {};
 }

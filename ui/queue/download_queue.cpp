@@ -4,6 +4,16 @@
 #include <QJsonDocument>
 #include <algorithm>
 
+/* TRANSLATOR orbek::DownloadQueue
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 namespace {
@@ -262,13 +272,13 @@ int DownloadQueue::rowCount(const QModelIndex& parent) const {
 QString DownloadQueue::state_words(State state) {
     switch (state) {
         case State::Waiting:
-            return QStringLiteral("Waiting");
+            return tr("Waiting");
         case State::Running:
-            return QStringLiteral("Downloading");
+            return tr("Downloading");
         case State::Paused:
-            return QStringLiteral("Paused");
+            return tr("Paused");
         case State::Failed:
-            return QStringLiteral("Failed");
+            return tr("Failed");
     }
     return {};
 }

@@ -14,6 +14,16 @@
 #include "common/widgets.h"
 #include "queue/download_queue.h"
 
+/* TRANSLATOR orbek::DownloadsPane
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 namespace {
@@ -87,14 +97,14 @@ class ItemDelegate : public QStyledItemDelegate {
 DownloadsPane::DownloadsPane(DownloadQueue& queue, QWidget* parent)
     : QWidget(parent),
       queue_(queue),
-      heading_(named(new QLabel(QStringLiteral("Downloads")), "downloads_heading")),
+      heading_(named(new QLabel(tr("Downloads")), "downloads_heading")),
       list_(named(new QListView, "downloads_list")),
-      pause_(button(QStringLiteral("Pause"), "btn_item_pause")),
-      retry_(button(QStringLiteral("Retry"), "btn_item_retry")),
-      up_(button(QStringLiteral("Move Up"), "btn_item_up")),
-      down_(button(QStringLiteral("Move Down"), "btn_item_down")),
-      remove_(button(QStringLiteral("Remove"), "btn_item_remove")),
-      pause_all_(button(QStringLiteral("Pause All"), "btn_pause_all")) {
+      pause_(button(tr("Pause"), "btn_item_pause")),
+      retry_(button([] { return tr("Retry"); }, "btn_item_retry")),
+      up_(button([] { return tr("Move Up"); }, "btn_item_up")),
+      down_(button([] { return tr("Move Down"); }, "btn_item_down")),
+      remove_(button([] { return tr("Remove"); }, "btn_item_remove")),
+      pause_all_(button(tr("Pause All"), "btn_pause_all")) {
     setObjectName(QStringLiteral("downloads_pane"));
     heading_->setTextFormat(Qt::PlainText);
 
@@ -102,7 +112,6 @@ DownloadsPane::DownloadsPane(DownloadQueue& queue, QWidget* parent)
     list_->setItemDelegate(new ItemDelegate(list_));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
-    list_->setAccessibleName(QStringLiteral("Downloads"));
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int row = 2 * fontMetrics().height() + 3 * PAD;
     list_->setFixedHeight(ROWS_SHOWN * row + 2 * list_->frameWidth());
@@ -160,7 +169,12 @@ DownloadsPane::DownloadsPane(DownloadQueue& queue, QWidget* parent)
 
     follow_queue();
     setVisible(queue_.worth_showing());
-    update_actions();
+    retranslated(this, [this] {
+        list_->setAccessibleName(tr("Downloads"));
+        if (queue_.count() > 0) heading_->setText(tr("Downloads (%1):").arg(queue_.count()));
+        update_actions();
+        list_->viewport()->update();
+    });
 }
 
 void DownloadsPane::follow_queue() {
@@ -169,7 +183,7 @@ void DownloadsPane::follow_queue() {
         // Something is always chosen while there is something to choose.
         if (!list_->currentIndex().isValid() && queue_.count() > 0)
             list_->setCurrentIndex(queue_.index(0));
-        heading_->setText(QStringLiteral("Downloads (%1):").arg(queue_.count()));
+        heading_->setText(tr("Downloads (%1):").arg(queue_.count()));
         update_actions();
     };
     connect(&queue_, &QAbstractItemModel::rowsInserted, this, changed);
@@ -213,7 +227,7 @@ void DownloadsPane::update_actions() {
     const DownloadQueue::State state =
         chosen ? queue_.at(row).state : DownloadQueue::State::Waiting;
     const bool paused = chosen && state == DownloadQueue::State::Paused;
-    pause_->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    pause_->setText(paused ? tr("Resume") : tr("Pause"));
     pause_->setAccessibleName(pause_->text());
     pause_->setEnabled(chosen && state != DownloadQueue::State::Failed);
     retry_->setEnabled(chosen && state == DownloadQueue::State::Failed);
@@ -222,7 +236,7 @@ void DownloadsPane::update_actions() {
     remove_->setEnabled(chosen);
     const bool going = queue_.running_row() >= 0 || queue_.waiting() > 0;
     resumes_all_ = held_ || (!going && queue_.count_of(DownloadQueue::State::Paused) > 0);
-    pause_all_->setText(resumes_all_ ? QStringLiteral("Resume All") : QStringLiteral("Pause All"));
+    pause_all_->setText(resumes_all_ ? tr("Resume All") : tr("Pause All"));
     pause_all_->setAccessibleName(pause_all_->text());
     pause_all_->setEnabled(resumes_all_ || going);
 }

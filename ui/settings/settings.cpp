@@ -2,8 +2,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include "settings/languages.h"
+
+/* TRANSLATOR orbek::Settings
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
 
 namespace orbek {
 
@@ -25,6 +38,7 @@ std::vector<SavedSetting> Settings::saved() {
         {QStringLiteral("dark_theme"), &dark_mode_, {}},
         {QStringLiteral("log_shown"), &log_shown_, {}},
         {QStringLiteral("notifications"), &notifications_, {}},
+        {QStringLiteral("language"), &language_, language_choices()},
         {QStringLiteral("yt_dlp_channel"),
          &yt_dlp_channel_,
          {QStringLiteral("stable"), QStringLiteral("nightly")}},
@@ -109,11 +123,21 @@ void bind(QCheckBox* check, Setting<bool>& setting) {
 }
 
 void bind(QComboBox* list, Setting<QString>& setting) {
-    list->setCurrentIndex(list->findText(setting.get()));
-    QObject::connect(&setting, &SettingBase::changed, list,
-                     [list, &setting] { list->setCurrentIndex(list->findText(setting.get())); });
-    QObject::connect(list, &QComboBox::currentTextChanged, &setting,
-                     [&setting](const QString& text) { setting.set(text); });
+    // An item's value is its data where it has one (a list whose texts are translated), else its
+    // text.
+    const auto index_of = [list](const QString& value) {
+        const int by_data = list->findData(value);
+        return by_data >= 0 ? by_data : list->findText(value);
+    };
+    list->setCurrentIndex(index_of(setting.get()));
+    QObject::connect(&setting, &SettingBase::changed, list, [list, &setting, index_of] {
+        list->setCurrentIndex(index_of(setting.get()));
+    });
+    QObject::connect(list, &QComboBox::currentIndexChanged, &setting, [list, &setting](int i) {
+        if (i < 0) return;
+        const QVariant data = list->itemData(i);
+        setting.set(data.isValid() ? data.toString() : list->itemText(i));
+    });
 }
 
 void bind(QRadioButton* radio, Setting<QString>& setting, const QString& value) {
@@ -129,11 +153,38 @@ void bind(QRadioButton* radio, Setting<QString>& setting, const QString& value) 
 
 namespace orbek {
 
+namespace {
+
+// The engine's reasons in the window's words (the engine's are English), by its text.
+const char* const OPTION_PROBLEMS[] = {
+    QT_TRANSLATE_NOOP("orbek::Settings",
+                      "Subtitle languages: give language codes separated by commas (such as "
+                      "en,de), or all"),
+    QT_TRANSLATE_NOOP("orbek::Settings", "SponsorBlock: choose at least one category"),
+    QT_TRANSLATE_NOOP("orbek::Settings",
+                      "Audio quality: give 0 (best) to 10, or a bit rate such as 192K"),
+    QT_TRANSLATE_NOOP("orbek::Settings",
+                      "Speed limit: give a rate in bytes per second, such as 500K or 4.2M"),
+};
+
+QString worded(const std::string& problem) {
+    for (const char* text : OPTION_PROBLEMS)
+        if (problem == text) return QCoreApplication::translate("orbek::Settings", text);
+    const std::string unknown = "SponsorBlock: unknown category ";
+    if (problem.starts_with(unknown))
+        return QCoreApplication::translate("orbek::Settings", "SponsorBlock: unknown category %1")
+            .arg(QString::fromStdString(problem.substr(unknown.size())));
+    return QString::fromStdString(problem);
+}
+
+}  // namespace
+
 std::optional<QString> download_options_problem(const Settings& settings) {
     if (settings.limit_rate() && settings.rate_limit().get().trimmed().isEmpty())
-        return QStringLiteral("Speed limit: give a rate in bytes per second, such as 500K or 4.2M");
-    if (const auto problem = options_problem(download_options(settings)))
-        return QString::fromStdString(*problem);
+        return QCoreApplication::translate(
+            "orbek::Settings",
+            "Speed limit: give a rate in bytes per second, such as 500K or 4.2M");
+    if (const auto problem = options_problem(download_options(settings))) return worded(*problem);
     return std::nullopt;
 }
 

@@ -70,6 +70,8 @@ class Settings {
     // A desktop notification when a download ends while the program is in the background.
     Setting<bool>& notifications() { return notifications_; }
     Setting<bool>& log_shown() { return log_shown_; }
+    // The language of the texts: "en" (the default), "system", or a code of languages().
+    Setting<QString>& language() { return language_; }
     // Whether the choices, the window's place and the Recent Downloads are kept in the settings
     // file (SettingsStore); off: the file is neither read nor written.
     Setting<bool>& remember() { return remember_; }
@@ -104,6 +106,7 @@ class Settings {
     const Setting<bool>& dark_mode() const { return dark_mode_; }
     const Setting<bool>& notifications() const { return notifications_; }
     const Setting<bool>& log_shown() const { return log_shown_; }
+    const Setting<QString>& language() const { return language_; }
     const Setting<bool>& remember() const { return remember_; }
     const Setting<QString>& yt_dlp_channel() const { return yt_dlp_channel_; }
     const Setting<bool>& check_tool_releases() const { return check_tool_releases_; }
@@ -136,6 +139,7 @@ class Settings {
     Setting<bool> dark_mode_{false};
     Setting<bool> notifications_{true};
     Setting<bool> log_shown_{false};
+    Setting<QString> language_{QStringLiteral("en")};
     Setting<bool> remember_{false};
     Setting<QString> yt_dlp_channel_{QStringLiteral("stable")};
     Setting<bool> check_tool_releases_{false};

@@ -158,6 +158,7 @@ void SettingsStore::restore() {
     for (const SavedSetting& entry : saved_) {
         const QVariant value = file.value(entry.key);
         if (!value.isValid()) continue;  // not written yet: the default stays
+        found_.insert(entry.key);
         bool used = false;
         if (auto* const* flag = std::get_if<Setting<bool>*>(&entry.setting)) {
             if (const std::optional<bool> on = as_bool(value)) {

@@ -3,6 +3,7 @@
 // place and the Recent Downloads are kept in an INI file and restored at start. While it is off
 // the file is neither read nor written (turning it off writes that alone and deletes nothing).
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -62,6 +63,9 @@ class SettingsStore : public QObject {
     // window's geometry from it, and the Recent Downloads (those whose file is still there). A
     // file that cannot be read leaves the defaults and says so in one line (logLine).
     void restore();
+    // Whether restore() found a value for the setting of this key in the file (none without a
+    // file, or while the file says not to remember).
+    bool restored(const QString& key) const { return found_.contains(key); }
     // Writes what waits to be written now.
     void flush();
 
@@ -90,6 +94,7 @@ class SettingsStore : public QObject {
     QWidget* window_;
     QTimer* timer_;
     bool restoring_ = false;
+    QSet<QString> found_;
     bool damaged_ = false;       // the file could not be read at start
     bool write_failed_ = false;  // the last write failed (and was told)
 };

@@ -1,5 +1,7 @@
 #include "tools/newer_releases.h"
 
+#include <QCoreApplication>
+
 #include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -13,6 +15,16 @@
 #include "tool_locations.h"
 #include "tool_versions.h"
 #include "tools/tool_files.h"
+
+/* TRANSLATOR orbek::NewerReleases
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
 
 namespace orbek {
 
@@ -98,7 +110,7 @@ bool is_newer(Tool tool, const ReleaseInfo& release, const InstalledTool& instal
 
 QString release_label(Tool tool, const ReleaseInfo& release) {
     if (tool == Tool::Ffmpeg && release.published.isValid())
-        return QStringLiteral("the build of %1")
+        return QCoreApplication::translate("orbek::NewerReleases", "the build of %1")
             .arg(release.published.toUTC().date().toString(Qt::ISODate));
     if (tool == Tool::Deno && release.tag.startsWith(u'v')) return release.tag.mid(1);
     return release.tag;
@@ -145,12 +157,13 @@ void NewerReleases::answered(Tool tool, const std::optional<ReleaseInfo>& releas
         const QString label = release_label(a.tool, *a.release);
         newer << (a.tool == Tool::Ffmpeg
                       ? QStringLiteral("%1 (%2)").arg(fetch::tool_name(a.tool), label)
-                      : QStringLiteral("%1 %2 (installed: %3)")
+                      : tr("%1 %2 (installed: %3)")
                             .arg(fetch::tool_name(a.tool), label, a.installed.version));
     }
-    Q_EMIT found(newer.isEmpty() ? QString()
-                                 : QStringLiteral("Newer releases of the tools: %1.")
-                                       .arg(newer.join(QStringLiteral(", "))));
+    Q_EMIT found(
+        newer.isEmpty()
+            ? QString()
+            : tr("Newer releases of the tools: %1.").arg(newer.join(QStringLiteral(", "))));
 }
 
 }  // namespace orbek

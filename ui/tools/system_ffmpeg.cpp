@@ -1,5 +1,7 @@
 #include "tools/system_ffmpeg.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +26,7 @@ bool put_link(const QString& target, const QString& folder, const QString& name,
         QStringLiteral("~orbek-%1.link")
             .arg(QRandomGenerator::global()->generate64(), 16, 16, QChar(u'0')));
     if (!QFile::link(target, temporary)) {
-        *error = QStringLiteral("the link %1 could not be made")
+        *error = QCoreApplication::translate("orbek::ToolsDialog", "the link %1 could not be made")
                      .arg(QDir::toNativeSeparators(QDir(folder).filePath(name)));
         return false;
     }
@@ -57,7 +59,8 @@ SystemFfmpeg find_system_ffmpeg(const QStringList& folders) {
 
 bool link_system_ffmpeg(const SystemFfmpeg& system, const QString& folder, QString* error) {
     if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("the tools folder %1 could not be made")
+        *error = QCoreApplication::translate("orbek::ToolsDialog",
+                                             "the tools folder %1 could not be made")
                      .arg(QDir::toNativeSeparators(folder));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "tools/tool_row.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,6 +8,18 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
+
+#include "common/widgets.h"
+
+/* TRANSLATOR orbek::ToolRow
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
 
 namespace orbek {
 
@@ -33,15 +46,15 @@ ToolRow::ToolRow(QWidget* parent, QGridLayout* grid, int first, const QString& k
     : QObject(parent), name_(name) {
     const QString prefix = QStringLiteral("tools_") + key + u'_';
     auto* title = new QLabel(name, parent);
+    title_ = title;
     title->setObjectName(prefix + QStringLiteral("name"));
     title->setAccessibleName(name);
-    title->setAccessibleDescription(QStringLiteral("Tool"));
+
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    found_ = text_label(parent, prefix + QStringLiteral("found"), name + QStringLiteral(": found"));
-    release_ = text_label(parent, prefix + QStringLiteral("release"),
-                          name + QStringLiteral(": newest release"));
+    found_ = text_label(parent, prefix + QStringLiteral("found"), {});
+    release_ = text_label(parent, prefix + QStringLiteral("release"), {});
     action_ = new QPushButton(parent);
     action_->setObjectName(prefix + QStringLiteral("action"));
     action_->setAutoDefault(false);
@@ -50,15 +63,15 @@ ToolRow::ToolRow(QWidget* parent, QGridLayout* grid, int first, const QString& k
     bar_->setObjectName(prefix + QStringLiteral("bar"));
     bar_->setRange(0, 1000);
     bar_->setTextVisible(false);
-    bar_->setAccessibleName(name + QStringLiteral(": download progress"));
+
     bar_->hide();
-    details_ = text_label(parent, prefix + QStringLiteral("details"),
-                          name + QStringLiteral(": download details"));
+    details_ = text_label(parent, prefix + QStringLiteral("details"), {});
     details_->setWordWrap(false);
     details_->setMinimumWidth(0);  // the bar takes the room
     details_->hide();
-    words_ =
-        text_label(parent, prefix + QStringLiteral("words"), name + QStringLiteral(": result"));
+    words_ = text_label(parent, prefix + QStringLiteral("words"), {});
+    // The window's, which passes the change of language on to its widgets.
+    retranslated(parent, [this] { describe(); });
     words_->hide();
 
     grid->addWidget(title, first, 0, Qt::AlignTop);
@@ -72,6 +85,22 @@ ToolRow::ToolRow(QWidget* parent, QGridLayout* grid, int first, const QString& k
     progress->addWidget(details_);
     grid->addLayout(progress, first + 2, 1, 1, 2);
     grid->addWidget(words_, first + 3, 1, 1, 2);
+}
+
+void ToolRow::set_name(const QString& name) {
+    name_ = name;
+    title_->setText(name);
+    title_->setAccessibleName(name);
+    describe();
+}
+
+void ToolRow::describe() {
+    title_->setAccessibleDescription(tr("Tool"));
+    found_->setAccessibleDescription(tr("%1: found").arg(name_));
+    release_->setAccessibleDescription(tr("%1: newest release").arg(name_));
+    bar_->setAccessibleName(tr("%1: download progress").arg(name_));
+    details_->setAccessibleDescription(tr("%1: download details").arg(name_));
+    words_->setAccessibleDescription(tr("%1: result").arg(name_));
 }
 
 void ToolRow::set_text(QLabel* label, const QString& text) {
@@ -91,7 +120,7 @@ void ToolRow::set_release(const QString& text) {
 void ToolRow::set_action(const QString& text, bool enabled) {
     action_->setText(text);
     // Read alone, "Get" would not say what it gets.
-    action_->setAccessibleName(text + u' ' + name_);
+    action_->setAccessibleName(tr("%1 %2", "the button's text, the tool's name").arg(text, name_));
     action_->setEnabled(enabled);
 }
 

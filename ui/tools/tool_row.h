@@ -31,6 +31,8 @@ class ToolRow : public QObject {
     void set_action(const QString& text, bool enabled);
     QString action() const;
     void set_words(const QString& words);
+    // The tool's name in the language now in effect ("ffmpeg and ffprobe").
+    void set_name(const QString& name);
     QString words() const;
     void show_progress(const fetch::FetchProgress& progress);
     void hide_progress();
@@ -40,8 +42,10 @@ class ToolRow : public QObject {
 
   private:
     void set_text(QLabel* label, const QString& text);
+    void describe();
 
     QString name_;
+    QLabel* title_;
     QLabel* found_;
     QLabel* release_;
     QPushButton* action_;

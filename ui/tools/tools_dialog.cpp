@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/fs_paths.h"
+#include "common/widgets.h"
 #include "jobs/job_controller.h"
 #include "jobs/tool_check.h"
 #include "settings/settings.h"
@@ -18,6 +19,16 @@
 #include "tools/newer_releases.h"
 #include "tools/tool_files.h"
 #include "tools/tool_row.h"
+
+/* TRANSLATOR orbek::ToolsDialog
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
 
 namespace orbek {
 
@@ -55,7 +66,6 @@ ToolsDialog::ToolsDialog(Settings& settings, const JobController& jobs, ToolChec
       tools_(tools),
       system_folders_(path_folders()) {
     setObjectName(QStringLiteral("tools_win"));
-    setWindowTitle(QStringLiteral("Tools"));
     setModal(false);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 12, 14, 12);
@@ -65,7 +75,6 @@ ToolsDialog::ToolsDialog(Settings& settings, const JobController& jobs, ToolChec
     where_->setTextFormat(Qt::PlainText);
     where_->setWordWrap(true);
     where_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    where_->setAccessibleDescription(QStringLiteral("Where the tools go"));
     column->addWidget(where_);
     column->addLayout(build_rows());
     column->addWidget(build_channel_choice());
@@ -75,7 +84,12 @@ ToolsDialog::ToolsDialog(Settings& settings, const JobController& jobs, ToolChec
     follow_fetcher();
     // New versions and places as the tool check finds them.
     connect(&tools_, &ToolCheck::checked, this, [this] { show_rows(); });
-    show_rows();
+    retranslated(this, [this] {
+        setWindowTitle(tr("Tools"));
+        where_->setAccessibleDescription(tr("Where the tools go"));
+        for (Tool tool : TOOLS) row(tool).view->set_name(fetch::tool_name(tool));
+        show_rows();
+    });
 }
 
 QLayout* ToolsDialog::build_rows() {
@@ -103,19 +117,24 @@ QLayout* ToolsDialog::build_rows() {
 }
 
 QLayout* ToolsDialog::build_buttons() {
-    get_all_ = new QPushButton(QStringLiteral("Get all"), this);
+    get_all_ = new QPushButton(this);
     get_all_->setObjectName(QStringLiteral("tools_get_all"));
-    get_all_->setAccessibleName(QStringLiteral("Get all tools"));
     get_all_->setAutoDefault(false);
     connect(get_all_, &QPushButton::clicked, this, &ToolsDialog::get_all);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(this);
     cancel_->setObjectName(QStringLiteral("tools_cancel"));
-    cancel_->setAccessibleName(QStringLiteral("Cancel getting the tools"));
     cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, &ToolsDialog::cancel);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(this);
     close->setObjectName(QStringLiteral("tools_close"));
-    close->setAccessibleName(close->text());
+    retranslated(this, [this, close] {
+        get_all_->setText(tr("Get all"));
+        get_all_->setAccessibleName(tr("Get all tools"));
+        cancel_->setText(tr("Cancel"));
+        cancel_->setAccessibleName(tr("Cancel getting the tools"));
+        close->setText(tr("Close"));
+        close->setAccessibleName(close->text());
+    });
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
@@ -130,7 +149,7 @@ QLayout* ToolsDialog::build_buttons() {
 void ToolsDialog::follow_fetcher() {
     fetcher_.set_in_use_check([this](Tool) {
         if (jobs_.state() != JobController::State::Idle || tools_.running())
-            return QStringLiteral("a job is running");
+            return tr("a job is running");
         return QString();
     });
     connect(&fetcher_, &fetch::ToolFetcher::lookedUp, this,
@@ -169,14 +188,19 @@ QWidget* ToolsDialog::build_channel_choice() {
     auto* line = new QHBoxLayout(box);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(12);
-    auto* caption = new QLabel(QStringLiteral("yt-dlp's releases:"), box);
-    caption->setAccessibleName(caption->text());
-    auto* stable = new QRadioButton(QStringLiteral("Stable"), box);
+    auto* caption = new QLabel(box);
+    auto* stable = new QRadioButton(box);
     stable->setObjectName(QStringLiteral("tools_stable"));
-    stable->setAccessibleName(QStringLiteral("Stable releases of yt-dlp"));
-    auto* nightly = new QRadioButton(QStringLiteral("Nightly (the newest fixes)"), box);
+    auto* nightly = new QRadioButton(box);
     nightly->setObjectName(QStringLiteral("tools_nightly"));
-    nightly->setAccessibleName(QStringLiteral("Nightly builds of yt-dlp, with the newest fixes"));
+    retranslated(box, [caption, stable, nightly] {
+        caption->setText(tr("yt-dlp's releases:"));
+        caption->setAccessibleName(caption->text());
+        stable->setText(tr("Stable"));
+        stable->setAccessibleName(tr("Stable releases of yt-dlp"));
+        nightly->setText(tr("Nightly (the newest fixes)"));
+        nightly->setAccessibleName(tr("Nightly builds of yt-dlp, with the newest fixes"));
+    });
     bind(stable, settings_.yt_dlp_channel(), QStringLiteral("stable"));
     bind(nightly, settings_.yt_dlp_channel(), QStringLiteral("nightly"));
     line->addWidget(caption);
@@ -239,16 +263,16 @@ void ToolsDialog::show_rows() {
     }
     system_ffmpeg_ = find_system_ffmpeg(elsewhere);
     if (TOOLS_DIR.empty())
-        where_->setText(QStringLiteral(
-            "There is no folder for tools: the user's data folder is not known. Put the tools "
-            "beside the program."));
+        where_->setText(
+            tr("There is no folder for tools: the user's data folder is not known. Put the tools "
+               "beside the program."));
     else if (portable())
-        where_->setText(QStringLiteral("Tools are put beside the program: %1.")
-                            .arg(native_path(tools_folder())));
+        where_->setText(
+            tr("Tools are put beside the program: %1.").arg(native_path(tools_folder())));
     else
-        where_->setText(QStringLiteral("Tools are put into the tools folder: %1. A tool beside "
-                                       "the program (%2) is used before the tools folder's, "
-                                       "unless it is a link to the system's copy.")
+        where_->setText(tr("Tools are put into the tools folder: %1. A tool beside "
+                           "the program (%2) is used before the tools folder's, "
+                           "unless it is a link to the system's copy.")
                             .arg(native_path(tools_folder()), native_path(qstr(PROGRAM_DIR))));
     where_->setAccessibleName(where_->text());
     for (Tool tool : TOOLS) show_row(tool);
@@ -263,51 +287,49 @@ void ToolsDialog::show_row(Tool tool) {
     InstalledTool installed;
     if (report) installed = installed_tool(*report, tool);
     const bool checked = installed.found && native_path(installed.path) == path;
-    QString version = QStringLiteral("Version unknown");
+    QString version = tr("Version unknown");
     if (checked && !installed.version.isEmpty())
-        version = QStringLiteral("Version %1").arg(installed.version);
+        version = tr("Version %1").arg(installed.version);
     else if (tools_.running())
-        version = QStringLiteral("Checking the version…");
+        version = tr("Checking the version…");
 
     QString found;
     if (place == ToolPlace::Missing) {
-        found = QStringLiteral("Not found.");
+        found = tr("Not found.");
         if (tool == Tool::Ffmpeg && offers_system_ffmpeg())
-            found += QStringLiteral(" The system has one: %1.").arg(system_ffmpeg_.ffmpeg);
+            found += tr(" The system has one: %1.").arg(system_ffmpeg_.ffmpeg);
     } else if (place == ToolPlace::BesideProgram) {
-        found = QStringLiteral("%1 · beside the program: %2").arg(version, path);
+        found = tr("%1 · beside the program: %2").arg(version, path);
         const QFileInfo file(path_of(tool));
         if (shadowed(tool))
-            found += QStringLiteral(" (used before the tools folder's)");
+            found += tr(" (used before the tools folder's)");
         else if (file.isSymLink())
-            found += QStringLiteral(" (a link to %1, used until the tools folder has its own)")
+            found += tr(" (a link to %1, used until the tools folder has its own)")
                          .arg(native_path(file.symLinkTarget()));
     } else {
-        found = QStringLiteral("%1 · in the tools folder: %2").arg(version, path);
+        found = tr("%1 · in the tools folder: %2").arg(version, path);
         const QFileInfo file(path_of(tool));
-        if (file.isSymLink())
-            found += QStringLiteral(" (a link to %1)").arg(native_path(file.symLinkTarget()));
+        if (file.isSymLink()) found += tr(" (a link to %1)").arg(native_path(file.symLinkTarget()));
     }
     r.view->set_found(found);
 
     QString release;
     if (r.looking) {
-        release = QStringLiteral("Looking up the newest release…");
+        release = tr("Looking up the newest release…");
     } else if (r.release) {
-        release = QStringLiteral("Newest: %1").arg(release_label(tool, *r.release));
+        release = tr("Newest: %1").arg(release_label(tool, *r.release));
         if (r.release->size >= 0)
-            release += QStringLiteral(", %1 to download").arg(size_words(r.release->size));
+            release += tr(", %1 to download").arg(size_words(r.release->size));
         if (checked && !is_newer(tool, *r.release, installed) && tool != Tool::Ffmpeg &&
             release_label(tool, *r.release) == installed.version)
-            release += QStringLiteral(" (the one installed)");
+            release += tr(" (the one installed)");
     } else {
         release = r.look_up_failure;
     }
     r.view->set_release(release);
 
-    QString action =
-        QFileInfo::exists(in_tools_folder(tool)) ? QStringLiteral("Update") : QStringLiteral("Get");
-    if (tool == Tool::Ffmpeg && offers_system_ffmpeg()) action = QStringLiteral("Use the system's");
+    QString action = QFileInfo::exists(in_tools_folder(tool)) ? tr("Update") : tr("Get");
+    if (tool == Tool::Ffmpeg && offers_system_ffmpeg()) action = tr("Use the system's");
     r.view->set_action(action, !TOOLS_DIR.empty() && !busy());
 }
 
@@ -333,23 +355,23 @@ void ToolsDialog::get_all() {
     for (Tool tool : TOOLS) {
         Row& r = row(tool);
         if (shadowed(tool)) {
-            r.view->set_words(QStringLiteral(
-                "Left as it is: the one beside the program is used before the tools folder's."));
+            r.view->set_words(
+                tr("Left as it is: the one beside the program is used before the tools folder's."));
             continue;
         }
         if (place_of(tool) != ToolPlace::Missing) {
             // The system's ffmpeg, linked in by this window: its package manager keeps it.
             const QFileInfo file(path_of(tool));
             if (place_of(tool) == ToolPlace::ToolsFolder && file.isSymLink()) {
-                r.view->set_words(QStringLiteral("Left as it is: a link to %1.")
-                                      .arg(native_path(file.symLinkTarget())));
+                r.view->set_words(
+                    tr("Left as it is: a link to %1.").arg(native_path(file.symLinkTarget())));
                 continue;
             }
             const InstalledTool installed =
                 report ? installed_tool(*report, tool) : InstalledTool{};
             const bool known = !installed.version.isEmpty() || installed.file_time.isValid();
             if (r.release && known && !is_newer(tool, *r.release, installed)) {
-                r.view->set_words(QStringLiteral("Left as it is: no newer release."));
+                r.view->set_words(tr("Left as it is: no newer release."));
                 continue;
             }
         }
@@ -361,7 +383,7 @@ void ToolsDialog::start_next() {
     if (running_ || queue_.empty()) return;
     // The tool check runs the tools for a moment: the install waits for it rather than refuse.
     if (tools_.running()) {
-        row(queue_.front()).view->set_words(QStringLiteral("Waiting for the tool check to end…"));
+        row(queue_.front()).view->set_words(tr("Waiting for the tool check to end…"));
         if (!waiting_for_check_) {
             waiting_for_check_ = true;
             connect(
@@ -390,20 +412,20 @@ void ToolsDialog::start_next() {
 void ToolsDialog::use_system_ffmpeg() {
     ToolRow& view = *row(Tool::Ffmpeg).view;
     if (jobs_.state() != JobController::State::Idle) {
-        view.set_words(QStringLiteral(
-            "Could not use the system's ffmpeg: a job is running. Nothing was changed. Try "
-            "again once that is over."));
+        view.set_words(
+            tr("Could not use the system's ffmpeg: a job is running. Nothing was changed. Try "
+               "again once that is over."));
         ended_one(false);
         return;
     }
     QString error;
     const bool linked = link_system_ffmpeg(system_ffmpeg_, tools_folder(), &error);
-    view.set_words(linked ? QStringLiteral("The system's ffmpeg (%1) and ffprobe (%2) are used "
-                                           "now, through links in %3.")
+    view.set_words(linked ? tr("The system's ffmpeg (%1) and ffprobe (%2) are used "
+                               "now, through links in %3.")
                                 .arg(system_ffmpeg_.ffmpeg, system_ffmpeg_.ffprobe,
                                      native_path(tools_folder()))
-                          : QStringLiteral("Could not use the system's ffmpeg: %1. Make sure the "
-                                           "folder can be written to and try again.")
+                          : tr("Could not use the system's ffmpeg: %1. Make sure the "
+                               "folder can be written to and try again.")
                                 .arg(error));
     ended_one(linked);
 }
@@ -415,7 +437,7 @@ void ToolsDialog::finished(Tool tool, const FetchResult& result) {
     const bool installed = result.outcome == FetchResult::Outcome::Installed;
     QString words = result.words;
     if (installed && shadowed(tool))
-        words += QStringLiteral(" The one beside the program (%1) is still used first.")
+        words += tr(" The one beside the program (%1) is still used first.")
                      .arg(native_path(path_of(tool)));
     view.set_words(words);
     ended_one(installed);
@@ -442,7 +464,7 @@ void ToolsDialog::ended_one(bool changed) {
 void ToolsDialog::cancel() {
     // The first of those waiting says it waits for the tool check.
     if (!running_ && !queue_.empty())
-        row(queue_.front()).view->set_words(QStringLiteral("Canceled: nothing was changed."));
+        row(queue_.front()).view->set_words(tr("Canceled: nothing was changed."));
     queue_.clear();
     if (running_) fetcher_.cancel();  // finished() follows at once
     show_buttons();

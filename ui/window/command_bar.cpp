@@ -6,6 +6,16 @@
 #include "common/widgets.h"
 #include "jobs/job_controller.h"
 
+/* TRANSLATOR orbek::CommandBar
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 void CommandBar::follow(const JobController& jobs) {
@@ -18,15 +28,18 @@ void CommandBar::follow(const JobController& jobs) {
 
 CommandBar::CommandBar(QWidget* parent)
     : QWidget(parent),
-      download_(button(QStringLiteral("Download"), "btn_download")),
-      list_(button(QStringLiteral("List Formats"), "btn_list")),
-      cancel_(button(QStringLiteral("Cancel"), "btn_cancel")),
-      toggle_log_(button(QStringLiteral("Show Log"), "btn_log")) {
+      download_(button([] { return tr("Download"); }, "btn_download")),
+      list_(button([] { return tr("List Formats"); }, "btn_list")),
+      cancel_(button([] { return tr("Cancel"); }, "btn_cancel")),
+      toggle_log_(named(new QPushButton, "btn_log")) {
     setObjectName(QStringLiteral("command_bar"));
-    auto* open = button(QStringLiteral("Open Folder"), "btn_open");
+    auto* open = button([] { return tr("Open Folder"); }, "btn_open");
     cancel_->setEnabled(false);
-    download_->setToolTip(QStringLiteral("Download (Enter in the link field)"));
-    cancel_->setToolTip(QStringLiteral("Cancel (Esc)"));
+    retranslated(this, [this] {
+        download_->setToolTip(tr("Download (Enter in the link field)"));
+        cancel_->setToolTip(tr("Cancel (Esc)"));
+        set_log_shown(log_shown_);
+    });
     connect(download_, &QPushButton::clicked, this, &CommandBar::downloadRequested);
     connect(list_, &QPushButton::clicked, this, &CommandBar::listFormatsRequested);
     connect(cancel_, &QPushButton::clicked, this, &CommandBar::cancelRequested);
@@ -75,8 +88,8 @@ void CommandBar::press_cancel() {
 }
 
 void CommandBar::set_log_shown(bool shown) {
-    toggle_log_->setText(shown ? QStringLiteral("Hide Log") : QStringLiteral("Show Log"));
-    toggle_log_->setAccessibleName(toggle_log_->text());
+    log_shown_ = shown;
+    set_button_text(toggle_log_, shown ? tr("Hide Log") : tr("Show Log"));
 }
 
 }  // namespace orbek

@@ -47,6 +47,7 @@ class CommandBar : public QWidget {
 
     bool running_ = false;
     bool queueing_ = false;
+    bool log_shown_ = false;
     int waiting_ = 0;
 };
 

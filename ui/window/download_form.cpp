@@ -18,6 +18,16 @@
 #include "common/widgets.h"
 #include "tool_locations.h"
 
+/* TRANSLATOR orbek::DownloadForm
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 DownloadForm::DownloadForm(Settings& settings, QWidget* parent)
@@ -38,20 +48,22 @@ void DownloadForm::add_link_rows(QVBoxLayout* column) {
     // A pasted link is taken whole; the default limit would cut it short without a word.
     url_entry->setMaxLength(std::numeric_limits<int>::max());
     bind(url_entry, link_);
-    url_entry->setToolTip(
-        QStringLiteral("The link to download; Enter downloads it, a link dropped on the window "
-                       "lands here (Ctrl+L)"));
+    retranslated(url_entry, [url_entry] {
+        url_entry->setToolTip(
+            tr("The link to download; Enter downloads it, a link dropped on the window "
+               "lands here (Ctrl+L)"));
+    });
     // A link dropped here replaces the text, as anywhere else on the window: the window takes it.
     url_entry->setAcceptDrops(false);
     connect(url_entry, &QLineEdit::returnPressed, this, &DownloadForm::linkEntered);
     auto* caption_row = new QHBoxLayout;
     caption_row->setContentsMargins(10, 10, 10, 2);
-    caption_row->addWidget(caption(QStringLiteral("YouTube URL:"), url_entry));
+    caption_row->addWidget(caption([] { return tr("YouTube URL:"); }, url_entry));
     caption_row->addStretch(1);
     column->addLayout(caption_row);
 
-    auto* paste = button(QStringLiteral("Paste Link"), "btn_paste");
-    auto* paste_download = button(QStringLiteral("Paste & Download"), "btn_paste_download");
+    auto* paste = button([] { return tr("Paste Link"); }, "btn_paste");
+    auto* paste_download = button([] { return tr("Paste & Download"); }, "btn_paste_download");
     connect(paste, &QPushButton::clicked, this, [this] { paste_link(); });
     connect(paste_download, &QPushButton::clicked, this, [this] {
         paste_link();
@@ -70,14 +82,23 @@ void DownloadForm::add_link_rows(QVBoxLayout* column) {
 
 // Mode and quality.
 void DownloadForm::add_choice_rows(QVBoxLayout* column) {
-    auto* video = named(new QRadioButton(QStringLiteral("Video")), "radio_video");
-    auto* audio = named(new QRadioButton(QStringLiteral("Audio only")), "radio_audio");
+    auto* video = named(new QRadioButton, "radio_video");
+    auto* audio = named(new QRadioButton, "radio_audio");
     bind(video, settings_.mode(), QStringLiteral("video"));
     bind(audio, settings_.mode(), QStringLiteral("audio"));
-    video->setAccessibleName(video->text());
-    audio->setAccessibleName(audio->text());
+    retranslated(this, [video, audio] {
+        video->setText(tr("Video"));
+        audio->setText(tr("Audio only"));
+        video->setAccessibleName(video->text());
+        audio->setAccessibleName(audio->text());
+    });
     auto* quality = named(new QComboBox, "quality_list");
-    quality->addItems(quality_choices());
+    // The items' data are the setting's values; what the user reads is translated.
+    for (const QString& choice : quality_choices()) quality->addItem(choice, choice);
+    retranslated(quality, [quality] {
+        const int best = quality->findData(quality_choices().front());
+        if (best >= 0) quality->setItemText(best, tr("Best"));
+    });
     quality->setEditable(false);
     quality->setMinimumContentsLength(16);
     quality->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -87,13 +108,15 @@ void DownloadForm::add_choice_rows(QVBoxLayout* column) {
     grid->setContentsMargins(10, 8, 10, 8);
     grid->setHorizontalSpacing(6);  // keeps "Max Quality:" clear of its list
     grid->setVerticalSpacing(8);
-    grid->addWidget(new QLabel(QStringLiteral("Mode:")), 0, 0, Qt::AlignLeft);
+    auto* mode = new QLabel;
+    retranslated(mode, [mode] { mode->setText(tr("Mode:")); });
+    grid->addWidget(mode, 0, 0, Qt::AlignLeft);
     auto* video_cell = new QHBoxLayout;
     video_cell->setContentsMargins(5, 0, 18, 0);
     video_cell->addWidget(video);
     grid->addLayout(video_cell, 0, 1, Qt::AlignLeft);
     grid->addWidget(audio, 0, 2, Qt::AlignLeft);
-    grid->addWidget(caption(QStringLiteral("Max Quality:"), quality), 1, 0, Qt::AlignLeft);
+    grid->addWidget(caption([] { return tr("Max Quality:"); }, quality), 1, 0, Qt::AlignLeft);
     grid->addWidget(quality, 1, 1, 1, 2, Qt::AlignLeft);
     grid->setColumnStretch(3, 1);
     column->addLayout(grid);
@@ -103,12 +126,13 @@ void DownloadForm::add_choice_rows(QVBoxLayout* column) {
 void DownloadForm::add_folder_row(QVBoxLayout* column) {
     auto* out_entry = named(new QLineEdit, "out_entry");
     bind(out_entry, settings_.out_dir());
-    auto* browse = button(QStringLiteral("Browse…"), "btn_browse");
+    auto* browse = button([] { return tr("Browse…"); }, "btn_browse");
     connect(browse, &QPushButton::clicked, this, [this] { pick_out(); });
     auto* out_row = new QGridLayout;
     out_row->setContentsMargins(10, 6, 10, 6);
     out_row->setHorizontalSpacing(6);
-    out_row->addWidget(caption(QStringLiteral("Output folder:"), out_entry), 0, 0, Qt::AlignLeft);
+    out_row->addWidget(caption([] { return tr("Output folder:"); }, out_entry), 0, 0,
+                       Qt::AlignLeft);
     out_row->addWidget(out_entry, 0, 1);
     out_row->addWidget(browse, 0, 2);
     out_row->setColumnStretch(1, 1);

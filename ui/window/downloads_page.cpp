@@ -18,6 +18,16 @@
 #include "settings/settings.h"
 #include "window/preferences_dialog.h"
 
+/* TRANSLATOR orbek::DownloadsPage
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 namespace {
@@ -38,7 +48,7 @@ QWidget* choice_row(QWidget* parent, Setting<QString>& setting,
     layout->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QButtonGroup(row);
     for (const auto& [text, value, object_name] : choices) {
-        auto* radio = named(new QRadioButton(QString::fromUtf8(text), row), object_name);
+        auto* radio = named(new QRadioButton(DownloadsPage::tr(text), row), object_name);
         radio->setAccessibleName(radio->text());
         buttons->addButton(radio);
         bind(radio, setting, QLatin1String(value));
@@ -74,9 +84,15 @@ void on_change(QObject* context, const std::function<void()>& follow, S&... sett
 }
 
 // SponsorBlock's categories as the page names them, in SPONSOR_CATEGORIES' order.
-constexpr std::array<const char*, 8> CATEGORY_TEXTS{"Sponsor",        "Intro",           "Outro",
-                                                    "Self-promotion", "Interaction",     "Preview",
-                                                    "Filler",         "Music: off-topic"};
+constexpr std::array<const char*, 8> CATEGORY_TEXTS{
+    QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Sponsor"),
+    QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Intro"),
+    QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Outro"),
+    QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Self-promotion"),
+    QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Interaction"),
+    QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Preview"),
+    QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Filler"),
+    QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Music: off-topic")};
 
 }  // namespace
 
@@ -108,25 +124,28 @@ DownloadsPage::DownloadsPage(Settings& settings, QWidget* parent)
 }
 
 QWidget* DownloadsPage::make_subtitles() {
-    auto* box = group(this, QStringLiteral("Subtitles"), "prefs_subtitles");
+    auto* box = group(this, tr("Subtitles"), "prefs_subtitles");
     auto* grid = new QGridLayout(box);
-    grid->addWidget(choice_row(box, settings_.subtitles(),
-                               {{"Off", "off", "prefs_subs_off"},
-                                {"Beside the file", "beside", "prefs_subs_beside"},
-                                {"Embedded in the file", "embedded", "prefs_subs_embedded"}}),
-                    0, 0, 1, 3);
-    auto* languages = entry(box, "prefs_sub_langs", settings_.subtitle_languages(),
-                            QStringLiteral("en,de or all"), 16);
-    grid->addWidget(caption(QStringLiteral("Languages:"), languages), 1, 0);
+    grid->addWidget(
+        choice_row(box, settings_.subtitles(),
+                   {{QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Off"), "off", "prefs_subs_off"},
+                    {QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Beside the file"), "beside",
+                     "prefs_subs_beside"},
+                    {QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Embedded in the file"), "embedded",
+                     "prefs_subs_embedded"}}),
+        0, 0, 1, 3);
+    auto* languages =
+        entry(box, "prefs_sub_langs", settings_.subtitle_languages(), tr("en,de or all"), 16);
+    grid->addWidget(caption(tr("Languages:"), languages), 1, 0);
     grid->addWidget(languages, 1, 1);
-    auto* auto_subs = pref_check(box, QStringLiteral("Auto-generated ones too"), "prefs_auto_subs",
+    auto* auto_subs = pref_check(box, tr("Auto-generated ones too"), "prefs_auto_subs",
                                  settings_.auto_subtitles());
     grid->addWidget(auto_subs, 1, 2);
     grid->addWidget(note(box,
-                         QStringLiteral("Embedded in an MP4 they become plain mov_text subtitles "
-                                        "(their styling is lost); MKV and WebM keep them as they "
-                                        "are. Audio-only downloads get them beside the file. "
-                                        "Live chat is never fetched."),
+                         tr("Embedded in an MP4 they become plain mov_text subtitles "
+                            "(their styling is lost); MKV and WebM keep them as they "
+                            "are. Audio-only downloads get them beside the file. "
+                            "Live chat is never fetched."),
                          "prefs_subs_note"),
                     2, 0, 1, 3);
     grid->setColumnStretch(2, 1);
@@ -142,20 +161,23 @@ QWidget* DownloadsPage::make_subtitles() {
 }
 
 QWidget* DownloadsPage::make_sponsorblock() {
-    auto* box = group(this, QStringLiteral("SponsorBlock"), "prefs_sponsorblock");
+    auto* box = group(this, tr("SponsorBlock"), "prefs_sponsorblock");
     auto* grid = new QGridLayout(box);
-    grid->addWidget(choice_row(box, settings_.sponsorblock(),
-                               {{"Off", "off", "prefs_sponsor_off"},
-                                {"Mark the segments as chapters", "mark", "prefs_sponsor_mark"},
-                                {"Remove the segments", "remove", "prefs_sponsor_remove"}}),
-                    0, 0, 1, 4);
+    grid->addWidget(
+        choice_row(box, settings_.sponsorblock(),
+                   {{QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Off"), "off", "prefs_sponsor_off"},
+                    {QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Mark the segments as chapters"),
+                     "mark", "prefs_sponsor_mark"},
+                    {QT_TRANSLATE_NOOP("orbek::DownloadsPage", "Remove the segments"), "remove",
+                     "prefs_sponsor_remove"}}),
+        0, 0, 1, 4);
 
     // One box per category, bound to the comma-separated list of the setting.
     Setting<QString>& categories = settings_.sponsor_categories();
     std::vector<QCheckBox*> boxes;
     for (std::size_t i = 0; i < SPONSOR_CATEGORIES.size(); ++i) {
         const QString name = QString::fromStdString(SPONSOR_CATEGORIES[i]);
-        auto* category = new QCheckBox(QString::fromUtf8(CATEGORY_TEXTS[i]), box);
+        auto* category = new QCheckBox(tr(CATEGORY_TEXTS[i]), box);
         category->setObjectName(QStringLiteral("prefs_sponsor_") + name);
         category->setAccessibleName(category->text());
         category->setProperty("category", name);
@@ -177,13 +199,13 @@ QWidget* DownloadsPage::make_sponsorblock() {
         });
     on_change(box, show, categories);
 
-    auto* precise = pref_check(box, QStringLiteral("Precise cuts (re-encode at each cut)"),
+    auto* precise = pref_check(box, tr("Precise cuts (re-encode at each cut)"),
                                "prefs_precise_cuts", settings_.precise_cuts());
     grid->addWidget(precise, 3, 0, 1, 4);
     grid->addWidget(note(box,
-                         QStringLiteral("Removing needs ffmpeg and takes longer: the file is cut "
-                                        "once it is downloaded. Without precise cuts each cut "
-                                        "falls on the nearest key frame."),
+                         tr("Removing needs ffmpeg and takes longer: the file is cut "
+                            "once it is downloaded. Without precise cuts each cut "
+                            "falls on the nearest key frame."),
                          "prefs_sponsor_note"),
                     4, 0, 1, 4);
     on_change(
@@ -198,23 +220,23 @@ QWidget* DownloadsPage::make_sponsorblock() {
 }
 
 QWidget* DownloadsPage::make_audio() {
-    auto* box = group(this, QStringLiteral("Audio only"), "prefs_audio");
+    auto* box = group(this, tr("Audio only"), "prefs_audio");
     auto* grid = new QGridLayout(box);
     auto* formats = choice_row(box, settings_.audio_format(),
                                {{"M4A", "m4a", "prefs_audio_m4a"},
                                 {"MP3", "mp3", "prefs_audio_mp3"},
                                 {"Opus", "opus", "prefs_audio_opus"},
                                 {"FLAC", "flac", "prefs_audio_flac"}});
-    auto* format_caption = new QLabel(QStringLiteral("Format:"), box);
+    auto* format_caption = new QLabel(tr("Format:"), box);
     format_caption->setAccessibleName(format_caption->text());
     grid->addWidget(format_caption, 0, 0);
     grid->addWidget(formats, 0, 1, 1, 2);
     auto* quality =
         entry(box, "prefs_audio_quality", settings_.audio_quality(), QStringLiteral("0"), 6);
-    grid->addWidget(caption(QStringLiteral("Quality:"), quality), 1, 0);
+    grid->addWidget(caption(tr("Quality:"), quality), 1, 0);
     grid->addWidget(quality, 1, 1);
-    auto* hint = note(box, QStringLiteral("0 (best) to 10, or a bit rate such as 192K"),
-                      "prefs_audio_quality_note");
+    auto* hint =
+        note(box, tr("0 (best) to 10, or a bit rate such as 192K"), "prefs_audio_quality_note");
     quality->setAccessibleDescription(hint->text());
     grid->addWidget(hint, 1, 2);
     grid->setColumnStretch(2, 1);
@@ -231,29 +253,27 @@ QWidget* DownloadsPage::make_audio() {
 }
 
 QWidget* DownloadsPage::make_in_file() {
-    auto* box = group(this, QStringLiteral("In the file"), "prefs_in_file");
+    auto* box = group(this, tr("In the file"), "prefs_in_file");
     auto* column = new QVBoxLayout(box);
-    column->addWidget(pref_check(box, QStringLiteral("Chapters"), "prefs_embed_chapters",
-                                 settings_.embed_chapters()));
-    column->addWidget(pref_check(box, QStringLiteral("Tags (title, artist, date, description)"),
+    column->addWidget(
+        pref_check(box, tr("Chapters"), "prefs_embed_chapters", settings_.embed_chapters()));
+    column->addWidget(pref_check(box, tr("Tags (title, artist, date, description)"),
                                  "prefs_embed_metadata", settings_.embed_metadata()));
-    column->addWidget(pref_check(box, QStringLiteral("The thumbnail as cover"), "prefs_embed_cover",
+    column->addWidget(pref_check(box, tr("The thumbnail as cover"), "prefs_embed_cover",
                                  settings_.embed_cover()));
     column->addStretch(1);
     return box;
 }
 
 QWidget* DownloadsPage::make_speed() {
-    auto* box = group(this, QStringLiteral("Speed"), "prefs_speed");
+    auto* box = group(this, tr("Speed"), "prefs_speed");
     auto* grid = new QGridLayout(box);
-    grid->addWidget(
-        pref_check(box, QStringLiteral("Limit to"), "prefs_limit_rate", settings_.limit_rate()), 0,
-        0);
-    auto* rate =
-        entry(box, "prefs_rate_limit", settings_.rate_limit(), QStringLiteral("such as 4.2M"), 8);
-    rate->setAccessibleName(QStringLiteral("Speed limit"));
+    grid->addWidget(pref_check(box, tr("Limit to"), "prefs_limit_rate", settings_.limit_rate()), 0,
+                    0);
+    auto* rate = entry(box, "prefs_rate_limit", settings_.rate_limit(), tr("such as 4.2M"), 8);
+    rate->setAccessibleName(tr("Speed limit"));
     grid->addWidget(rate, 0, 1);
-    auto* unit = note(box, QStringLiteral("bytes per second (K, M or G)"), "prefs_rate_note");
+    auto* unit = note(box, tr("bytes per second (K, M or G)"), "prefs_rate_note");
     rate->setAccessibleDescription(unit->text());
     grid->addWidget(unit, 1, 0, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -265,9 +285,7 @@ QWidget* DownloadsPage::make_speed() {
 
 void DownloadsPage::follow_choices() {
     const std::optional<QString> problem = download_options_problem(settings_);
-    const QString text =
-        problem ? QStringLiteral("Cannot be used as it stands: ") + *problem + QStringLiteral(".")
-                : QString();
+    const QString text = problem ? tr("Cannot be used as it stands: %1.").arg(*problem) : QString();
     problem_->setText(text);
     problem_->setAccessibleName(text);
     problem_->setVisible(problem.has_value());

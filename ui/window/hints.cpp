@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/fs_paths.h"
+#include "common/widgets.h"
 #include "jobs/advice.h"
 #include "jobs/tool_check.h"
 #include "tool_locations.h"
@@ -70,15 +71,29 @@ Hints::Hints(StatusPanel& status, const JobController& jobs, ToolCheck& tools,
     connect(&jobs_, &JobController::stateChanged, this, [this](JobController::State state) {
         if (state != JobController::State::Running) return;
         update_failure_.clear();
+        language_note_.clear();
+        from_check_ = false;
         status_.set_hint({});
     });
     connect(&jobs_, &JobController::downloadFinished, this,
             [this](const JobController::DownloadEnd& end) {
+                from_check_ = false;
                 if (end.outcome == JobController::Outcome::Failed)
                     status_.set_hint(of_download(end), wants_tools(end.reason.kind));
                 else if (!end.missing_subtitles.empty())
                     status_.set_hint(missing_subtitles_hint(end.missing_subtitles));
             });
+    // The tool check's findings in the new language; what a job's end said stays as it was said.
+    // The note on where to switch has done its work.
+    retranslated(&status_, [this] {
+        const bool had_note = !language_note_.isEmpty();
+        language_note_.clear();
+        if (!from_check_) return;
+        if (tools_.last())
+            tools_checked(*tools_.last());
+        else if (had_note)
+            status_.set_hint({});
+    });
     connect(&jobs_, &JobController::updateFinished, this,
             [this](const UpdateOutcome& outcome, bool canceled) {
                 if (!canceled) update_finished(outcome);
@@ -91,6 +106,7 @@ void Hints::update_finished(const UpdateOutcome& outcome) {
     if (outcome.result != UpdateOutcome::Result::Failed || refused)
         refused_update_of_ = refused ? YT_DLP_PATH : std::string();
     update_failure_ = update_hint(outcome);
+    from_check_ = false;
     status_.set_status(update_status(outcome), 0);
     const std::optional<ToolReport>& last = tools_.last();
     status_.set_hint(update_failure_, refused && last && offers_tools(*last));
@@ -108,6 +124,17 @@ QString Hints::of_download(const JobController::DownloadEnd& end) const {
 void Hints::set_newer_releases(const QString& words) {
     newer_releases_ = words;
     if (tools_.last()) tools_checked(*tools_.last());
+}
+
+void Hints::set_language_note(const QString& words) {
+    language_note_ = words;
+    if (jobs_.state() != JobController::State::Idle) return;
+    if (tools_.last())
+        tools_checked(*tools_.last());
+    else
+        status_.set_hint(language_note_);
+    // Said while idle, as the check's findings are.
+    from_check_ = true;
 }
 
 void Hints::tools_changed() {
@@ -139,7 +166,10 @@ void Hints::tools_checked(const ToolReport& report) {
                        : after_failed_update_hint(update_failure_, report, folder, local_today());
     if (!newer_releases_.isEmpty())
         hint = hint.isEmpty() ? newer_releases_ : hint + u' ' + newer_releases_;
+    if (!language_note_.isEmpty())
+        hint = hint.isEmpty() ? language_note_ : language_note_ + u' ' + hint;
     status_.set_hint(hint, offers_tools(report) || !newer_releases_.isEmpty());
+    from_check_ = true;
 }
 
 }  // namespace orbek

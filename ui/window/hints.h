@@ -32,6 +32,9 @@ class Hints : public QObject {
     // Tools were put in place: what was said of the old ones (a failed update, newer releases)
     // no longer holds. The tool check that follows says what there is now.
     void tools_changed();
+    // A first start on a system whose language the program has: where to switch, in that
+    // language; said while no job has run yet, before what the tool check has to say.
+    void set_language_note(const QString& words);
 
   private:
     void tools_checked(const ToolReport& report);
@@ -49,6 +52,9 @@ class Hints : public QObject {
     // that cannot write its file, ...), until an update of it works or tools are put in place.
     std::string refused_update_of_;
     QString newer_releases_;
+    QString language_note_;
+    // Whether the hint shown is the tool check's, which the new language can say again.
+    bool from_check_ = false;
 };
 
 }  // namespace orbek

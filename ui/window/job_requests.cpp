@@ -16,11 +16,19 @@
 #include "window/edition.h"
 #include "window/hints.h"
 
+/* TRANSLATOR orbek::JobRequests
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 namespace {
-
-const QString ERROR_TITLE = QStringLiteral("Error");
 
 bool exists_at(const std::string& path) {
     std::error_code ec;
@@ -223,10 +231,10 @@ void JobRequests::remove(quint64 id) {
     if (row < 0) return;
     if (active_ == id && queue_.at(row).state == DownloadQueue::State::Running) {
         const QString title = queue_.data(queue_.index(row)).toString();
-        if (!dialogs::confirm(window_, QStringLiteral("Remove Download"),
-                          QStringLiteral("%1 is downloading now. Stop it and remove it from the "
-                                         "list?")
-                              .arg(title)))
+        if (!dialogs::confirm(window_, tr("Remove Download"),
+                              tr("%1 is downloading now. Stop it and remove it from the "
+                                 "list?")
+                                  .arg(title)))
             return;
         queue_.remove(row);
         jobs_.cancel();
@@ -265,9 +273,8 @@ void JobRequests::resume_all() {
 bool JobRequests::refused_as_busy() {
     // A canceled job that is still ending does not count: the new one waits for it.
     if (jobs_.state() != JobController::State::Running) return false;
-    dialogs::error(
-        window_, ERROR_TITLE,
-        QStringLiteral("Another job is still running. Wait for it to end, or press Cancel."));
+    dialogs::error(window_, tr("Error"),
+                   tr("Another job is still running. Wait for it to end, or press Cancel."));
     return true;
 }
 
@@ -275,21 +282,20 @@ std::optional<QString> JobRequests::checked_link(const QString& missing_link_tex
     if (!queueing && refused_as_busy()) return std::nullopt;
     const QString link = form_.take_link();
     if (link.isEmpty()) {
-        dialogs::error(window_, ERROR_TITLE, missing_link_text);
+        dialogs::error(window_, tr("Error"), missing_link_text);
         return std::nullopt;
     }
     // A tool put beside the program or into the tools folder since the last look is used.
     refresh_tool_locations();
     if (!exists_at(YT_DLP_PATH)) {
-        dialogs::error(window_, ERROR_TITLE,
-                       QStringLiteral("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
+        dialogs::error(window_, tr("Error"), tr("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
         return std::nullopt;
     }
     return link;
 }
 
 void JobRequests::list_formats() {
-    const std::optional<QString> link = checked_link(QStringLiteral("Paste a YouTube URL first."));
+    const std::optional<QString> link = checked_link(tr("Paste a YouTube URL first."));
     if (!link) return;
     replace_waiting_download();
     jobs_.list_formats(list_formats_command(*link, edition_, settings_));
@@ -307,8 +313,7 @@ void JobRequests::update_yt_dlp() {
     if (refused_as_busy()) return;
     refresh_tool_locations();
     if (!exists_at(YT_DLP_PATH)) {
-        dialogs::error(window_, ERROR_TITLE,
-                       QStringLiteral("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
+        dialogs::error(window_, tr("Error"), tr("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
         return;
     }
     replace_waiting_download();
@@ -321,15 +326,15 @@ void JobRequests::set_link_interceptor(std::function<bool(const QString& link)> 
 
 std::optional<QString> JobRequests::ready_folder(const QString& subfolder) {
     if (!exists_at(join_path(FFMPEG_DIR, "ffmpeg.exe"))) {
-        dialogs::error(window_, ERROR_TITLE,
-                       QStringLiteral("ffmpeg.exe not found next to app:\n") + qstr(FFMPEG_DIR));
+        dialogs::error(window_, tr("Error"),
+                       tr("ffmpeg.exe not found next to app:\n") + qstr(FFMPEG_DIR));
         return std::nullopt;
     }
 
     if (const std::optional<QString> problem = download_options_problem(settings_)) {
-        dialogs::error(window_, ERROR_TITLE,
-                       QStringLiteral("A download option cannot be used as it stands:\n%1.\n"
-                                      "Change it in Settings › Preferences… › Downloads.")
+        dialogs::error(window_, tr("Error"),
+                       tr("A download option cannot be used as it stands:\n%1.\n"
+                          "Change it in Settings › Preferences… › Downloads.")
                            .arg(*problem));
         return std::nullopt;
     }
@@ -341,8 +346,8 @@ std::optional<QString> JobRequests::ready_folder(const QString& subfolder) {
     std::error_code ec;
     std::filesystem::create_directories(to_fs_path(folder), ec);
     if (ec) {
-        dialogs::error(window_, ERROR_TITLE,
-                       QStringLiteral("Could not create the output folder:\n%1\n%2")
+        dialogs::error(window_, tr("Error"),
+                       tr("Could not create the output folder:\n%1\n%2")
                            .arg(folder, QString::fromStdString(ec.message())));
         return std::nullopt;
     }
@@ -354,9 +359,8 @@ std::optional<AttemptLadder> JobRequests::ladder_for(const QString& link, const 
     try {
         ladder = edition_.build_attempts(settings_, link, folder);
     } catch (const InvalidLinkError& e) {
-        dialogs::error(
-            window_, ERROR_TITLE,
-            QStringLiteral("This link is not a valid URL:\n") + QString::fromUtf8(e.what()));
+        dialogs::error(window_, tr("Error"),
+                       tr("This link is not a valid URL:\n") + QString::fromUtf8(e.what()));
         return std::nullopt;
     }
     // The choices of Preferences › Downloads, into every attempt; none at their defaults.
@@ -366,8 +370,7 @@ std::optional<AttemptLadder> JobRequests::ladder_for(const QString& link, const 
 
 void JobRequests::download() {
     const bool queueing = joins_queue();
-    const std::optional<QString> link =
-        checked_link(QStringLiteral("Paste a YouTube URL."), queueing);
+    const std::optional<QString> link = checked_link(tr("Paste a YouTube URL."), queueing);
     if (!link) return;
     if (interceptor_ && interceptor_(*link)) return;
     const std::optional<QString> folder = ready_folder({});
@@ -389,8 +392,7 @@ bool JobRequests::queue_links(const std::vector<QueuedLink>& links, const QStrin
     // As for a link of the form: yt-dlp is looked for again first.
     refresh_tool_locations();
     if (!exists_at(YT_DLP_PATH)) {
-        dialogs::error(window_, ERROR_TITLE,
-                       QStringLiteral("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
+        dialogs::error(window_, tr("Error"), tr("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
         return false;
     }
     const std::optional<QString> folder = ready_folder(subfolder);

@@ -10,10 +10,12 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "common/dialogs.h"
 #include "common/fs_paths.h"
+#include "common/widgets.h"
 #include "desktop/desktop.h"
 #include "desktop/launcher_progress.h"
 #include "desktop/notifier.h"
@@ -26,6 +28,7 @@
 #include "look/theme.h"
 #include "queue/download_queue.h"
 #include "queue/downloads_pane.h"
+#include "settings/languages.h"
 #include "settings/settings_store.h"
 #include "tool_locations.h"
 #include "tools/newer_releases.h"
@@ -38,21 +41,35 @@
 #include "window/playlist_flow.h"
 #include "window/preferences_dialog.h"
 #include "window/status_panel.h"
+#include "window/translators.h"
+
+/* TRANSLATOR orbek::MainWindow
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
 
 namespace orbek {
 
 namespace {
 
-QMenu* add_menu(QMenuBar* bar, const QString& title, const char* object_name) {
-    auto* menu = new QMenu(title, bar);
+QMenu* add_menu(QMenuBar* bar, Text title, const char* object_name) {
+    auto* menu = new QMenu(bar);
+    retranslated(menu, [menu, title = std::move(title)] { menu->setTitle(title()); });
     menu->setObjectName(QLatin1String(object_name));
     menu->setTearOffEnabled(false);
     bar->addMenu(menu);
     return menu;
 }
 
-QAction* add_item(QMenu* menu, const QString& text, const char* object_name) {
-    QAction* action = menu->addAction(text);
+// The item's text follows the language for as long as its menu lives.
+QAction* add_item(QMenu* menu, Text text, const char* object_name) {
+    QAction* action = menu->addAction(QString());
+    retranslated(menu, [action, text = std::move(text)] { action->setText(text()); });
     action->setObjectName(QLatin1String(object_name));
     return action;
 }
@@ -74,6 +91,7 @@ MainWindow::MainWindow(Edition& edition) : edition_(edition) {
     offer_tools();
     // The settings file, read only when the user chose to remember; the look follows.
     restore_settings();
+    follow_language();
     apply_look();
 }
 
@@ -206,27 +224,58 @@ void MainWindow::restore_settings() {
     store_->restore();
 }
 
+// The language chosen takes effect now and at each change. On a first start (no language in the
+// settings file) on a system whose language the program has, the hint says where to switch, in
+// that language, while the window still speaks English.
+void MainWindow::follow_language() {
+    const bool chosen_before = store_->restored(QStringLiteral("language"));
+    const auto apply = [this] { use_language(chosen_language(settings_.language())); };
+    apply();
+    connect(&settings_.language(), &SettingBase::changed, this, apply);
+    const QString system = system_language();
+    if (chosen_before || system.isEmpty() || !language_in_use().isEmpty()) return;
+    QTranslator theirs;
+    if (!theirs.load(QStringLiteral(":/i18n/orbek_") + system)) return;
+    //: Said once, in the system's language, while the window is still in English; %1 is the
+    //: menu path as the English menus show it.
+    const char* note = QT_TR_NOOP("This program speaks your language too: %1");
+    QString words = theirs.translate("orbek::MainWindow", note);
+    if (words.isEmpty()) return;
+    hints_->set_language_note(words.arg(tr("Settings") + QStringLiteral(" › ") +
+                                        tr("Preferences…") + QStringLiteral(" › ") +
+                                        tr("Language")));
+}
+
 void MainWindow::build_menu_bar() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menubar"));
-    QMenu* file = add_menu(bar, QStringLiteral("File"), "menu_file");
-    QMenu* view = add_menu(bar, QStringLiteral("View"), "menu_view");
-    QMenu* settings = add_menu(bar, QStringLiteral("Settings"), "menu_settings");
-    QMenu* help = add_menu(bar, QStringLiteral("Help"), "menu_help");
+    QMenu* file = add_menu(
+        bar, [] { return tr("File"); }, "menu_file");
+    QMenu* view = add_menu(
+        bar, [] { return tr("View"); }, "menu_view");
+    QMenu* settings = add_menu(
+        bar, [] { return tr("Settings"); }, "menu_settings");
+    QMenu* help = add_menu(
+        bar, [] { return tr("Help"); }, "menu_help");
     menus_ = {file, view, settings, help};
 
-    connect(add_item(file, QStringLiteral("Open Output Folder"), "item_open_output_folder"),
+    connect(add_item(
+                file, [] { return tr("Open Output Folder"); }, "item_open_output_folder"),
             &QAction::triggered, this, [this] { form_->open_output_folder(); });
-    clear_queue_ = add_item(file, QStringLiteral("Clear Queue"), "item_clear_queue");
+    clear_queue_ = add_item(
+        file, [] { return tr("Clear Queue"); }, "item_clear_queue");
     clear_queue_->setEnabled(false);
     connect(clear_queue_, &QAction::triggered, this, [this] { requests_->clear_queue(); });
     file->addSeparator();
     // Ends the event loop only: the entry point ends the program without waiting for any job.
-    connect(add_item(file, QStringLiteral("Exit"), "item_exit"), &QAction::triggered, this, [this] {
-        if (may_quit()) QCoreApplication::quit();
-    });
+    connect(add_item(
+                file, [] { return tr("Exit"); }, "item_exit"),
+            &QAction::triggered, this, [this] {
+                if (may_quit()) QCoreApplication::quit();
+            });
 
-    QAction* dark = add_item(view, QStringLiteral("Dark Theme"), "item_dark_theme");
+    QAction* dark = add_item(
+        view, [] { return tr("Dark Theme"); }, "item_dark_theme");
     dark->setCheckable(true);
     dark->setChecked(settings_.dark_mode());
     connect(dark, &QAction::triggered, this, [this](bool on) {
@@ -236,22 +285,26 @@ void MainWindow::build_menu_bar() {
     connect(&settings_.dark_mode(), &SettingBase::changed, dark,
             [this, dark] { dark->setChecked(settings_.dark_mode()); });
 
-    connect(add_item(settings, QStringLiteral("Preferences…"), "item_preferences"),
+    connect(add_item(
+                settings, [] { return tr("Preferences…"); }, "item_preferences"),
             &QAction::triggered, this, [this] { open_preferences(); });
-    connect(add_item(settings, QStringLiteral("Update yt-dlp…"), "item_update_yt_dlp"),
+    connect(add_item(
+                settings, [] { return tr("Update yt-dlp…"); }, "item_update_yt_dlp"),
             &QAction::triggered, this, [this] { update_yt_dlp(); });
-    connect(add_item(settings, QStringLiteral("Tools…"), "item_tools"), &QAction::triggered, this,
-            [this] { open_tools(); });
+    connect(add_item(
+                settings, [] { return tr("Tools…"); }, "item_tools"),
+            &QAction::triggered, this, [this] { open_tools(); });
     settings->addSeparator();
-    QAction* remember =
-        add_item(settings, QStringLiteral("Remember Settings and Downloads"), "item_remember");
+    QAction* remember = add_item(
+        settings, [] { return tr("Remember Settings and Downloads"); }, "item_remember");
     remember->setCheckable(true);
     remember->setChecked(settings_.remember());
     connect(remember, &QAction::triggered, this, [this](bool on) { settings_.remember() = on; });
     connect(&settings_.remember(), &SettingBase::changed, remember,
             [this, remember] { remember->setChecked(settings_.remember()); });
-    connect(add_item(help, QStringLiteral("About"), "item_about"), &QAction::triggered, this,
-            [this] { show_about(); });
+    connect(add_item(
+                help, [] { return tr("About"); }, "item_about"),
+            &QAction::triggered, this, [this] { show_about(); });
 }
 
 void MainWindow::apply_look() {
@@ -339,10 +392,10 @@ bool MainWindow::event(QEvent* event) {
 bool MainWindow::may_quit() {
     const int left = queue_->unfinished();
     if (settings_.remember() || left == 0) return true;
-    return dialogs::confirm(
-        this, QStringLiteral("Quit"),
-        left == 1 ? QStringLiteral("1 download is waiting. Quit anyway?")
-                  : QStringLiteral("%1 downloads are waiting. Quit anyway?").arg(left));
+    return dialogs::confirm(this, tr("Quit"),
+                            left == 1
+                                ? tr("1 download is waiting. Quit anyway?")
+                                : tr("%n downloads are waiting. Quit anyway?", nullptr, left));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -391,7 +444,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::show_about() {
     QStringList lines{edition_.title(), QString()};
     lines += edition_.about_lines();
-    dialogs::information(this, QStringLiteral("About"), lines.join(u'\n'));
+    dialogs::information(this, tr("About"), lines.join(u'\n'));
 }
 
 }  // namespace orbek

@@ -86,6 +86,7 @@ class MainWindow : public QMainWindow {
     void add_keys();
     void restore_settings();
     void offer_tools();
+    void follow_language();
 
     Edition& edition_;
     Settings settings_;

@@ -15,6 +15,16 @@
 #include "window/edition.h"
 #include "window/job_requests.h"
 
+/* TRANSLATOR orbek::PlaylistFlow
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 std::vector<std::string> playlist_listing_command(const QString& link, const Edition& edition,
@@ -44,11 +54,11 @@ bool PlaylistFlow::take(const QString& link) {
         case LinkKind::WatchWithList: {
             // Stripped, the link is the video's alone, as it always was.
             if (settings_.strip_playlist().get()) return false;
-            const int answer = dialogs::ask(
-                window_, QStringLiteral("Video or Playlist"),
-                QStringLiteral("This link names a video and the playlist it is in.\n"
-                               "Download only this video, or choose from the playlist?"),
-                {QStringLiteral("This &Video"), QStringLiteral("The &Playlist")});
+            const int answer =
+                dialogs::ask(window_, tr("Video or Playlist"),
+                             tr("This link names a video and the playlist it is in.\n"
+                                "Download only this video, or choose from the playlist?"),
+                             {tr("This &Video"), tr("The &Playlist")});
             if (answer == 0) return false;
             if (answer == 1) list(link);
             return true;
@@ -64,8 +74,7 @@ void PlaylistFlow::list(const QString& link) {
     refresh_tool_locations();
     std::error_code ec;
     if (!std::filesystem::exists(to_fs_path(qstr(YT_DLP_PATH)), ec)) {
-        dialogs::error(window_, QStringLiteral("Error"),
-                       QStringLiteral("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
+        dialogs::error(window_, tr("Error"), tr("yt-dlp.exe not found:\n") + qstr(YT_DLP_PATH));
         return;
     }
     if (dialog_) dialog_->reject();

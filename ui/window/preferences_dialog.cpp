@@ -1,6 +1,9 @@
 #include "window/preferences_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +12,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -16,12 +20,24 @@
 #include "common/dialogs.h"
 #include "common/fs_paths.h"
 #include "common/widgets.h"
+#include "jobs/number_words.h"
 #include "jobs/tool_check.h"
+#include "settings/languages.h"
 #include "settings/settings.h"
 #include "tool_locations.h"
 #include "tool_versions.h"
 #include "window/downloads_page.h"
 #include "window/edition.h"
+
+/* TRANSLATOR orbek::PreferencesDialog
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
 
 namespace orbek {
 
@@ -40,21 +56,29 @@ struct ToolSeen {
 // without a tools folder of its own (portable use has the program's).
 QString not_in_tools_folder() {
     if (TOOLS_DIR.empty() || TOOLS_DIR == PROGRAM_DIR) return {};
-    return QStringLiteral(" (nor in the tools folder: %1)").arg(qstr(TOOLS_DIR));
+    return QCoreApplication::translate("orbek::PreferencesDialog", " (nor in the tools folder: %1)")
+        .arg(qstr(TOOLS_DIR));
 }
 
 // "yt-dlp 2023.03.04 — /opt/orbek/yt-dlp.exe (beside the program, 1,383 days old)", or what is
 // known of the tool so far.
 QString tool_line(const QString& tool, const std::optional<ToolSeen>& seen) {
-    if (!seen) return QStringLiteral("%1 — checking…").arg(tool);
+    if (!seen)
+        return QCoreApplication::translate("orbek::PreferencesDialog", "%1 — checking…").arg(tool);
     if (!seen->found)
-        return QStringLiteral("%1 — not found: %2").arg(tool, seen->path) + not_in_tools_folder();
-    QString line = seen->version.isEmpty()
-                       ? QStringLiteral("%1 (version unknown) — %2").arg(tool, seen->path)
-                       : QStringLiteral("%1 %2 — %3").arg(tool, seen->version, seen->path);
+        return QCoreApplication::translate("orbek::PreferencesDialog", "%1 — not found: %2")
+                   .arg(tool, seen->path) +
+               not_in_tools_folder();
+    QString line =
+        seen->version.isEmpty()
+            ? QCoreApplication::translate("orbek::PreferencesDialog", "%1 (version unknown) — %2")
+                  .arg(tool, seen->path)
+            : QStringLiteral("%1 %2 — %3").arg(tool, seen->version, seen->path);
     QStringList notes;
-    if (seen->place == ToolPlace::BesideProgram) notes << QStringLiteral("beside the program");
-    if (seen->place == ToolPlace::ToolsFolder) notes << QStringLiteral("in the tools folder");
+    if (seen->place == ToolPlace::BesideProgram)
+        notes << QCoreApplication::translate("orbek::PreferencesDialog", "beside the program");
+    if (seen->place == ToolPlace::ToolsFolder)
+        notes << QCoreApplication::translate("orbek::PreferencesDialog", "in the tools folder");
     if (!seen->age.isEmpty()) notes << seen->age;
     if (!notes.isEmpty()) line += QStringLiteral(" (%1)").arg(notes.join(QStringLiteral(", ")));
     return line;
@@ -64,8 +88,10 @@ QString tool_line(const QString& tool, const std::optional<ToolSeen>& seen) {
 QString age_text(const YtDlpVersion& version) {
     const int days = yt_dlp_age_days(version, local_today());
     if (days < 0) return {};
-    if (days == 1) return QStringLiteral("1 day old");
-    return QStringLiteral("%1 days old").arg(qstr(with_thousands_separators(days)));
+    if (days == 1) return QCoreApplication::translate("orbek::PreferencesDialog", "1 day old");
+    // The number as the language writes it: "1,384 days old", "1.384 Tage alt".
+    return QCoreApplication::translate("orbek::PreferencesDialog", "%1 days old", nullptr, days)
+        .arg(grouped_number(days));
 }
 
 // The three tools of a report, in the order of their lines.
@@ -133,13 +159,46 @@ QCheckBox* pref_check(QWidget* parent, const QString& text, const char* object_n
 
 PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolCheck* tools,
                                      QWidget* parent)
-    : QDialog(parent), settings_(settings) {
+    : QDialog(parent), settings_(settings), edition_(edition), tools_(tools) {
     setObjectName(QStringLiteral("prefs_win"));
-    setWindowTitle(QStringLiteral("Preferences"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // Not resizable: the window keeps the size its content asks for.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    build();
+}
+
+void PreferencesDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Made again once the event is through: the change may come from a control of the window.
+    if (event->type() != QEvent::LanguageChange || rebuild_pending_) return;
+    rebuild_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        rebuild_pending_ = false;
+        const auto* pages = content_->findChild<QTabWidget*>(QStringLiteral("prefs_pages"));
+        const int page = pages ? pages->currentIndex() : 0;
+        const QWidget* focused = focusWidget();
+        const QString focus_name = focused ? focused->objectName() : QString();
+        delete content_;
+        build();
+        if (auto* tabs = content_->findChild<QTabWidget*>(QStringLiteral("prefs_pages")))
+            tabs->setCurrentIndex(page);
+        if (!focus_name.isEmpty())
+            if (auto* again = content_->findChild<QWidget*>(focus_name)) again->setFocus();
+    });
+}
+
+void PreferencesDialog::build() {
+    setWindowTitle(tr("Preferences"));
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("prefs_content"));
+    ToolCheck* tools = tools_;
+    Edition& edition = edition_;
     // The first page holds the rows the window had before it had pages, as they were.
-    auto* general = new QWidget(this);
+    auto* general = new QWidget(content_);
     general->setObjectName(QStringLiteral("prefs_general"));
     auto* grid = new QGridLayout(general);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -152,7 +211,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolC
         ++row;
     }
 
-    const QString cookies_caption = QStringLiteral("cookies.txt (fallback):");
+    const QString cookies_caption = tr("cookies.txt (fallback):");
     auto* cookies_label = new QLabel(cookies_caption, general);
     auto* cookies_entry = new QLineEdit(general);
     cookies_entry->setObjectName(QStringLiteral("prefs_cookies_txt"));
@@ -160,7 +219,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolC
     bind(cookies_entry, settings_.cookies_txt());
     cookies_label->setBuddy(cookies_entry);
     name_from_label(cookies_entry, cookies_caption);
-    auto* pick = new QPushButton(QStringLiteral("Pick…"), general);
+    auto* pick = new QPushButton(tr("Pick…"), general);
     pick->setObjectName(QStringLiteral("prefs_pick"));
     pick->setAccessibleName(pick->text());
     pick->setAutoDefault(false);
@@ -170,61 +229,58 @@ PreferencesDialog::PreferencesDialog(Settings& settings, Edition& edition, ToolC
     add_pref_cell(grid, pick, row, 2, 1, {});
     ++row;
 
-    add_check(general, grid, row++, QStringLiteral("Strip playlist parameters (&list=…)"),
+    add_check(general, grid, row++, tr("Strip playlist parameters (&list=…)"),
               "prefs_strip_playlist", settings_.strip_playlist());
-    add_check(general, grid, row++, QStringLiteral("Force IPv4"), "prefs_force_ipv4",
-              settings_.force_ipv4());
-    add_check(general, grid, row++, QStringLiteral("Force MP4 container (even for 4K)"),
-              "prefs_force_mp4", settings_.force_mp4());
-    add_check(general, grid, row++, QStringLiteral("Notify when a download ends in the background"),
+    add_check(general, grid, row++, tr("Force IPv4"), "prefs_force_ipv4", settings_.force_ipv4());
+    add_check(general, grid, row++, tr("Force MP4 container (even for 4K)"), "prefs_force_mp4",
+              settings_.force_mp4());
+    add_check(general, grid, row++, tr("Notify when a download ends in the background"),
               "prefs_notifications", settings_.notifications());
     row = add_remember_rows(grid, row);
 
     if (tools) row = add_tools_section(grid, row, tools);
+    row = add_language_row(grid, row);
     for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, 1);
 
-    auto* pages = new PageTabs(this);
+    auto* pages = new PageTabs(content_);
     pages->setObjectName(QStringLiteral("prefs_pages"));
-    pages->setAccessibleName(QStringLiteral("Preferences pages"));
+    pages->setAccessibleName(tr("Preferences pages"));
     pages->setDocumentMode(true);
-    pages->addTab(general, QStringLiteral("General"));
-    pages->addTab(new DownloadsPage(settings_, pages), QStringLiteral("Downloads"));
+    pages->addTab(general, tr("General"));
+    pages->addTab(new DownloadsPage(settings_, pages), tr("Downloads"));
     // The window takes the size of the page shown.
     connect(pages, &QTabWidget::currentChanged, this, [pages] { pages->updateGeometry(); });
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), content_);
     close->setObjectName(QStringLiteral("prefs_close"));
     close->setAccessibleName(close->text());
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* close_cell = new QHBoxLayout;
     close_cell->setContentsMargins(0, 12, 0, 10);
     close_cell->addWidget(close, 0, Qt::AlignHCenter);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(pages);
-    layout->addLayout(close_cell);
-    // Not resizable: the window keeps the size its content asks for.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(pages);
+    column->addLayout(close_cell);
+    layout()->addWidget(content_);
 }
 
 // The box that keeps the settings in the settings file, and right under its text what turning it
 // off does. Rows of their own, so that the columns keep their widths.
 int PreferencesDialog::add_remember_rows(QGridLayout* grid, int row) {
     QWidget* page = grid->parentWidget();
-    auto* remember = new QCheckBox(QStringLiteral("Remember settings and downloads"), page);
+    auto* remember = new QCheckBox(tr("Remember settings and downloads"), page);
     remember->setObjectName(QStringLiteral("prefs_remember"));
     remember->setAccessibleName(remember->text());
     remember->setToolTip(
-        QStringLiteral("Keeps these settings, the main window's choices, its size and place and "
-                       "the Recent Downloads for the next start"));
+        tr("Keeps these settings, the main window's choices, its size and place and "
+           "the Recent Downloads for the next start"));
     bind(remember, settings_.remember());
     add_pref_cell(grid, remember, row++, 0, 3);
 
     auto* note = new QLabel(
-        QStringLiteral(
-            "Turning it off deletes nothing; the file is then neither read nor written."),
-        page);
+        tr("Turning it off deletes nothing; the file is then neither read nor written."), page);
     note->setObjectName(QStringLiteral("prefs_remember_note"));
     note->setTextFormat(Qt::PlainText);
     remember->setAccessibleDescription(note->text());
@@ -240,7 +296,7 @@ int PreferencesDialog::add_remember_rows(QGridLayout* grid, int row) {
 
 int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* tools) {
     QWidget* page = grid->parentWidget();
-    auto* heading = new QLabel(QStringLiteral("Tools"), page);
+    auto* heading = new QLabel(tr("Tools"), page);
     heading->setObjectName(QStringLiteral("prefs_tools"));
     add_pref_cell(grid, heading, row++, 0, 3);
     const std::array<QLabel*, 3> lines{new QLabel(page), new QLabel(page), new QLabel(page)};
@@ -252,15 +308,14 @@ int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* 
         line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         add_pref_cell(grid, line, row++, 0, 3);
     }
-    auto* update = new QPushButton(QStringLiteral("Update yt-dlp…"), page);
+    auto* update = new QPushButton(tr("Update yt-dlp…"), page);
     update->setObjectName(QStringLiteral("prefs_update_yt_dlp"));
     update->setAccessibleName(update->text());
     update->setAutoDefault(false);
     connect(update, &QPushButton::clicked, this, &PreferencesDialog::updateRequested);
     add_pref_cell(grid, update, row++, 0, 1, {});
     // Off unless the user turns it on: the program asks nothing of the network by itself.
-    add_check(page, grid, row++,
-              QStringLiteral("Look for newer releases of the tools at start (once a day)"),
+    add_check(page, grid, row++, tr("Look for newer releases of the tools at start (once a day)"),
               "prefs_check_tool_releases", settings_.check_tool_releases());
 
     auto show = [lines](const std::optional<ToolReport>& report) {
@@ -273,13 +328,40 @@ int PreferencesDialog::add_tools_section(QGridLayout* grid, int row, ToolCheck* 
         }
     };
     show(tools->last());
-    connect(tools, &ToolCheck::checked, this, [show](const ToolReport& report) { show(report); });
+    // The page's, not the window's: the lines go when the window is made again.
+    connect(tools, &ToolCheck::checked, page, [show](const ToolReport& report) { show(report); });
     return row;
 }
 
+// Language: English, the system's, or one of the translations in its own name; the last row of
+// the page, so that the rows before it keep their order and the first focus.
+int PreferencesDialog::add_language_row(QGridLayout* grid, int row) {
+    QWidget* page = grid->parentWidget();
+    const QString caption = tr("Language:");
+    auto* label = new QLabel(caption, page);
+    auto* list = new QComboBox(page);
+    list->setObjectName(QStringLiteral("prefs_language"));
+    list->setEditable(false);
+    // A language's own name is the same in every language; English too.
+    list->addItem(QStringLiteral("English"), QString::fromUtf16(language_english));
+    const QString system = system_language();
+    QString system_name = tr("System");
+    for (const Language& language : languages())
+        if (language.code == system) system_name = tr("System (%1)").arg(language.own_name);
+    list->addItem(system_name, QString::fromUtf16(language_system));
+    for (const Language& language : languages()) list->addItem(language.own_name, language.code);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    bind(list, settings_.language());
+    label->setBuddy(list);
+    name_from_label(list, caption);
+    add_pref_cell(grid, label, row, 0);
+    add_pref_cell(grid, list, row, 1, 1);
+    return row + 1;
+}
+
 void PreferencesDialog::pick_cookies() {
-    const QString chosen = dialogs::choose_open_file(this, QStringLiteral("Select cookies.txt"),
-                                                     QStringLiteral("Text (*.txt);;All (*.*)"));
+    const QString chosen =
+        dialogs::choose_open_file(this, tr("Select cookies.txt"), tr("Text (*.txt);;All (*.*)"));
     if (!chosen.isEmpty()) settings_.cookies_txt() = native_path(chosen);
 }
 

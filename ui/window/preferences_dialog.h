@@ -3,16 +3,15 @@
 // shape every download. Not modal; its controls are bound to the settings both ways.
 #include <QDialog>
 
+#include "settings/settings.h"
+
 class QCheckBox;
 class QGridLayout;
 
 namespace orbek {
 
 class Edition;
-class Settings;
 class ToolCheck;
-template <class T>
-class Setting;
 
 // A check box of the Preferences window, made as a child of parent: its text shown as written
 // ("&" included) and its accessible name, bound to setting. The editions make theirs with it too.
@@ -32,11 +31,21 @@ class PreferencesDialog : public QDialog {
   Q_SIGNALS:
     void updateRequested();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The pages and Close, made again in the new language when it changes.
+    void build();
     int add_remember_rows(QGridLayout* grid, int row);
     int add_tools_section(QGridLayout* grid, int row, ToolCheck* tools);
+    int add_language_row(QGridLayout* grid, int row);
 
     Settings& settings_;
+    Edition& edition_;
+    ToolCheck* tools_;
+    QWidget* content_ = nullptr;
+    bool rebuild_pending_ = false;
 };
 
 }  // namespace orbek

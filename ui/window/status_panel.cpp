@@ -10,8 +10,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/widgets.h"
 #include "jobs/job_controller.h"
 #include "jobs/progress_details.h"
+
+/* TRANSLATOR orbek::StatusPanel
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
 
 namespace orbek {
 
@@ -58,21 +69,22 @@ QRect changed_part(const QProgressBar& bar, int before, int after) {
 
 StatusPanel::StatusPanel(QWidget* parent)
     : QWidget(parent),
-      label_(new QLabel(QStringLiteral("Idle"))),
+      label_(new QLabel(tr("Idle"))),
       hint_(new QLabel),
-      get_tools_(new QPushButton(QStringLiteral("Get the tools…"))),
+      get_tools_(new QPushButton),
       bar_(new QProgressBar),
       details_(new QLabel),
       waiting_(new QLabel),
       frames_(new FrameGate([this] { show_state(); }, this)),
-      text_(QStringLiteral("Idle")) {
+      text_(tr("Idle")),
+      idle_text_(text_) {
     setObjectName(QStringLiteral("status_panel"));
     label_->setObjectName(QStringLiteral("status_label"));
     bar_->setObjectName(QStringLiteral("progress_bar"));
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
-    bar_->setAccessibleName(QStringLiteral("Progress"));
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 4);
     column->setSpacing(4);
@@ -92,18 +104,14 @@ StatusPanel::StatusPanel(QWidget* parent)
     column->addLayout(status_row);
     // A screen reader reads a label's words as its name: the status, the hint and the details
     // have no fixed name, only a description of what they are.
-    label_->setAccessibleDescription(QStringLiteral("Status"));
     hint_->setObjectName(QStringLiteral("hint_label"));
-    hint_->setAccessibleDescription(QStringLiteral("Hint"));
     hint_->setTextFormat(Qt::PlainText);
     hint_->setWordWrap(true);
     hint_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     hint_->hide();
     // The hint's own offer, right of its words: the window that gets the tools.
     get_tools_->setObjectName(QStringLiteral("btn_get_tools"));
-    get_tools_->setAccessibleName(get_tools_->text());
-    get_tools_->setAccessibleDescription(
-        QStringLiteral("Opens the window that downloads yt-dlp, ffmpeg and deno"));
+
     get_tools_->setFocusPolicy(Qt::StrongFocus);
     get_tools_->setAutoDefault(false);
     get_tools_->hide();
@@ -116,7 +124,7 @@ StatusPanel::StatusPanel(QWidget* parent)
     column->addLayout(hint_row);
     // The details sit right of the bar, hidden while empty: the row is then the bar alone.
     details_->setObjectName(QStringLiteral("progress_details"));
-    details_->setAccessibleDescription(QStringLiteral("Download details"));
+
     details_->setTextFormat(Qt::PlainText);
     details_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The row keeps the bar's height: showing the details moves nothing below the panel.
@@ -128,6 +136,22 @@ StatusPanel::StatusPanel(QWidget* parent)
     bar_row->addWidget(bar_, 1);
     bar_row->addWidget(details_);
     column->addLayout(bar_row);
+    retranslated(this, [this] {
+        bar_->setAccessibleName(tr("Progress"));
+        label_->setAccessibleDescription(tr("Status"));
+        hint_->setAccessibleDescription(tr("Hint"));
+        details_->setAccessibleDescription(tr("Download details"));
+        get_tools_->setText(tr("Get the tools…"));
+        get_tools_->setAccessibleName(get_tools_->text());
+        get_tools_->setAccessibleDescription(
+            tr("Opens the window that downloads yt-dlp, ffmpeg and deno"));
+        set_waiting(waiting_count_);
+        // The state at rest in the new words; a job's last status stays until the next one.
+        const QString idle = tr("Idle");
+        if (text_ == idle_text_ && text_ != idle) set_status(idle, std::nullopt);
+        idle_text_ = idle;
+        if (!details_->isHidden()) fit_details();
+    });
 }
 
 void StatusPanel::set_details(const QString& details) {
@@ -136,7 +160,8 @@ void StatusPanel::set_details(const QString& details) {
 }
 
 void StatusPanel::set_waiting(int count) {
-    const QString text = count > 0 ? QStringLiteral("%1 waiting").arg(count) : QString();
+    waiting_count_ = count;
+    const QString text = count > 0 ? tr("%n waiting", nullptr, count) : QString();
     waiting_->setText(text);
     waiting_->setAccessibleName(text);
     waiting_->setVisible(count > 0);
@@ -189,7 +214,9 @@ void StatusPanel::fit_details() {
     // Wide enough for the longest wording, so that new figures never move the bar; as high as
     // the bar. A label of fixed size can change its text without laying out the window again.
     details_->setFixedSize(details_->fontMetrics().horizontalAdvance(
-                               QStringLiteral("~8888.8 MiB · 8888.8 KiB/s · 88:88:88 left")),
+                               //: Never shown: the widest the details can be, in the
+                               //: words of "%1 left".
+                               tr("~8888.8 MiB · 8888.8 KiB/s · 88:88:88 left")),
                            bar_->sizeHint().height());
 }
 

@@ -77,6 +77,8 @@ class StatusPanel : public QWidget {
     QLabel* waiting_;
     FrameGate* frames_;
     QString text_;
+    QString idle_text_;  // "Idle" in the language of the status shown
+    int waiting_count_ = 0;
     QString details_text_;
     double value_ = 0;
 };

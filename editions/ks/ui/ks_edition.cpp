@@ -1,5 +1,7 @@
 #include "ks_edition.h"
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 
 #include "common/dialogs.h"
@@ -10,6 +12,16 @@
 #include "path_rules.h"
 #include "window/preferences_dialog.h"
 
+/* TRANSLATOR orbek::KsEdition
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
+
 namespace orbek {
 
 // No image library: thumbnails are subsampled.
@@ -17,10 +29,13 @@ KsEdition::KsEdition() : Edition({&orbek::init_imaging, nullptr}) {}
 
 QStringList KsEdition::about_lines() const {
     return {
-        QStringLiteral("High-quality YouTube downloader UI for yt-dlp."),
-        QStringLiteral(
+        QCoreApplication::translate("orbek::KsEdition",
+                                    "High-quality YouTube downloader UI for yt-dlp."),
+        QCoreApplication::translate(
+            "orbek::KsEdition",
             "Zebra rows, selectable rows, dark gray theme, auto-hide scroll, paste-to-download."),
-        QStringLiteral("Use only with content you have rights to."),
+        QCoreApplication::translate("orbek::KsEdition",
+                                    "Use only with content you have rights to."),
     };
 }
 
@@ -37,7 +52,9 @@ std::vector<std::string> KsEdition::list_browser_cookie_args() const {
 }
 
 std::vector<PrefRow> KsEdition::make_cookie_settings(QWidget* parent) {
-    return {PrefRow{{pref_check(parent, QStringLiteral("Use Firefox cookies automatically"),
+    return {PrefRow{{pref_check(parent,
+                                QCoreApplication::translate("orbek::KsEdition",
+                                                            "Use Firefox cookies automatically"),
                                 "prefs_use_firefox", use_firefox_),
                      0, 3}}};
 }
@@ -47,13 +64,15 @@ std::vector<SavedSetting> KsEdition::saved_settings() {
 }
 
 QString KsEdition::sign_in_advice() const {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "orbek::KsEdition",
         "Sign in to YouTube in Firefox and tick “Use Firefox cookies automatically” in Settings › "
         "Preferences…, or give a cookies.txt file there.");
 }
 
 QString KsEdition::cookie_store_advice() const {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "orbek::KsEdition",
         "Untick “Use Firefox cookies automatically” in Settings › Preferences…, or open Firefox "
         "once so that it makes its cookie store.");
 }
@@ -63,8 +82,9 @@ void KsEdition::show_in_folder(QWidget* parent, const QString& media_path) const
 }
 
 void KsEdition::after_card_added(QWidget* parent, const QString& final_path) const {
-    dialogs::information(parent, QStringLiteral("Saved"),
-                         QStringLiteral("Saved as:\n") + final_path);
+    dialogs::information(
+        parent, QCoreApplication::translate("orbek::KsEdition", "Saved"),
+        QCoreApplication::translate("orbek::KsEdition", "Saved as:\n") + final_path);
 }
 
 void KsEdition::color_menus(const QList<QWidget*>& menus, const Palette& pal) const {

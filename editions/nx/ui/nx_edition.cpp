@@ -1,5 +1,7 @@
 #include "nx_edition.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +14,16 @@
 #include "ladder.h"
 #include "look/menus.h"
 #include "window/preferences_dialog.h"
+
+/* TRANSLATOR orbek::NxEdition
+
+   Glossary: download (a video or its audio fetched to a file; the noun and the verb); the
+   Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of
+   videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do);
+   tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got);
+   Preferences (the window of Settings › Preferences…, not the Settings menu). Program names
+   (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.
+*/
 
 namespace orbek {
 
@@ -63,11 +75,15 @@ NxEdition::NxEdition() : Edition({&orbek::init_imaging, &decode_and_scale_with_i
 
 QStringList NxEdition::about_lines() const {
     return {
-        QStringLiteral("High-quality YouTube downloader UI for yt-dlp."),
-        QStringLiteral(
+        QCoreApplication::translate("orbek::NxEdition",
+                                    "High-quality YouTube downloader UI for yt-dlp."),
+        QCoreApplication::translate(
+            "orbek::NxEdition",
             "Dark gray theme (menus too), auto-hide scroll, zebra/selection rows, Paste buttons."),
-        QStringLiteral("Note: OS title bar color is controlled by Windows/macOS, not Tk."),
-        QStringLiteral("Use only with content you have rights to."),
+        QCoreApplication::translate(
+            "orbek::NxEdition", "Note: OS title bar color is controlled by Windows/macOS, not Tk."),
+        QCoreApplication::translate("orbek::NxEdition",
+                                    "Use only with content you have rights to."),
     };
 }
 
@@ -85,10 +101,12 @@ std::vector<std::string> NxEdition::list_browser_cookie_args() const {
 }
 
 std::vector<PrefRow> NxEdition::make_cookie_settings(QWidget* parent) {
-    QCheckBox* use = pref_check(parent, QStringLiteral("Use browser cookies automatically"),
-                                "prefs_use_browser", use_browser_);
+    QCheckBox* use = pref_check(
+        parent,
+        QCoreApplication::translate("orbek::NxEdition", "Use browser cookies automatically"),
+        "prefs_use_browser", use_browser_);
 
-    const QString caption = QStringLiteral("Browser:");
+    const QString caption = QCoreApplication::translate("orbek::NxEdition", "Browser:");
     auto* label = new QLabel(caption, parent);
     auto* list = new QComboBox(parent);
     list->setObjectName(QStringLiteral("prefs_browser"));
@@ -109,13 +127,15 @@ std::vector<SavedSetting> NxEdition::saved_settings() {
 }
 
 QString NxEdition::sign_in_advice() const {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "orbek::NxEdition",
         "Sign in to YouTube in your browser and choose that browser under Settings › Preferences… "
         "(Use browser cookies automatically), or give a cookies.txt file there.");
 }
 
 QString NxEdition::cookie_store_advice() const {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "orbek::NxEdition",
         "Untick “Use browser cookies automatically” in Settings › Preferences…, or choose the "
         "browser you use; a browser never opened has no cookies yet.");
 }

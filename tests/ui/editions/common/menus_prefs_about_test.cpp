@@ -38,6 +38,8 @@ const PrefControl SHARED_CONTROLS[] = {
     {"prefs_check_tool_releases",
      {12, 0, 3},
      "Look for newer releases of the tools at start (once a day)"},
+    {"Language:", {13, 0, 1}, "Language:"},
+    {"prefs_language", {13, 1, 1}, ""},
 };
 
 // The object names of the controls that Tab reaches, in the order it reaches them; with within,
@@ -80,11 +82,12 @@ class PrefsAbout : public QObject {
             QCOMPARE(text_of(w), QString::fromUtf8(c.text));
             if (w->focusPolicy() & Qt::TabFocus) tabbed << w->objectName();
         }
-        QCOMPARE(grid->rowCount(), cookie_rows + int(std::size(SHARED_CONTROLS)) - 2);
+        // The cookies file's row holds three controls, the language's two.
+        QCOMPARE(grid->rowCount(), cookie_rows + int(std::size(SHARED_CONTROLS)) - 3);
         for (int column = 0; column < 3; ++column) QCOMPARE(grid->columnStretch(column), 1);
-        // No list but the edition's own.
+        // No list but the edition's own and the language.
         for (QComboBox* list : win->findChildren<QComboBox*>()) {
-            bool listed = false;
+            bool listed = list->objectName() == QLatin1String("prefs_language");
             for (const PrefControl& c : Table::cookie_controls())
                 listed = listed || list->objectName() == QLatin1String(c.key);
             QVERIFY2(listed, qPrintable(list->objectName()));
