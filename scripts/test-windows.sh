@@ -62,12 +62,7 @@ server="$(dirname "$wine")/wineserver"
 # Wine starts for the storm's many console programs may outlive them, but a test's output goes
 # through a file (cmake/wine-run.sh), so they hold no pipe of ctest's.
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -E 'TerminateStorm' || status=$?
-# The engine's terminate storm (200 tools ended at random moments) runs alone, after the rest.
-# Beside other tests under Wine it twice outlasted its time limit in CI, where no cause in the
-# runner was found; alone it passed every run (31 of 31, and 25 of 25 before that). On Linux it
-# runs with the others.
-ctest --test-dir "$build" --output-on-failure -R 'TerminateStorm' || status=$?
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || status=$?
 # Stop this prefix's Wine server and whatever a test left behind in it.
 "$server" -k 2>/dev/null || true
 exit $status
