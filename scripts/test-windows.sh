@@ -30,6 +30,12 @@ fi
 # The same Wine and prefix as the toolchain gives ctest; no display, no debug output.
 wine=$(sed -n 's/^ORBEK_WINE:FILEPATH=//p' "$build/CMakeCache.txt")
 [ -x "$wine" ] || { echo "test-windows: no wine64 found" >&2; exit 1; }
+# Without its preloader Wine fails a process start now and then (the address of the new process's
+# shared user data taken), and a test fails by chance.
+[ -x "$(dirname "$(realpath "$wine")")/wine64-preloader" ] || {
+  echo "test-windows: Wine's preloader (wine64-preloader) is missing: scripts/setup.sh installs it" >&2
+  exit 1
+}
 export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
 
