@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "background_threads.h"
 #include "jobs/cross_thread.h"
 #include "process_runner.h"
 
@@ -194,8 +195,10 @@ void JobController::start_list(std::vector<std::string> cmd) {
     Q_EMIT statusChanged(QStringLiteral("Listing formats…"), 0);
     Q_EMIT runningChanged(true);
     set_state(State::Running);
-    std::thread(&JobController::run_list, shared_, std::move(cmd), std::make_shared<CancelMark>())
-        .detach();
+    start_background(
+        [shared = shared_, cmd = std::move(cmd), mark = std::make_shared<CancelMark>()]() mutable {
+            run_list(std::move(shared), std::move(cmd), std::move(mark));
+        });
 }
 
 void JobController::start_update(std::vector<std::string> cmd) {
@@ -203,8 +206,10 @@ void JobController::start_update(std::vector<std::string> cmd) {
     Q_EMIT statusChanged(QStringLiteral("Updating yt-dlp…"), 0);
     Q_EMIT runningChanged(true);
     set_state(State::Running);
-    std::thread(&JobController::run_update, shared_, std::move(cmd), std::make_shared<CancelMark>())
-        .detach();
+    start_background(
+        [shared = shared_, cmd = std::move(cmd), mark = std::make_shared<CancelMark>()]() mutable {
+            run_update(std::move(shared), std::move(cmd), std::move(mark));
+        });
 }
 
 void JobController::start_download(AttemptLadder ladder, QString out_dir) {
@@ -212,9 +217,10 @@ void JobController::start_download(AttemptLadder ladder, QString out_dir) {
     candidate_path_.reset();
     job_ = Job::Download;
     set_state(State::Running);
-    std::thread(&JobController::run_download, shared_, std::move(ladder), std::move(out_dir),
-                std::make_shared<CancelMark>())
-        .detach();
+    start_background([shared = shared_, ladder = std::move(ladder), out_dir = std::move(out_dir),
+                      mark = std::make_shared<CancelMark>()]() mutable {
+        run_download(std::move(shared), std::move(ladder), std::move(out_dir), std::move(mark));
+    });
 }
 
 bool JobController::cancel() {
