@@ -11,26 +11,30 @@ namespace {
 class Threads {
   public:
     void adopt(std::thread thread, std::shared_ptr<std::atomic<bool>> over) {
-        std::lock_guard lock(_mutex);
-        join_those_over();
-        try {
-            _threads.reserve(_threads.size() + 1);
-        } catch (...) {
-            thread.detach();  // no room to keep it: it runs on as a detached thread
-            return;
+        std::vector<std::thread> ended;
+        {
+            std::lock_guard lock(_mutex);
+            ended = take_those_over();
+            try {
+                _threads.reserve(_threads.size() + 1);
+                _threads.push_back({std::move(thread), std::move(over)});
+            } catch (...) {
+                thread.detach();  // no room to keep it: it runs on as a detached thread
+            }
         }
-        _threads.push_back({std::move(thread), std::move(over)});
+        // Outside the lock: what a thread leaves behind as it ends may start another one.
+        for (std::thread& t : ended) t.join();
     }
 
     void finish() {
-        std::lock_guard lock(_mutex);
-        for (Entry& entry : _threads) {
-            if (*entry.over)
-                entry.thread.join();
-            else
-                entry.thread.detach();
+        std::vector<std::thread> ended;
+        {
+            std::lock_guard lock(_mutex);
+            ended = take_those_over();
+            for (Entry& entry : _threads) entry.thread.detach();
+            _threads.clear();
         }
-        _threads.clear();
+        for (std::thread& t : ended) t.join();
     }
 
   private:
@@ -39,15 +43,24 @@ class Threads {
         std::shared_ptr<std::atomic<bool>> over;
     };
 
-    void join_those_over() {
+    // Takes out the threads whose work is over; those still at work stay.
+    std::vector<std::thread> take_those_over() {
+        std::vector<std::thread> ended;
         size_t kept = 0;
         for (size_t k = 0; k < _threads.size(); ++k) {
-            if (*_threads[k].over)
-                _threads[k].thread.join();
-            else if (k != kept++)
+            if (*_threads[k].over) {
+                try {
+                    ended.push_back(std::move(_threads[k].thread));
+                } catch (...) {
+                    _threads[k]
+                        .thread.join();  // no room to take it out: it is ending, so wait here
+                }
+            } else if (k != kept++) {
                 _threads[kept - 1] = std::move(_threads[k]);
+            }
         }
         _threads.resize(kept);
+        return ended;
     }
 
     std::mutex _mutex;
