@@ -2,8 +2,9 @@
 // Work on threads that no one waits for, as detached threads, but for their end: on Windows the
 // end of a process stops every other thread wherever it is, and a thread stopped while it was
 // itself ending can hold the thread library's lock that the C++ runtime then waits for as it
-// unloads, so that the program never ends. A thread whose work is over is therefore waited for
-// before the program ends; one still working is left to the end of the process, as before.
+// unloads, so that the program never ends. There a thread whose work is over is therefore waited
+// for before the program ends; one still working is left to the end of the process, as before.
+// Elsewhere the threads are simply detached.
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -28,8 +29,8 @@ void start_background(Work&& work) {
     background_detail::adopt(std::move(thread), std::move(over));
 }
 
-// Waits for the threads whose work is over to end, and leaves the others to themselves. Runs by
-// itself when the program ends (exit, or a return from main).
+// On Windows, waits for the threads whose work is over to end, and leaves the others to
+// themselves. Runs by itself when the program ends (exit, or a return from main).
 void finish_background_threads();
 
 }  // namespace orbek

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+// Windows only: elsewhere the threads are simply detached.
+#ifdef _WIN32
 namespace orbek {
 namespace {
 
@@ -67,3 +69,4 @@ TEST(BackgroundThreads, TheEndWaitsForThreadsThatAreEndingAndNotForThoseAtWork) 
 
 }  // namespace
 }  // namespace orbek
+#endif
