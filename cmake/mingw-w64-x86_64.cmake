@@ -67,6 +67,10 @@ if(ORBEK_WINE)
     set(ORBEK_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
   endif()
   string(REPLACE ";" ":" dll_dirs "${ORBEK_MINGW_DLL_DIRS}")
+  # An empty element would drop out of the command, and the program would take its place.
+  if(NOT dll_dirs)
+    set(dll_dirs ":")
+  endif()
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${ORBEK_WINE}
       ${ORBEK_WINEPREFIX} "${dll_dirs}")
 endif()

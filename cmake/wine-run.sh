@@ -14,9 +14,10 @@ for dir in $dirs; do
 done
 IFS=$old_ifs
 unset DISPLAY WAYLAND_DISPLAY
-# Wine's own messages are off, but for the two that explain a program ending before it could
-# say anything: an exception nothing handled, and a library that could not be loaded.
-export WINEDEBUG=-all,err+seh,err+module WINEPREFIX="$prefix"
+# Wine's own messages are off, but for the three that explain a program ending before it could
+# say anything: an exception nothing handled, a library that could not be loaded, and memory that
+# Wine could not lay out for a new process (its start then fails as "Internal error.").
+export WINEDEBUG=-all,err+seh,err+module,err+virtual WINEPREFIX="$prefix"
 if [ -n "$winepath" ]; then export WINEPATH="$winepath"; fi
 # The program's output goes through a file: the console hosts (conhost.exe) that Wine starts for
 # the console programs a test starts may outlive the test and would hold the caller's pipe open

@@ -19,10 +19,10 @@
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "background_threads.h"
 #include "line_splitter.h"
 #include "process_runner.h"
 #include "run_reporting.h"
@@ -207,7 +207,7 @@ void finish_job(HANDLE job, HANDLE tool, HANDLE stop_reading) {
         }
     }
     try {
-        std::thread([own] {
+        start_background([own] {
             const Handle job(own[0]), tool(own[1]), stop(own[2]);
             int quiet = 0;
             for (int i = 0; i < 1200; ++i) {
@@ -220,7 +220,7 @@ void finish_job(HANDLE job, HANDLE tool, HANDLE stop_reading) {
                 }
                 Sleep(50);
             }
-        }).detach();
+        });
     } catch (const std::exception&) {
         for (HANDLE h : own) CloseHandle(h);  // the end of the job as a whole is all there is
     }
@@ -496,7 +496,7 @@ Started start(const std::vector<std::string>& cmd) {
 void abandon(std::shared_ptr<WinProcess> proc, Output output) {
     if (!proc || proc->finished()) return;
     try {
-        std::thread([proc = std::move(proc), output = std::move(output)]() mutable {
+        start_background([proc = std::move(proc), output = std::move(output)]() mutable {
             char buffer[16384];
             DWORD n = 0;
             try {
@@ -511,7 +511,7 @@ void abandon(std::shared_ptr<WinProcess> proc, Output output) {
             output.reset();
             DWORD ignored = 0;
             proc->wait_for_exit(&ignored);
-        }).detach();
+        });
     } catch (const std::exception&) {
         // Without a thread the tool goes on unread.
     }

@@ -35,6 +35,9 @@ test_packages=(
   curl
   # the engine's Windows build, and Wine to run its tests
   g++-mingw-w64-x86-64-posix wine64
+  # Wine's preloader keeps the addresses that every Windows process needs free before the system
+  # maps anything there: without it a start fails now and then ("Internal error.")
+  wine64-preloader
 )
 if [ "${1:-}" = run ]; then
   shift

@@ -30,6 +30,12 @@ fi
 # The same Wine and prefix as the toolchain gives ctest; no display, no debug output.
 wine=$(sed -n 's/^ORBEK_WINE:FILEPATH=//p' "$build/CMakeCache.txt")
 [ -x "$wine" ] || { echo "test-windows: no wine64 found" >&2; exit 1; }
+# Without its preloader Wine fails a process start now and then (the address of the new process's
+# shared user data taken), and a test fails by chance.
+[ -x "$(dirname "$(realpath "$wine")")/wine64-preloader" ] || {
+  echo "test-windows: Wine's preloader (wine64-preloader) is missing: scripts/setup.sh installs it" >&2
+  exit 1
+}
 export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -62,12 +68,7 @@ server="$(dirname "$wine")/wineserver"
 # Wine starts for the storm's many console programs may outlive them, but a test's output goes
 # through a file (cmake/wine-run.sh), so they hold no pipe of ctest's.
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -E 'TerminateStorm' || status=$?
-# The engine's terminate storm (200 tools ended at random moments) runs alone, after the rest.
-# Beside other tests under Wine it twice outlasted its time limit in CI, where no cause in the
-# runner was found; alone it passed every run (31 of 31, and 25 of 25 before that). On Linux it
-# runs with the others.
-ctest --test-dir "$build" --output-on-failure -R 'TerminateStorm' || status=$?
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || status=$?
 # Stop this prefix's Wine server and whatever a test left behind in it.
 "$server" -k 2>/dev/null || true
 exit $status

@@ -308,6 +308,7 @@ TEST(BadTools, TerminateStormLeavesNoProcessAndNoStrayCode) {
         std::mutex m;
         std::condition_variable cv;
         std::shared_ptr<ProcessHandle> handle;
+        bool run_over = false;  // a run that never started has no handle to wait for
         std::vector<std::string> cmd{HELPER, "out", "one\\n"};
         if (ends_by_itself) {
             cmd.insert(cmd.end(), {"exit", "7"});
@@ -318,9 +319,10 @@ TEST(BadTools, TerminateStormLeavesNoProcessAndNoStrayCode) {
         std::atomic<int> stage{0};
         std::thread canceller([&] {
             std::unique_lock lock(m);
-            cv.wait(lock, [&] { return handle != nullptr; });
+            cv.wait(lock, [&] { return handle != nullptr || run_over; });
             const std::shared_ptr<ProcessHandle> h = handle;
             lock.unlock();
+            if (!h) return;
             std::this_thread::sleep_for(delay);
             stage = 2;
             h->terminate();
@@ -343,11 +345,18 @@ TEST(BadTools, TerminateStormLeavesNoProcessAndNoStrayCode) {
             stage = 1;
             cv.notify_all();
         });
+        {
+            std::lock_guard lock(m);
+            run_over = true;
+        }
+        cv.notify_all();
         canceller.join();
 #ifdef _WIN32
         report.reset();
 #endif
         const std::string where = "cycle " + std::to_string(i);
+        ASSERT_TRUE(!r.procs.empty() && r.procs[0])
+            << where << ": the tool did not start: " << ::testing::PrintToString(r.lines);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << where;
         if (ends_by_itself) {
             EXPECT_TRUE(r.code == 7 || r.code == TERMINATED) << where << ": " << r.code;

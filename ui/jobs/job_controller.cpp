@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "background_threads.h"
 #include "jobs/cross_thread.h"
 #include "process_runner.h"
 
@@ -211,7 +212,9 @@ void JobController::start_list(std::vector<std::string> cmd) {
                          0);
     Q_EMIT runningChanged(true);
     set_state(State::Running);
-    std::thread(&JobController::run_list, shared_, std::move(cmd), start_mark()).detach();
+    start_background([shared = shared_, cmd = std::move(cmd), mark = start_mark()]() mutable {
+        run_list(std::move(shared), std::move(cmd), std::move(mark));
+    });
 }
 
 void JobController::start_update(std::vector<std::string> cmd) {
@@ -220,7 +223,9 @@ void JobController::start_update(std::vector<std::string> cmd) {
                          0);
     Q_EMIT runningChanged(true);
     set_state(State::Running);
-    std::thread(&JobController::run_update, shared_, std::move(cmd), start_mark()).detach();
+    start_background([shared = shared_, cmd = std::move(cmd), mark = start_mark()]() mutable {
+        run_update(std::move(shared), std::move(cmd), std::move(mark));
+    });
 }
 
 void JobController::start_download(AttemptLadder ladder, QString out_dir) {
@@ -228,9 +233,10 @@ void JobController::start_download(AttemptLadder ladder, QString out_dir) {
     candidate_path_.reset();
     job_ = Job::Download;
     set_state(State::Running);
-    std::thread(&JobController::run_download, shared_, std::move(ladder), std::move(out_dir),
-                start_mark())
-        .detach();
+    start_background([shared = shared_, ladder = std::move(ladder), out_dir = std::move(out_dir),
+                      mark = start_mark()]() mutable {
+        run_download(std::move(shared), std::move(ladder), std::move(out_dir), std::move(mark));
+    });
 }
 
 std::shared_ptr<CancelMark> JobController::start_mark() {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "background_threads.h"
 #include "jobs/cross_thread.h"
 #include "path_rules.h"
 #include "process_runner.h"
@@ -92,7 +93,8 @@ void ToolCheck::start() {
     found.ffmpeg_path = join_path(FFMPEG_DIR, "ffmpeg.exe");
     found.deno_path = DENO_PATH;
     found.places = TOOL_PLACES;
-    std::thread([shared = shared_, report = std::move(found), limit = time_limit_ms_]() mutable {
+    start_background([shared = shared_, report = std::move(found),
+                      limit = time_limit_ms_]() mutable {
         const std::string& yt = report.yt_dlp_path;
         const std::string& ffmpeg = report.ffmpeg_path;
         const std::string& deno = report.deno_path;
@@ -130,7 +132,7 @@ void ToolCheck::start() {
             owner->last_ = report;
             Q_EMIT owner->checked(report);
         });
-    }).detach();
+    });
 }
 
 }  // namespace orbek

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "background_threads.h"
 #include "jobs/cross_thread.h"
 #include "process_runner.h"
 
@@ -48,7 +49,7 @@ PlaylistLister::~PlaylistLister() {
 void PlaylistLister::start(std::vector<std::string> cmd) {
     if (running_) return;
     running_ = true;
-    std::thread([shared = shared_, cmd = std::move(cmd)] {
+    start_background([shared = shared_, cmd = std::move(cmd)] {
         std::deque<QString> others;
         const auto on_line = [&](const std::string& line) {
             if (std::optional<PlaylistEntry> entry = read_listing_line(line)) {
@@ -78,7 +79,7 @@ void PlaylistLister::start(std::vector<std::string> cmd) {
         shared->post([shared, code, lines] {
             if (shared->owner) shared->owner->end(code, lines);
         });
-    }).detach();
+    });
 }
 
 void PlaylistLister::cancel() {
