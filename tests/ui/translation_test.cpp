@@ -295,32 +295,40 @@ class TranslationTest : public QObject {
         }
     }
 
-    // In German every text differs from the English one but for the few words the languages
+    // In a language every text differs from the English one but for the few words the languages
     // share; back in English every text is as it was.
-    void german_changes_every_text_and_english_comes_back() {
+    void a_language_changes_every_text_and_english_comes_back_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("same");
+        // Words German takes as they are: loanwords of the trade and a filter that is one.
+        QTest::newRow("de") << QStringLiteral("de")
+                            << QStringList{
+                                   QStringLiteral("Downloads"), QStringLiteral("Downloads (2):"),
+                                   QStringLiteral("Video"),     QStringLiteral("Status"),
+                                   QStringLiteral("Format:"),   QStringLiteral("&Filter:"),
+                                   QStringLiteral("Filter"),    QStringLiteral("Browser:"),
+                                   QStringLiteral("Sponsor"),   QStringLiteral("Intro"),
+                                   QStringLiteral("Outro"),     QStringLiteral("SponsorBlock")};
+    }
+    void a_language_changes_every_text_and_english_comes_back() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, same);
         Harness h;
         const OpenWindows open = open_everything(h);
         QVERIFY(looked_up(open));
         const Texts english = all_texts(h, open);
-        h.settings().language() = QStringLiteral("de");
+        h.settings().language() = language;
         settle();
-        QCOMPARE(language_in_use(), QStringLiteral("de"));
-        // Words German takes as they are: loanwords of the trade and a filter that is one.
-        const QStringList same{QStringLiteral("Downloads"), QStringLiteral("Downloads (2):"),
-                               QStringLiteral("Video"),     QStringLiteral("Status"),
-                               QStringLiteral("Format:"),   QStringLiteral("&Filter:"),
-                               QStringLiteral("Filter"),    QStringLiteral("Browser:"),
-                               QStringLiteral("Sponsor"),   QStringLiteral("Intro"),
-                               QStringLiteral("Outro"),     QStringLiteral("SponsorBlock")};
-        const Texts german = all_texts(h, open);
-        QCOMPARE(german.size(), english.size());
+        QCOMPARE(language_in_use(), language);
+        const Texts translated = all_texts(h, open);
+        QCOMPARE(translated.size(), english.size());
         // What a look-up said when it ended stays in the words of that moment.
         const auto said_before = [](const QString& place) {
             return place.startsWith(QLatin1String("tools_")) &&
                    place.endsWith(QLatin1String("_release/text"));
         };
         QStringList unchanged;
-        for (auto e = english.begin(), g = german.begin(); e != english.end(); ++e, ++g) {
+        for (auto e = english.begin(), g = translated.begin(); e != english.end(); ++e, ++g) {
             QCOMPARE(g->first, e->first);
             static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
             if (g->second == e->second && !same.contains(e->second) && !said_before(e->first) &&
