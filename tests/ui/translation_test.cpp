@@ -309,6 +309,14 @@ class TranslationTest : public QObject {
                                    QStringLiteral("Filter"),    QStringLiteral("Browser:"),
                                    QStringLiteral("Sponsor"),   QStringLiteral("Intro"),
                                    QStringLiteral("Outro"),     QStringLiteral("SponsorBlock")};
+        // Chinese keeps the names of programs and formats as they are.
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN")
+                               << QStringList{QStringLiteral("SponsorBlock")};
+        // Portuguese takes "download", "playlist" and "status" as they are.
+        QTest::newRow("pt_BR") << QStringLiteral("pt_BR")
+                               << QStringList{
+                                      QStringLiteral("Downloads"), QStringLiteral("Downloads (2):"),
+                                      QStringLiteral("Status"), QStringLiteral("SponsorBlock")};
     }
     void a_language_changes_every_text_and_english_comes_back() {
         QFETCH(QString, language);
@@ -415,6 +423,18 @@ class TranslationTest : public QObject {
                               << "2 Tage alt";
         QTest::newRow("de 1384") << "de" << 1384 << "1384 warten"
                                  << "1.384 Tage alt";
+        QTest::newRow("zh_CN 1") << "zh_CN" << 1 << "1 个等待中"
+                                 << "已发布 1 天";
+        QTest::newRow("zh_CN 5") << "zh_CN" << 5 << "5 个等待中"
+                                 << "已发布 5 天";
+        QTest::newRow("zh_CN 1384") << "zh_CN" << 1384 << "1384 个等待中"
+                                    << "已发布 1,384 天";
+        QTest::newRow("pt_BR 1") << "pt_BR" << 1 << "1 na fila"
+                                 << "lançado há 1 dia";
+        QTest::newRow("pt_BR 2") << "pt_BR" << 2 << "2 na fila"
+                                 << "lançado há 2 dias";
+        QTest::newRow("pt_BR 1384") << "pt_BR" << 1384 << "1384 na fila"
+                                    << "lançado há 1.384 dias";
     }
     void plurals_and_numbers() {
         QFETCH(QString, language);
