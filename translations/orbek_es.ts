@@ -1247,7 +1247,7 @@ Download only this video, or choose from the playlist?</source>
     </message>
     <message>
         <source>Get the tools…</source>
-        <translation>Obtener las herramientas…</translation>
+        <translation>Obtener herramientas…</translation>
     </message>
     <message>
         <source>Opens the window that downloads yt-dlp, ffmpeg and deno</source>
