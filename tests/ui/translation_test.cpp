@@ -309,6 +309,10 @@ class TranslationTest : public QObject {
                                    QStringLiteral("Filter"),    QStringLiteral("Browser:"),
                                    QStringLiteral("Sponsor"),   QStringLiteral("Intro"),
                                    QStringLiteral("Outro"),     QStringLiteral("SponsorBlock")};
+        // Spanish writes "general" and "video" as English does.
+        QTest::newRow("es") << QStringLiteral("es")
+                            << QStringList{QStringLiteral("General"), QStringLiteral("Video"),
+                                           QStringLiteral("SponsorBlock")};
         // Chinese keeps the names of programs and formats as they are.
         QTest::newRow("zh_CN") << QStringLiteral("zh_CN")
                                << QStringList{QStringLiteral("SponsorBlock")};
@@ -435,6 +439,12 @@ class TranslationTest : public QObject {
                                  << "lançado há 2 dias";
         QTest::newRow("pt_BR 1384") << "pt_BR" << 1384 << "1384 na fila"
                                     << "lançado há 1.384 dias";
+        QTest::newRow("es 1") << "es" << 1 << "1 en espera"
+                              << "1 día de antigüedad";
+        QTest::newRow("es 2") << "es" << 2 << "2 en espera"
+                              << "2 días de antigüedad";
+        QTest::newRow("es 1384") << "es" << 1384 << "1384 en espera"
+                                 << "1384 días de antigüedad";
     }
     void plurals_and_numbers() {
         QFETCH(QString, language);
