@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>A tool beside the program did not answer within %1 seconds. Replace it with a current yt-dlp.exe or ffmpeg.exe.</source>
-        <translation>Un outil à côté du programme n’a pas répondu en %1 secondes. Remplacez-le par un yt-dlp.exe ou un ffmpeg.exe récent.</translation>
+        <translation>Un outil à côté du programme n’a pas répondu dans un délai de %1 secondes. Remplacez-le par un yt-dlp.exe ou un ffmpeg.exe récent.</translation>
     </message>
     <message>
         <source>YouTube wants a sign-in to confirm you are not a bot. %1</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>YouTube refused the download (HTTP 403); a newer yt-dlp usually gets past it: %1</source>
-        <translation>YouTube a refusé le téléchargement (HTTP 403)&#x202f;; un yt-dlp plus récent passe généralement outre&#xa0;: %1</translation>
+        <translation>YouTube a refusé le téléchargement (HTTP 403)&#x202f;; un yt-dlp plus récent contourne généralement ce blocage&#xa0;: %1</translation>
     </message>
     <message>
         <source>YouTube limits this connection for now (too many requests). Wait an hour, or sign in: %1</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>This is not an official build of yt-dlp: update it where it came from, or put the standalone yt-dlp beside the program.</source>
-        <translation>Ce n’est pas une version officielle de yt-dlp&#xa0;: mettez-la à jour à sa source, ou placez le yt-dlp autonome à côté du programme.</translation>
+        <translation>Ce n’est pas une version officielle de yt-dlp&#xa0;: mettez-la à jour là où vous l’avez obtenue, ou placez le yt-dlp autonome à côté du programme.</translation>
     </message>
     <message>
         <source>The program&apos;s folder is not writable (%1): update as a user who may write there, or move the program to a folder of your own.</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Auto-generated ones too</source>
-        <translation>Aussi ceux générés automatiquement</translation>
+        <translation>Y compris ceux générés automatiquement</translation>
     </message>
     <message>
         <source>Embedded in an MP4 they become plain mov_text subtitles (their styling is lost); MKV and WebM keep them as they are. Audio-only downloads get them beside the file. Live chat is never fetched.</source>
@@ -660,7 +660,7 @@ Modifiez-la dans Paramètres › Préférences… › Téléchargements.</transl
     </message>
     <message>
         <source>Untick “Use Firefox cookies automatically” in Settings › Preferences…, or open Firefox once so that it makes its cookie store.</source>
-        <translation>Décochez «&#xa0;Utiliser automatiquement les cookies de Firefox&#xa0;» dans Paramètres › Préférences…, ou ouvrez Firefox une fois pour qu’il crée son magasin de cookies.</translation>
+        <translation>Décochez «&#xa0;Utiliser automatiquement les cookies de Firefox&#xa0;» dans Paramètres › Préférences…, ou ouvrez Firefox une fois pour qu’il crée sa base de cookies.</translation>
     </message>
     <message>
         <source>Saved</source>
@@ -1115,7 +1115,7 @@ Télécharger seulement cette vidéo, ou choisir dans la playlist&#x202f;?</tran
     </message>
     <message>
         <source>cookies.txt (fallback):</source>
-        <translation>cookies.txt (secours)&#xa0;:</translation>
+        <translation>cookies.txt (de secours)&#xa0;:</translation>
     </message>
     <message>
         <source>Pick…</source>
