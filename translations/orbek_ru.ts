@@ -48,11 +48,11 @@
         <translation>Это видео закрытое: его видят только аккаунты, которым открыт доступ. %1</translation>
     </message>
     <message>
-        <source>The browser's cookies could not be read (%1). %2</source>
+        <source>The browser&apos;s cookies could not be read (%1). %2</source>
         <translation>Не удалось прочитать файлы cookie браузера (%1). %2</translation>
     </message>
     <message>
-        <source>yt-dlp needs deno to read YouTube's pages. Put deno (deno.exe on Windows) beside the program or on PATH, and update yt-dlp: %1</source>
+        <source>yt-dlp needs deno to read YouTube&apos;s pages. Put deno (deno.exe on Windows) beside the program or on PATH, and update yt-dlp: %1</source>
         <translation>Чтобы читать страницы YouTube, yt-dlp нужен deno. Положите deno (в Windows — deno.exe) рядом с программой или в PATH и обновите yt-dlp: %1</translation>
     </message>
     <message>
@@ -84,7 +84,7 @@
         <translation>Не удалось получить субтитры (%1). Повторите попытку или скачайте без них: %2</translation>
     </message>
     <message>
-        <source>SponsorBlock's server could not be reached (%1). Try again later, or turn SponsorBlock off: %2</source>
+        <source>SponsorBlock&apos;s server could not be reached (%1). Try again later, or turn SponsorBlock off: %2</source>
         <translation>Сервер SponsorBlock недоступен (%1). Повторите попытку позже или отключите SponsorBlock: %2</translation>
     </message>
     <message>
@@ -116,11 +116,11 @@
         <translation>❌ Не удалось обновить yt-dlp</translation>
     </message>
     <message>
-        <source>This yt-dlp was installed by a package manager, which must update it; or put the standalone yt-dlp.exe from yt-dlp's releases beside the program.</source>
+        <source>This yt-dlp was installed by a package manager, which must update it; or put the standalone yt-dlp.exe from yt-dlp&apos;s releases beside the program.</source>
         <translation>Этот yt-dlp установлен менеджером пакетов, и обновлять его должен он; или положите рядом с программой автономный yt-dlp.exe со страницы выпусков yt-dlp.</translation>
     </message>
     <message>
-        <source>This yt-dlp was installed by the system's package manager: update it there (for example sudo apt install --only-upgrade yt-dlp), or put the standalone yt-dlp from yt-dlp's releases beside the program, named yt-dlp.exe.</source>
+        <source>This yt-dlp was installed by the system&apos;s package manager: update it there (for example sudo apt install --only-upgrade yt-dlp), or put the standalone yt-dlp from yt-dlp&apos;s releases beside the program, named yt-dlp.exe.</source>
         <translation>Этот yt-dlp установлен системным менеджером пакетов: обновите его там (например, sudo apt install --only-upgrade yt-dlp) или положите рядом с программой автономный yt-dlp со страницы выпусков yt-dlp под именем yt-dlp.exe.</translation>
     </message>
     <message>
@@ -128,7 +128,7 @@
         <translation>Этот yt-dlp установлен через pip: обновите его через pip (python3 -m pip install -U yt-dlp).</translation>
     </message>
     <message>
-        <source>This yt-dlp.exe cannot update itself: download the current yt-dlp.exe from yt-dlp's releases and put it beside the program.</source>
+        <source>This yt-dlp.exe cannot update itself: download the current yt-dlp.exe from yt-dlp&apos;s releases and put it beside the program.</source>
         <translation>Этот yt-dlp.exe не умеет обновляться сам: скачайте свежий yt-dlp.exe со страницы выпусков yt-dlp и положите его рядом с программой.</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
         <translation>Это не официальная сборка yt-dlp: обновите её из того же источника, откуда она получена, или положите рядом с программой автономный yt-dlp.</translation>
     </message>
     <message>
-        <source>The program's folder is not writable (%1): update as a user who may write there, or move the program to a folder of your own.</source>
+        <source>The program&apos;s folder is not writable (%1): update as a user who may write there, or move the program to a folder of your own.</source>
         <translation>Папка программы недоступна для записи (%1): обновите от имени пользователя, которому разрешена запись в неё, или перенесите программу в свою папку.</translation>
     </message>
     <message>
@@ -152,9 +152,9 @@
         <translation>yt-dlp не сообщил причину; его вывод — в журнале.</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -192,9 +192,9 @@
         <translation>Показать журнал</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -244,9 +244,9 @@
         <translation>Папка сохранения:</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -268,9 +268,9 @@
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -416,9 +416,9 @@
         <translation>В таком виде использовать нельзя: %1.</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -464,9 +464,9 @@
         <translation>Продолжить все</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -500,9 +500,9 @@
         <translation>Показать в папке</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -556,9 +556,9 @@
         <translation>Повторная попытка…</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -622,9 +622,9 @@ Change it in Settings › Preferences… › Downloads.</source>
         <translation>Вставьте ссылку YouTube.</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -664,9 +664,9 @@ Change it in Settings › Preferences… › Downloads.</source>
 </translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -680,9 +680,9 @@ Change it in Settings › Preferences… › Downloads.</source>
         <translation>Выделить всё</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -692,9 +692,9 @@ Change it in Settings › Preferences… › Downloads.</source>
         <translation>Журнал:</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -761,11 +761,15 @@ Change it in Settings › Preferences… › Downloads.</source>
     </message>
     <message numerus="yes">
         <source>%n downloads are waiting. Quit anyway?</source>
-        <translation><numerusform>%n загрузка ожидает в очереди. Всё равно выйти?</numerusform><numerusform>%n загрузки ожидают в очереди. Всё равно выйти?</numerusform><numerusform>%n загрузок ожидают в очереди. Всё равно выйти?</numerusform></translation>
+        <translation>
+            <numerusform>%n загрузка ожидает в очереди. Всё равно выйти?</numerusform>
+            <numerusform>%n загрузки ожидают в очереди. Всё равно выйти?</numerusform>
+            <numerusform>%n загрузок ожидают в очереди. Всё равно выйти?</numerusform>
+        </translation>
     </message>
     <message>
         <source>This program speaks your language too: %1</source>
-        <extracomment>Said once, in the system's language, while the window is still in English; %1 is the menu path as the English menus show it.</extracomment>
+        <extracomment>Said once, in the system&apos;s language, while the window is still in English; %1 is the menu path as the English menus show it.</extracomment>
         <translation>Эта программа есть и на русском: %1</translation>
     </message>
     <message>
@@ -773,9 +777,9 @@ Change it in Settings › Preferences… › Downloads.</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -793,9 +797,9 @@ Change it in Settings › Preferences… › Downloads.</source>
         <translation>Новые версии инструментов: %1.</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -817,9 +821,9 @@ Change it in Settings › Preferences… › Downloads.</source>
         <translation>Все попытки не удались.</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -857,9 +861,9 @@ Change it in Settings › Preferences… › Downloads.</source>
         <translation>Выключите «Автоматически брать файлы cookie из браузера» в разделе Настройки › Параметры… или выберите браузер, которым пользуетесь: у браузера, который ни разу не открывали, файлов cookie ещё нет.</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -885,9 +889,9 @@ Change it in Settings › Preferences… › Downloads.</source>
 </translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -898,7 +902,11 @@ Change it in Settings › Preferences… › Downloads.</source>
     </message>
     <message numerus="yes">
         <source>%Ln entries</source>
-        <translation><numerusform>%Ln запись</numerusform><numerusform>%Ln записи</numerusform><numerusform>%Ln записей</numerusform></translation>
+        <translation>
+            <numerusform>%Ln запись</numerusform>
+            <numerusform>%Ln записи</numerusform>
+            <numerusform>%Ln записей</numerusform>
+        </translation>
     </message>
     <message>
         <source>Listing the playlist…</source>
@@ -985,9 +993,9 @@ Change it in Settings › Preferences… › Downloads.</source>
         <translation>Сохранить в папку с именем плейлиста (%1)</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1021,9 +1029,9 @@ Download only this video, or choose from the playlist?</source>
 </translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1041,9 +1049,9 @@ Download only this video, or choose from the playlist?</source>
         <translation>Длительность</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1078,7 +1086,11 @@ Download only this video, or choose from the playlist?</source>
     </message>
     <message numerus="yes">
         <source>%1 days old</source>
-        <translation><numerusform>выпущен %1 день назад</numerusform><numerusform>выпущен %1 дня назад</numerusform><numerusform>выпущен %1 дней назад</numerusform></translation>
+        <translation>
+            <numerusform>выпущен %1 день назад</numerusform>
+            <numerusform>выпущен %1 дня назад</numerusform>
+            <numerusform>выпущен %1 дней назад</numerusform>
+        </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -1129,7 +1141,7 @@ Download only this video, or choose from the playlist?</source>
         <translation>Запоминать настройки и загрузки</translation>
     </message>
     <message>
-        <source>Keeps these settings, the main window's choices, its size and place and the Recent Downloads for the next start</source>
+        <source>Keeps these settings, the main window&apos;s choices, its size and place and the Recent Downloads for the next start</source>
         <translation>Сохраняет эти настройки, выбор в главном окне, его размер и положение и недавние загрузки до следующего запуска</translation>
     </message>
     <message>
@@ -1169,9 +1181,9 @@ Download only this video, or choose from the playlist?</source>
         <translation>Текст (*.txt);;Все (*.*)</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1181,9 +1193,9 @@ Download only this video, or choose from the playlist?</source>
         <translation>осталось %1</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1193,9 +1205,9 @@ Download only this video, or choose from the playlist?</source>
         <translation>Ограничение скорости: укажите скорость в байтах в секунду, например 500K или 4.2M</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
     <message>
         <source>Subtitle languages: give language codes separated by commas (such as en,de), or all</source>
@@ -1246,17 +1258,21 @@ Download only this video, or choose from the playlist?</source>
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation><numerusform>%n загрузка ждёт</numerusform><numerusform>%n загрузки ждут</numerusform><numerusform>%n загрузок ждут</numerusform></translation>
+        <translation>
+            <numerusform>%n загрузка ждёт</numerusform>
+            <numerusform>%n загрузки ждут</numerusform>
+            <numerusform>%n загрузок ждут</numerusform>
+        </translation>
     </message>
     <message>
         <source>~8888.8 MiB · 8888.8 KiB/s · 88:88:88 left</source>
-        <extracomment>Never shown: the widest the details can be, in the words of "%1 left".</extracomment>
+        <extracomment>Never shown: the widest the details can be, in the words of &quot;%1 left&quot;.</extracomment>
         <translation>~8888.8 MiB · 8888.8 KiB/s · осталось 88:88:88</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1510,9 +1526,9 @@ Download only this video, or choose from the playlist?</source>
         <translation>ffmpeg и ffprobe</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1543,13 +1559,13 @@ Download only this video, or choose from the playlist?</source>
     </message>
     <message>
         <source>%1 %2</source>
-        <comment>the button's text, the tool's name</comment>
+        <comment>the button&apos;s text, the tool&apos;s name</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1595,7 +1611,7 @@ Download only this video, or choose from the playlist?</source>
         <translation>выполняется задача</translation>
     </message>
     <message>
-        <source>yt-dlp's releases:</source>
+        <source>yt-dlp&apos;s releases:</source>
         <translation>Версии yt-dlp:</translation>
     </message>
     <message>
@@ -1615,7 +1631,7 @@ Download only this video, or choose from the playlist?</source>
         <translation>Ночные сборки yt-dlp с новейшими исправлениями</translation>
     </message>
     <message>
-        <source>There is no folder for tools: the user's data folder is not known. Put the tools beside the program.</source>
+        <source>There is no folder for tools: the user&apos;s data folder is not known. Put the tools beside the program.</source>
         <translation>Папки для инструментов нет: папка данных пользователя неизвестна. Положите инструменты рядом с программой.</translation>
     </message>
     <message>
@@ -1623,7 +1639,7 @@ Download only this video, or choose from the playlist?</source>
         <translation>Инструменты ставятся рядом с программой: %1.</translation>
     </message>
     <message>
-        <source>Tools are put into the tools folder: %1. A tool beside the program (%2) is used before the tools folder's, unless it is a link to the system's copy.</source>
+        <source>Tools are put into the tools folder: %1. A tool beside the program (%2) is used before the tools folder&apos;s, unless it is a link to the system&apos;s copy.</source>
         <translation>Инструменты ставятся в папку инструментов: %1. Инструмент рядом с программой (%2) используется в первую очередь, если только это не ссылка на системную копию.</translation>
     </message>
     <message>
@@ -1651,7 +1667,7 @@ Download only this video, or choose from the playlist?</source>
         <translation>%1 · рядом с программой: %2</translation>
     </message>
     <message>
-        <source> (used before the tools folder's)</source>
+        <source> (used before the tools folder&apos;s)</source>
         <translation> (используется раньше, чем из папки инструментов)</translation>
     </message>
     <message>
@@ -1691,11 +1707,11 @@ Download only this video, or choose from the playlist?</source>
         <translation>Получить</translation>
     </message>
     <message>
-        <source>Use the system's</source>
+        <source>Use the system&apos;s</source>
         <translation>Взять системный</translation>
     </message>
     <message>
-        <source>Left as it is: the one beside the program is used before the tools folder's.</source>
+        <source>Left as it is: the one beside the program is used before the tools folder&apos;s.</source>
         <translation>Оставлено как есть: инструмент рядом с программой используется раньше, чем из папки инструментов.</translation>
     </message>
     <message>
@@ -1711,15 +1727,15 @@ Download only this video, or choose from the playlist?</source>
         <translation>Ожидание окончания проверки инструментов…</translation>
     </message>
     <message>
-        <source>Could not use the system's ffmpeg: a job is running. Nothing was changed. Try again once that is over.</source>
+        <source>Could not use the system&apos;s ffmpeg: a job is running. Nothing was changed. Try again once that is over.</source>
         <translation>Не удалось взять системный ffmpeg: выполняется задача. Ничего не изменено. Повторите попытку, когда она завершится.</translation>
     </message>
     <message>
-        <source>The system's ffmpeg (%1) and ffprobe (%2) are used now, through links in %3.</source>
+        <source>The system&apos;s ffmpeg (%1) and ffprobe (%2) are used now, through links in %3.</source>
         <translation>Теперь используются системные ffmpeg (%1) и ffprobe (%2) через ссылки в %3.</translation>
     </message>
     <message>
-        <source>Could not use the system's ffmpeg: %1. Make sure the folder can be written to and try again.</source>
+        <source>Could not use the system&apos;s ffmpeg: %1. Make sure the folder can be written to and try again.</source>
         <translation>Не удалось взять системный ffmpeg: %1. Убедитесь, что в папку можно записывать, и повторите попытку.</translation>
     </message>
     <message>
@@ -1731,9 +1747,9 @@ Download only this video, or choose from the playlist?</source>
         <translation>Отменено: ничего не изменено.</translation>
     </message>
     <message>
-        <source />
-        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser's); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
-        <translation />
+        <source></source>
+        <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translation></translation>
     </message>
 </context>
 </TS>
