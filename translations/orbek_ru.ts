@@ -154,6 +154,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -194,6 +195,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -246,6 +248,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -270,6 +273,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -418,6 +422,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -466,6 +471,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -502,6 +508,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -558,6 +565,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -624,6 +632,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -666,6 +675,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -682,6 +692,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -694,6 +705,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -779,6 +791,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -799,6 +812,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -823,6 +837,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -863,6 +878,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -891,6 +907,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -995,6 +1012,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1031,6 +1049,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1051,6 +1070,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1183,6 +1203,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1195,6 +1216,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1207,6 +1229,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
     <message>
@@ -1272,6 +1295,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1528,6 +1552,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1565,6 +1590,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1749,6 +1775,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
 </context>
