@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Interaction</source>
-        <translation>Призыв к действию</translation>
+        <translation>Напоминание о подписке</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -1391,7 +1391,7 @@ Download only this video, or choose from the playlist?</source>
     </message>
     <message>
         <source>Looking up the newest %1…</source>
-        <translation>Поиск новой версии %1…</translation>
+        <translation>Поиск последней версии %1…</translation>
     </message>
     <message>
         <source>Downloading %1…</source>
@@ -1427,7 +1427,7 @@ Download only this video, or choose from the playlist?</source>
     </message>
     <message>
         <source>Could not look up the newest %1: %2. %3</source>
-        <translation>Не удалось найти новую версию %1: %2. %3</translation>
+        <translation>Не удалось найти последнюю версию %1: %2. %3</translation>
     </message>
     <message>
         <source>it cannot be replaced now: %1</source>
@@ -1443,7 +1443,7 @@ Download only this video, or choose from the playlist?</source>
     </message>
     <message>
         <source>the newest release could not be looked up: %1</source>
-        <translation>не удалось найти новую версию: %1</translation>
+        <translation>не удалось найти последнюю версию: %1</translation>
     </message>
     <message>
         <source>its release publishes no checksum file %1, so a download could not be checked</source>
@@ -1568,7 +1568,7 @@ Download only this video, or choose from the playlist?</source>
     </message>
     <message>
         <source>%1: newest release</source>
-        <translation>%1: новейшая версия</translation>
+        <translation>%1: последняя версия</translation>
     </message>
     <message>
         <source>%1: download progress</source>
@@ -1710,15 +1710,15 @@ Download only this video, or choose from the playlist?</source>
     </message>
     <message>
         <source>Looking up the newest release…</source>
-        <translation>Поиск новой версии…</translation>
+        <translation>Поиск последней версии…</translation>
     </message>
     <message>
         <source>Newest: %1</source>
-        <translation>Новейшая: %1</translation>
+        <translation>Последняя: %1</translation>
     </message>
     <message>
         <source>, %1 to download</source>
-        <translation>, скачать %1</translation>
+        <translation>, объём загрузки %1</translation>
     </message>
     <message>
         <source> (the one installed)</source>
@@ -1746,7 +1746,7 @@ Download only this video, or choose from the playlist?</source>
     </message>
     <message>
         <source>Left as it is: no newer release.</source>
-        <translation>Оставлено как есть: новой версии нет.</translation>
+        <translation>Оставлено как есть: более новой версии нет.</translation>
     </message>
     <message>
         <source>Waiting for the tool check to end…</source>
