@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Interaction</source>
-        <translation>Напоминание о подписке</translation>
+        <translation>Призыв подписаться</translation>
     </message>
     <message>
         <source>Preview</source>
