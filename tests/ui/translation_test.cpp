@@ -309,6 +309,11 @@ class TranslationTest : public QObject {
                                    QStringLiteral("Filter"),    QStringLiteral("Browser:"),
                                    QStringLiteral("Sponsor"),   QStringLiteral("Intro"),
                                    QStringLiteral("Outro"),     QStringLiteral("SponsorBlock")};
+        // French says "stable" as English does.
+        QTest::newRow("fr") << QStringLiteral("fr")
+                            << QStringList{QStringLiteral("Stable"),
+                                           QStringLiteral("SponsorBlock")};
+        QTest::newRow("ru") << QStringLiteral("ru") << QStringList{QStringLiteral("SponsorBlock")};
         // Spanish writes "general" and "video" as English does.
         QTest::newRow("es") << QStringLiteral("es")
                             << QStringList{QStringLiteral("General"), QStringLiteral("Video"),
@@ -445,6 +450,20 @@ class TranslationTest : public QObject {
                               << "2 días de antigüedad";
         QTest::newRow("es 1384") << "es" << 1384 << "1384 en espera"
                                  << "1384 días de antigüedad";
+        QTest::newRow("fr 1") << "fr" << 1 << "1 en attente"
+                              << "publié il y a 1 jour";
+        QTest::newRow("fr 2") << "fr" << 2 << "2 en attente"
+                              << "publié il y a 2 jours";
+        QTest::newRow("fr 1384") << "fr" << 1384 << "1384 en attente"
+                                 << "publié il y a 1\u202f384 jours";
+        QTest::newRow("ru 1") << "ru" << 1 << "1 загрузка ждёт"
+                              << "выпущен 1 день назад";
+        QTest::newRow("ru 2") << "ru" << 2 << "2 загрузки ждут"
+                              << "выпущен 2 дня назад";
+        QTest::newRow("ru 5") << "ru" << 5 << "5 загрузок ждут"
+                              << "выпущен 5 дней назад";
+        QTest::newRow("ru 1384") << "ru" << 1384 << "1384 загрузки ждут"
+                                 << "выпущен 1\u00a0384 дня назад";
     }
     void plurals_and_numbers() {
         QFETCH(QString, language);
