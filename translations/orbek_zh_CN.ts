@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Paste &amp; Download</source>
-        <translation>粘贴并下载(&amp;D)</translation>
+        <translation>粘贴并下载</translation>
     </message>
     <message>
         <source>Video</source>
