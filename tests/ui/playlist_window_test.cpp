@@ -202,7 +202,10 @@ class PlaylistWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(started(h, 4), 15000);
         QCOMPARE(h.call_args(4), h.call_args(2));
         QTRY_COMPARE_WITH_TIMEOUT(read_all(part), QStringLiteral("first\nmore\n"), 10000);
-        QVERIFY(h.log().lines().contains(QStringLiteral("[download] Resuming download at byte 6")));
+        // The tool's line reaches the log after the file it appended to: waited for as well.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            h.log().lines().contains(QStringLiteral("[download] Resuming download at byte 6")),
+            10000);
 
         h.click("btn_pause_all");
         QVERIFY(h.wait_idle());
