@@ -11,6 +11,7 @@
 #include <QSortFilterProxyModel>
 #include <QTest>
 #include <QTreeView>
+#include <algorithm>
 
 #include "harness.h"
 #include "playlist/playlist_dialog.h"
@@ -436,11 +437,16 @@ class PlaylistTest : public QObject {
         // The view lays its rows out once it is on screen; a screen reader asks after that.
         QVERIFY(QTest::qWaitForWindowExposed(&f.dialog()));
         auto* view = f.part<QTreeView>("playlistEntries");
-        QTRY_VERIFY(!cell_texts(view).isEmpty());
-        const QStringList cells = cell_texts(view);
-        for (const QString& text : {QStringLiteral("[Deleted video]"), QStringLiteral("Entry 1"),
-                                    QStringLiteral("Entry 2"), QStringLiteral("0:03")})
-            QVERIFY2(cells.contains(text), qPrintable(cells.join(QLatin1Char('|'))));
+        // It may lay them out a few at a time: every row's words are waited for.
+        const QStringList wanted{QStringLiteral("[Deleted video]"), QStringLiteral("Entry 1"),
+                                 QStringLiteral("Entry 2"), QStringLiteral("0:03")};
+        const auto all_read = [&] {
+            const QStringList cells = cell_texts(view);
+            return std::all_of(wanted.begin(), wanted.end(),
+                               [&](const QString& text) { return cells.contains(text); });
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(all_read(), qPrintable(cell_texts(view).join(QLatin1Char('|'))),
+                                  10000);
     }
 };
 
