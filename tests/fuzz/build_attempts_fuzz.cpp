@@ -50,16 +50,6 @@ size_t expected_attempts(const std::string& mode, const std::string& quality, bo
 #endif
 }
 
-// Edition NX's android attempts go without cookies; edition KS has no such attempt.
-bool without_cookies(const Attempt& a) {
-#ifdef ORBEK_FUZZ_KS
-    (void)a;
-    return false;
-#else
-    return std::find(a.begin(), a.end(), "youtube:player_client=android") != a.end();
-#endif
-}
-
 // The cookie arguments, which follow the base arguments: an option and its value, or nothing.
 // (The value may be anything, "-f" included.)
 std::vector<std::string> cookie_part(const Attempt& a, size_t base_size) {
@@ -67,6 +57,21 @@ std::vector<std::string> cookie_part(const Attempt& a, size_t base_size) {
         (a[base_size] == "--cookies-from-browser" || a[base_size] == "--cookies"))
         return {a[base_size], a[base_size + 1]};
     return {};
+}
+
+// Edition NX's android attempts go without cookies; edition KS has no such attempt. The client
+// is read where the attempt's own part begins (after any cookie arguments), so a cookies file
+// or a browser named like a client is not taken for one.
+bool without_cookies(const Attempt& a, size_t base_size) {
+#ifdef ORBEK_FUZZ_KS
+    (void)a;
+    (void)base_size;
+    return false;
+#else
+    const size_t own = base_size + cookie_part(a, base_size).size();
+    return a.size() > own + 1 && a[own] == "--extractor-args" &&
+           a[own + 1] == "youtube:player_client=android";
+#endif
 }
 
 }  // namespace
@@ -114,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(a.size() > base.size());
         FUZZ_CHECK(std::equal(base.begin(), base.end(), a.begin()));
         const std::vector<std::string> c = cookie_part(a, base.size());
-        if (without_cookies(a)) {
+        if (without_cookies(a, base.size())) {
             FUZZ_CHECK(c.empty());
         } else if (!cookies_seen) {
             cookies = c;
