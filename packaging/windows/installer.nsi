@@ -45,10 +45,20 @@ BrandingText "${APP_NAME} ${VERSION}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "SimpChinese"
 ; The installer speaks the system's language where it has it (NSIS's own language files), and
 ; so do these texts of ours.
 LangString FINISH_RUN ${LANG_ENGLISH} "Run ${APP_NAME}"
 LangString FINISH_RUN ${LANG_GERMAN} "${APP_NAME} starten"
+LangString FINISH_RUN ${LANG_FRENCH} "Lancer ${APP_NAME}"
+LangString FINISH_RUN ${LANG_SPANISH} "Ejecutar ${APP_NAME}"
+LangString FINISH_RUN ${LANG_PORTUGUESEBR} "Executar o ${APP_NAME}"
+LangString FINISH_RUN ${LANG_RUSSIAN} "Запустить ${APP_NAME}"
+LangString FINISH_RUN ${LANG_SIMPCHINESE} "运行 ${APP_NAME}"
 LangString FINISH_TEXT ${LANG_ENGLISH} "${APP_NAME} has been installed.$\r$\n$\r$\nAt its first start it \
 offers to get the tools it drives (yt-dlp, ffmpeg and deno): press $\"Get the tools...$\" in its \
 window, or Settings > Tools.... They go into %LOCALAPPDATA%\ORBEK\tools, which both ORBEK \
@@ -58,6 +68,28 @@ bietet es an, die Werkzeuge zu holen, die es steuert (yt-dlp, ffmpeg und deno): 
 $\"Werkzeuge holen...$\" in seinem Fenster oder Einstellungen > Werkzeuge.... Sie kommen nach \
 %LOCALAPPDATA%\ORBEK\tools, das sich beide ORBEK-Programme teilen; Werkzeuge neben dem Programm \
 haben Vorrang."
+LangString FINISH_TEXT ${LANG_FRENCH} "${APP_NAME} a été installé.$\r$\n$\r$\nÀ son premier démarrage, \
+il propose d’obtenir les outils qu’il pilote (yt-dlp, ffmpeg et deno) : appuyez sur \
+« Obtenir les outils... » dans sa fenêtre, ou sur Paramètres > Outils.... Ils vont dans \
+%LOCALAPPDATA%\ORBEK\tools, que les deux programmes ORBEK partagent ; les outils que vous placez \
+à côté du programme passent en premier."
+LangString FINISH_TEXT ${LANG_SPANISH} "${APP_NAME} se ha instalado.$\r$\n$\r$\nEn su primer inicio ofrece \
+obtener las herramientas que maneja (yt-dlp, ffmpeg y deno): pulse «Obtener herramientas...» en \
+su ventana, o Configuración > Herramientas.... Se guardan en %LOCALAPPDATA%\ORBEK\tools, que \
+comparten los dos programas ORBEK; las herramientas que ponga junto al programa tienen prioridad."
+LangString FINISH_TEXT ${LANG_PORTUGUESEBR} "O ${APP_NAME} foi instalado.$\r$\n$\r$\nNa primeira vez que for \
+aberto, ele oferece obter as ferramentas que comanda (yt-dlp, ffmpeg e deno): clique em \
+“Obter as ferramentas...” na janela dele ou em Configurações > Ferramentas.... Elas vão para \
+%LOCALAPPDATA%\ORBEK\tools, pasta compartilhada pelos dois programas ORBEK; as ferramentas que \
+você colocar ao lado do programa têm prioridade."
+LangString FINISH_TEXT ${LANG_RUSSIAN} "Программа ${APP_NAME} установлена.$\r$\n$\r$\nПри первом запуске она \
+предложит получить инструменты, которыми управляет (yt-dlp, ffmpeg и deno): нажмите \
+«Получить инструменты...» в её окне или выберите Настройки > Инструменты.... Они сохраняются в \
+%LOCALAPPDATA%\ORBEK\tools — эту папку используют обе программы ORBEK; инструменты, положенные \
+рядом с программой, используются в первую очередь."
+LangString FINISH_TEXT ${LANG_SIMPCHINESE} "${APP_NAME} 已安装。$\r$\n$\r$\n首次启动时，它会提示获取它所调用的\
+工具（yt-dlp、ffmpeg 和 deno）：在其窗口中点击“获取工具...”，或选择 设置 > 工具...。这些工具会放在 \
+%LOCALAPPDATA%\ORBEK\tools 中，由两个 ORBEK 程序共用；放在程序旁边的工具优先使用。"
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${APP_NAME}"
