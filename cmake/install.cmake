@@ -48,7 +48,7 @@ function(orbek_install_edition ed)
     set(ORBEK_EDITION_TEXT "ORBEK NX takes cookies from the browser of your choice, and its
 Show in Folder opens the file manager with the downloaded file selected.")
     set(ORBEK_EDITION_TEXT_DE "ORBEK NX übernimmt die Cookies aus dem Browser Ihrer Wahl, und
-sein „Im Ordner zeigen“ öffnet den Dateimanager mit der heruntergeladenen Datei ausgewählt.")
+„Im Ordner zeigen“ öffnet den Dateimanager und markiert darin die heruntergeladene Datei.")
     set(ORBEK_EDITION_TEXT_ES "ORBEK NX toma las cookies del navegador que usted elija, y su
 «Mostrar en la carpeta» abre el gestor de archivos con el archivo descargado seleccionado.")
     set(ORBEK_EDITION_TEXT_FR "ORBEK NX prend les cookies du navigateur de votre choix, et son
