@@ -43,12 +43,38 @@ function(orbek_install_edition ed)
   set(ORBEK_WM_CLASS "${ORBEK_APP_NAME}")
   set(ORBEK_MAN_NAME "orbek\\-${ed}")
   set(ORBEK_MAN_TITLE "ORBEK\\-${ED}")
+  # The AppStream description's paragraph on the edition, in each language the data speaks.
   if(ed STREQUAL "nx")
     set(ORBEK_EDITION_TEXT "ORBEK NX takes cookies from the browser of your choice, and its
 Show in Folder opens the file manager with the downloaded file selected.")
+    set(ORBEK_EDITION_TEXT_DE "ORBEK NX übernimmt die Cookies aus dem Browser Ihrer Wahl, und
+„Im Ordner zeigen“ öffnet den Dateimanager und markiert darin die heruntergeladene Datei.")
+    set(ORBEK_EDITION_TEXT_ES "ORBEK NX toma las cookies del navegador que usted elija, y su
+«Mostrar en la carpeta» abre el gestor de archivos con el archivo descargado seleccionado.")
+    set(ORBEK_EDITION_TEXT_FR "ORBEK NX prend les cookies du navigateur de votre choix, et son
+« Afficher dans le dossier » ouvre le gestionnaire de fichiers avec le fichier téléchargé
+sélectionné.")
+    set(ORBEK_EDITION_TEXT_PT_BR "O ORBEK NX usa os cookies do navegador que você escolher, e o
+seu “Mostrar na pasta” abre o gerenciador de arquivos com o arquivo baixado selecionado.")
+    set(ORBEK_EDITION_TEXT_RU "ORBEK NX берёт файлы cookie из браузера по вашему выбору, а его
+«Показать в папке» открывает файловый менеджер с выделенным скачанным файлом.")
+    set(ORBEK_EDITION_TEXT_ZH_CN "ORBEK NX 从你选择的浏览器读取
+Cookie，它的“在文件夹中显示”会打开文件管理器并选中下载的文件。")
   else()
     set(ORBEK_EDITION_TEXT "ORBEK KS takes cookies from Firefox, and it tells in a box where
 each finished download was saved.")
+    set(ORBEK_EDITION_TEXT_DE "ORBEK KS übernimmt die Cookies aus Firefox und zeigt nach jedem
+fertigen Download in einem Meldungsfenster, wo er gespeichert wurde.")
+    set(ORBEK_EDITION_TEXT_ES "ORBEK KS toma las cookies de Firefox e indica en un cuadro de
+diálogo dónde se guardó cada descarga terminada.")
+    set(ORBEK_EDITION_TEXT_FR "ORBEK KS prend les cookies de Firefox et indique dans une boîte de
+dialogue où chaque téléchargement terminé a été enregistré.")
+    set(ORBEK_EDITION_TEXT_PT_BR "O ORBEK KS usa os cookies do Firefox e informa numa caixa de
+diálogo onde cada download concluído foi salvo.")
+    set(ORBEK_EDITION_TEXT_RU "ORBEK KS берёт файлы cookie из Firefox и в окне сообщения
+показывает, куда сохранена каждая завершённая загрузка.")
+    set(ORBEK_EDITION_TEXT_ZH_CN "ORBEK KS 从 Firefox 读取
+Cookie，并在每次下载完成后用对话框告诉你文件保存在哪里。")
   endif()
 
   # The program names its desktop entry (for the taskbar's progress, the notices' icon and the

@@ -5,6 +5,7 @@
 // server of its own on 127.0.0.1 (the tests' release server), never on the internet.
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include "queue/download_queue.h"
 #include "queue/downloads_pane.h"
 #include "release_server.h"
+#include "settings/languages.h"
 #include "tool_locations.h"
 #include "tools/tools_dialog.h"
 #include "window/command_bar.h"
@@ -196,6 +198,40 @@ void shoot_playlist(MainWindow& app, Edition& edition, const QString& path) {
     if (!dialog) return;
     shoot_centred(app, *dialog, path);
     dialog->reject();
+    settle();
+}
+
+// The window in other languages: the main window in German and in Chinese, Preferences in
+// Russian, chosen as a user chooses them (Settings › Preferences… › Language).
+void shoot_languages(MainWindow& app, const QString& out, const QString& ed) {
+    StatusPanel* status = app.findChild<StatusPanel*>();
+    app.findChild<DownloadForm*>()->set_link(
+        QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"));
+    app.findChild<Gallery*>()->select(1);
+    for (const QString& language : {QStringLiteral("de"), QStringLiteral("zh_CN")}) {
+        app.settings().language() = language;
+        settle();
+        status->set_hint(QString());
+        status->set_status(QCoreApplication::translate("orbek::JobController", "✅ Done"), 100);
+        shoot(app, out + QStringLiteral("/%1-%2.png").arg(ed, language));
+    }
+    app.settings().language() = QStringLiteral("ru");
+    settle();
+    status->set_hint(QString());
+    status->set_status(QCoreApplication::translate("orbek::JobController", "✅ Done"), 100);
+    app.open_preferences();
+    settle();
+    settle();
+    // The one open now: the English pictures' window may linger closed.
+    PreferencesDialog* prefs = nullptr;
+    for (PreferencesDialog* window : app.findChildren<PreferencesDialog*>())
+        if (window->isVisible()) prefs = window;
+    if (prefs) {
+        prefs->move(app.geometry().center() - prefs->rect().center());
+        shoot(app, out + QStringLiteral("/%1-prefs-ru.png").arg(ed), prefs->frameGeometry());
+        prefs->close();
+    }
+    app.settings().language() = QString::fromUtf16(language_english);
     settle();
 }
 
@@ -369,6 +405,8 @@ int main(int argc, char** argv) {
     requests->clear_queue();
     commands->press_cancel();
     for (int i = 0; i < 100 && commands->running(); ++i) settle();
+    // After every English picture, which a language's longer texts must not change.
+    if (ed == QStringLiteral("nx")) shoot_languages(*app, out, ed);
     QDir(tools).removeRecursively();
     return 0;
 }

@@ -28,6 +28,8 @@ test_packages=(
   dbus-daemon
   libgtest-dev
   xvfb x11-utils imagemagick fonts-noto-color-emoji
+  # the Chinese walk and screenshots: a CJK font (this one is a twentieth of Noto CJK's size)
+  fonts-wqy-microhei
   python3
   # the tool fetch's tests: a throwaway certificate authority for their local HTTPS server
   openssl

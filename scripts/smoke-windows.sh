@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows packages tried for real under Wine with Xvfb (after scripts/package-windows.sh):
-#   scripts/smoke-windows.sh [--screenshot <file.png>] [nx|ks ...]      (default: both)
+#   scripts/smoke-windows.sh [--screenshot <file.png>] [--screenshot-de <file.png>] [nx|ks ...]
+#                                                                       (default: both)
 # For each edition: the portable zip unpacked, the fake tool (tests/fake_tool) put beside the
 # program as yt-dlp.exe and ffmpeg.exe, the program started: its window "<name> v<version>" must
 # appear and run the tool check, and File > Exit must end it with status 0, leaving no process
@@ -10,16 +11,22 @@
 # 127.0.0.1) into %LOCALAPPDATA%\ORBEK\tools and downloads a link pasted into it with them; then
 # it starts again with the fake tool beside it, and a silent uninstall must remove exactly what it
 # installed and its shortcut. With --screenshot, the NX window of the zip run is
-# saved there (docs/windows-nx.png in the README).
+# saved there (docs/windows-nx.png in the README); with --screenshot-de, the same window in German
+# (docs/windows-nx-de.png), the language chosen in a settings file beside the program.
 # Works in build-win-smoke/ (its own Wine prefix and its own X server on a free display); every
 # wait has a time limit, and whatever it started is stopped when it ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 screenshot=
-if [ "${1:-}" = --screenshot ]; then
-  screenshot=$(realpath -m "$2")
+screenshot_de=
+while [ $# -ge 2 ]; do
+  case $1 in
+    --screenshot) screenshot=$(realpath -m "$2") ;;
+    --screenshot-de) screenshot_de=$(realpath -m "$2") ;;
+    *) break ;;
+  esac
   shift 2
-fi
+done
 editions=("$@")
 [ ${#editions[@]} -gt 0 ] || editions=(nx ks)
 
@@ -332,6 +339,17 @@ for ed in "${editions[@]}"; do
   fi
   quit_via_menu
   ok "$base.zip: File > Exit ends the program with status 0, no process left"
+  if [ "$ed" = nx ] && [ -n "$screenshot_de" ]; then
+    # As Settings › Preferences… › Language leaves it for the next start.
+    printf '[General]\r\nremember=true\r\n[settings]\r\nlanguage=de\r\n' >"$folder/orbek.ini"
+    start "$title" "$folder/$exe" -platform windows:fontengine=freetype
+    sleep 1
+    timeout 20 import -window "$window" "$screenshot_de" || fail "no screenshot"
+    quit_via_menu
+    tr -d '\r' <"$folder/orbek.ini" | grep -qx 'language=de' || fail "the German start lost its language"
+    rm "$folder/orbek.ini"
+    ok "$base.zip in German: screenshot in $screenshot_de"
+  fi
 
   # ---- the installer, silent: NX for all users, KS for the current user ----
   if [ "$ed" = nx ]; then

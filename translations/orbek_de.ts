@@ -154,6 +154,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -194,6 +195,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -246,6 +248,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -270,6 +273,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -418,6 +422,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -466,6 +471,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -502,6 +508,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -558,6 +565,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -624,6 +632,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -666,6 +675,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -682,6 +692,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -694,6 +705,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -778,6 +790,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -798,6 +811,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -822,6 +836,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -862,6 +877,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -890,6 +906,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -993,6 +1010,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1029,6 +1047,7 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1049,6 +1068,7 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1180,6 +1200,7 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1192,6 +1213,7 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1204,6 +1226,7 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
     <message>
@@ -1268,6 +1291,7 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1524,6 +1548,7 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1561,6 +1586,7 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1745,6 +1771,7 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
 </context>

@@ -154,6 +154,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -194,6 +195,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -246,6 +248,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -270,6 +273,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -418,6 +422,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -466,6 +471,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -502,6 +508,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -558,6 +565,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -624,6 +632,7 @@ Cámbiela en Configuración › Preferencias… › Descargas.</translation>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -666,6 +675,7 @@ Cámbiela en Configuración › Preferencias… › Descargas.</translation>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -682,6 +692,7 @@ Cámbiela en Configuración › Preferencias… › Descargas.</translation>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -694,6 +705,7 @@ Cámbiela en Configuración › Preferencias… › Descargas.</translation>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -778,6 +790,7 @@ Cámbiela en Configuración › Preferencias… › Descargas.</translation>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -798,6 +811,7 @@ Cámbiela en Configuración › Preferencias… › Descargas.</translation>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -822,6 +836,7 @@ Cámbiela en Configuración › Preferencias… › Descargas.</translation>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -862,6 +877,7 @@ Cámbiela en Configuración › Preferencias… › Descargas.</translation>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -890,6 +906,7 @@ Cámbiela en Configuración › Preferencias… › Descargas.</translation>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -993,6 +1010,7 @@ Cámbiela en Configuración › Preferencias… › Descargas.</translation>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1029,6 +1047,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1049,6 +1068,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1180,6 +1200,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1192,6 +1213,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1204,6 +1226,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
     <message>
@@ -1268,6 +1291,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1524,6 +1548,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1561,6 +1586,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1745,6 +1771,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
 </context>

@@ -154,6 +154,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -194,6 +195,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -246,6 +248,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -270,6 +273,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -418,6 +422,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -466,6 +471,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -502,6 +508,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -558,6 +565,7 @@
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -624,6 +632,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -666,6 +675,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -682,6 +692,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -694,6 +705,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -777,6 +789,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -797,6 +810,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -821,6 +835,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -861,6 +876,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -889,6 +905,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -991,6 +1008,7 @@ Change it in Settings › Preferences… › Downloads.</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1027,6 +1045,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1047,6 +1066,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1177,6 +1197,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1189,6 +1210,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1201,6 +1223,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
     <message>
@@ -1264,6 +1287,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1520,6 +1544,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1557,6 +1582,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>
@@ -1741,6 +1767,7 @@ Download only this video, or choose from the playlist?</source>
     <message>
         <source></source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
+        <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
 </context>

@@ -45,19 +45,47 @@ BrandingText "${APP_NAME} ${VERSION}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "SimpChinese"
 ; The installer speaks the system's language where it has it (NSIS's own language files), and
 ; so do these texts of ours.
 LangString FINISH_RUN ${LANG_ENGLISH} "Run ${APP_NAME}"
 LangString FINISH_RUN ${LANG_GERMAN} "${APP_NAME} starten"
+LangString FINISH_RUN ${LANG_FRENCH} "Lancer ${APP_NAME}"
+LangString FINISH_RUN ${LANG_SPANISH} "Ejecutar ${APP_NAME}"
+LangString FINISH_RUN ${LANG_PORTUGUESEBR} "Executar o ${APP_NAME}"
+LangString FINISH_RUN ${LANG_RUSSIAN} "Запустить ${APP_NAME}"
+LangString FINISH_RUN ${LANG_SIMPCHINESE} "运行 ${APP_NAME}"
 LangString FINISH_TEXT ${LANG_ENGLISH} "${APP_NAME} has been installed.$\r$\n$\r$\nAt its first start it \
 offers to get the tools it drives (yt-dlp, ffmpeg and deno): press $\"Get the tools...$\" in its \
 window, or Settings > Tools.... They go into %LOCALAPPDATA%\ORBEK\tools, which both ORBEK \
 programs share; tools you put beside the program are used first."
-LangString FINISH_TEXT ${LANG_GERMAN} "${APP_NAME} wurde installiert.$\r$\n$\r$\nBeim ersten Start \
-bietet es an, die Werkzeuge zu holen, die es steuert (yt-dlp, ffmpeg und deno): Drücken Sie \
-$\"Werkzeuge holen...$\" in seinem Fenster oder Einstellungen > Werkzeuge.... Sie kommen nach \
-%LOCALAPPDATA%\ORBEK\tools, das sich beide ORBEK-Programme teilen; Werkzeuge neben dem Programm \
-haben Vorrang."
+LangString FINISH_TEXT ${LANG_GERMAN} "${APP_NAME} wurde installiert. Beim ersten Start bietet es an, \
+seine Werkzeuge (yt-dlp, ffmpeg und deno) zu holen: „Werkzeuge holen...“ im Fenster oder \
+Einstellungen > Werkzeuge.... Sie kommen nach %LOCALAPPDATA%\ORBEK\tools, das beide \
+ORBEK-Programme teilen; Werkzeuge neben dem Programm haben Vorrang."
+LangString FINISH_TEXT ${LANG_FRENCH} "${APP_NAME} a été installé.$\r$\n$\r$\nAu premier démarrage, il \
+propose d’obtenir ses outils (yt-dlp, ffmpeg et deno) : « Obtenir les outils... » ou \
+Paramètres > Outils.... Ils vont dans %LOCALAPPDATA%\ORBEK\tools, commun aux deux programmes \
+ORBEK ; ceux placés à côté du programme ont la priorité."
+LangString FINISH_TEXT ${LANG_SPANISH} "${APP_NAME} se ha instalado. Al iniciarse por primera vez \
+ofrece obtener sus herramientas (yt-dlp, ffmpeg y deno): «Obtener herramientas...» o \
+Configuración > Herramientas.... Van a %LOCALAPPDATA%\ORBEK\tools, común a los dos programas \
+ORBEK; las que estén junto al programa tienen prioridad."
+LangString FINISH_TEXT ${LANG_PORTUGUESEBR} "O ${APP_NAME} foi instalado. Na primeira execução, ele \
+oferece obter as ferramentas (yt-dlp, ffmpeg e deno): “Obter as ferramentas...” ou \
+Configurações > Ferramentas.... Elas vão para %LOCALAPPDATA%\ORBEK\tools, comum aos dois \
+programas ORBEK; as que estiverem ao lado do programa têm prioridade."
+LangString FINISH_TEXT ${LANG_RUSSIAN} "Программа ${APP_NAME} установлена. При первом запуске она \
+предложит получить инструменты (yt-dlp, ffmpeg и deno): «Получить инструменты...» или \
+Настройки > Инструменты.... Они попадут в %LOCALAPPDATA%\ORBEK\tools, общую папку обеих \
+программ ORBEK; инструменты рядом с программой имеют приоритет."
+LangString FINISH_TEXT ${LANG_SIMPCHINESE} "${APP_NAME} 已安装。$\r$\n$\r$\n首次启动时，它会提示获取它所调用的\
+工具（yt-dlp、ffmpeg 和 deno）：在其窗口中点击“获取工具...”，或选择 设置 > 工具...。这些工具会放在 \
+%LOCALAPPDATA%\ORBEK\tools 中，由两个 ORBEK 程序共用；放在程序旁边的工具优先使用。"
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${APP_NAME}"

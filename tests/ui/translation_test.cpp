@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <map>
 
@@ -55,9 +56,15 @@ QString where(const QObject* o, const char* what) {
 
 // Qt's own widgets inside ours (a tab bar's scroll buttons, a line edit's clear button) speak
 // Qt's words, which come from Qt's translations.
+// So is the menu bar's extension, the menu of its "»" button holding the menus that do not fit:
+// which they are depends on how wide their titles are in the font.
 bool qt_own(const QWidget* w) {
-    for (const QObject* o = w; o; o = o->parent())
+    for (const QObject* o = w; o; o = o->parent()) {
         if (o->objectName().startsWith(QLatin1String("qt_"))) return true;
+        if (auto* bar = qobject_cast<const QMenuBar*>(o->parent()))
+            for (const QToolButton* b : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+                if (b->objectName().startsWith(QLatin1String("qt_")) && b->menu() == o) return true;
+    }
     return false;
 }
 
@@ -222,7 +229,8 @@ bool looked_up(const OpenWindows& open) {
 // The texts of every open window, the Preferences' Downloads page included.
 Texts all_texts(Harness& h, const OpenWindows& open) {
     Texts texts = texts_of(&h.window());
-    for (QWidget* menu : h.window().menuBar()->findChildren<QMenu*>()) texts.merge(texts_of(menu));
+    for (QWidget* menu : h.window().menuBar()->findChildren<QMenu*>())
+        if (!qt_own(menu)) texts.merge(texts_of(menu));
     for (QWidget* w : {static_cast<QWidget*>(open.prefs), static_cast<QWidget*>(open.tools),
                        static_cast<QWidget*>(open.playlist)}) {
         Texts more = texts_of(w);
