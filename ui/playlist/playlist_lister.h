@@ -1,6 +1,7 @@
 #pragma once
-// Runs a playlist's flat listing on a worker thread and hands its entries to the UI thread as
-// they come, in batches, so that a listing of thousands fills a view without holding the window.
+// Runs a playlist's flat listing on worker threads (one reads the tool, one reads its lines) and
+// hands its entries to the UI thread as they come, in batches, so that a listing of thousands
+// fills a view without holding the window.
 #include <QObject>
 #include <QStringList>
 #include <memory>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "playlist_listing.h"
+
+class QTimer;
 
 namespace orbek {
 
@@ -27,18 +30,20 @@ class PlaylistLister : public QObject {
     bool running() const { return running_; }
 
   Q_SIGNALS:
-    // Entries in the order listed; several at a time, at most one batch per slice of 8 ms.
+    // Entries in the order listed; several at a time: one batch per slice of 8 ms, or sooner
+    // when a few hundred are there.
     void entriesArrived(const std::vector<orbek::PlaylistEntry>& entries);
     // After the last entries: the tool's exit code and its lines that were no entries (the
     // last 200), and whether cancel() ended it.
     void finished(int exit_code, const QStringList& other_lines, bool canceled);
 
   private:
+    friend struct ListingShared;
     void deliver();
-    void linger();
     void end(int exit_code, const QStringList& other_lines);
 
     std::shared_ptr<ListingShared> shared_;
+    QTimer* linger_;
     bool running_ = false;
 };
 
