@@ -61,7 +61,8 @@ class PlaylistModel : public QAbstractTableModel {
     QString shown_title(const Row& row) const;
 
     std::vector<Row> rows_;
-    std::unordered_map<std::string, int> by_id_;
+    std::unordered_map<std::string, int> by_id_;  // an entry's id (or URL): its first row
+    std::size_t indexed_ = 0;                     // the rows in by_id_
     QString playlist_title_;
     long expected_ = 0;
     int chosen_ = 0;
