@@ -126,8 +126,11 @@ struct ListingShared {
     }
 };
 
-PlaylistLister::PlaylistLister(QObject* parent)
-    : QObject(parent), shared_(std::make_shared<ListingShared>()), linger_(new QTimer(this)) {
+PlaylistLister::PlaylistLister(Receive receive, QObject* parent)
+    : QObject(parent),
+      receive_(std::move(receive)),
+      shared_(std::make_shared<ListingShared>()),
+      linger_(new QTimer(this)) {
     shared_->owner = this;
     linger_->setSingleShot(true);
     linger_->setInterval(SLICE);
@@ -188,7 +191,9 @@ void PlaylistLister::deliver() {
         }
         batch.swap(shared_->pending);
     }
-    Q_EMIT entriesArrived(batch);
+    const int count = int(batch.size());
+    receive_(std::move(batch));
+    Q_EMIT entriesArrived(count);
     linger_->start();
 }
 
@@ -201,7 +206,11 @@ void PlaylistLister::end(int exit_code, const QStringList& other_lines) {
         canceled = shared_->canceled;
     }
     linger_->stop();
-    if (!rest.empty()) Q_EMIT entriesArrived(rest);
+    if (!rest.empty()) {
+        const int count = int(rest.size());
+        receive_(std::move(rest));
+        Q_EMIT entriesArrived(count);
+    }
     running_ = false;
     Q_EMIT finished(exit_code, other_lines, canceled);
 }

@@ -4,6 +4,7 @@
 // fills a view without holding the window.
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@ struct ListingShared;
 class PlaylistLister : public QObject {
     Q_OBJECT
   public:
-    explicit PlaylistLister(QObject* parent = nullptr);
+    // receive takes each batch of entries, in the order listed, on the UI thread.
+    using Receive = std::function<void(std::vector<PlaylistEntry>&&)>;
+
+    explicit PlaylistLister(Receive receive, QObject* parent = nullptr);
     // Ends the tool if it still runs.
     ~PlaylistLister() override;
 
@@ -30,9 +34,9 @@ class PlaylistLister : public QObject {
     bool running() const { return running_; }
 
   Q_SIGNALS:
-    // Entries in the order listed; several at a time: one batch per slice of 8 ms, or sooner
-    // when a few hundred are there.
-    void entriesArrived(const std::vector<orbek::PlaylistEntry>& entries);
+    // After receive took a batch of count entries: at most one batch per slice of 8 ms, the
+    // first one slice after the first entry, the last one when the tool has ended.
+    void entriesArrived(int count);
     // After the last entries: the tool's exit code and its lines that were no entries (the
     // last 200), and whether cancel() ended it.
     void finished(int exit_code, const QStringList& other_lines, bool canceled);
@@ -42,6 +46,7 @@ class PlaylistLister : public QObject {
     void deliver();
     void end(int exit_code, const QStringList& other_lines);
 
+    Receive receive_;
     std::shared_ptr<ListingShared> shared_;
     QTimer* linger_;
     bool running_ = false;

@@ -50,7 +50,7 @@ QString PlaylistModel::shown_title(const Row& row) const {
     return shown;
 }
 
-void PlaylistModel::append(const std::vector<PlaylistEntry>& entries) {
+void PlaylistModel::append(std::vector<PlaylistEntry>&& entries) {
     if (entries.empty()) return;
     const int first = int(rows_.size());
     beginInsertRows({}, first, first + int(entries.size()) - 1);
@@ -63,16 +63,16 @@ void PlaylistModel::append(const std::vector<PlaylistEntry>& entries) {
             std::min(std::max(expected_, entries.front().playlist_count), LIKELY_MOST);
         rows_.reserve(std::max({needed, 2 * rows_.capacity(), std::size_t(told)}));
     }
-    for (const PlaylistEntry& e : entries) {
-        Row row{e, entry_link(e)};
-        if (row.entry.index <= 0) row.entry.index = long(rows_.size()) + 1;
-        row.chosen = row.available();
-        if (row.chosen) ++available_;
-        count(row, +1);
+    for (PlaylistEntry& e : entries) {
         expected_ = std::max(expected_, e.playlist_count);
         if (playlist_title_.isEmpty() && !e.playlist_title.empty())
             playlist_title_ = QString::fromStdString(e.playlist_title);
-        rows_.push_back(std::move(row));
+        std::string link = entry_link(e);
+        Row& row = rows_.emplace_back(Row{std::move(e), std::move(link)});
+        if (row.entry.index <= 0) row.entry.index = long(rows_.size());
+        row.chosen = row.available();
+        if (row.chosen) ++available_;
+        count(row, +1);
     }
     endInsertRows();
     Q_EMIT choiceChanged();

@@ -19,7 +19,7 @@ class PlaylistModel : public QAbstractTableModel {
     explicit PlaylistModel(QObject* parent = nullptr);
 
     // New rows at the end, chosen unless unavailable (or without a link to download).
-    void append(const std::vector<PlaylistEntry>& entries);
+    void append(std::vector<PlaylistEntry>&& entries);
     // An entry yt-dlp said it could not list, in its words: greyed and no longer chosen.
     // False when no entry has that id.
     bool mark_unavailable(const QString& id, const QString& words);
