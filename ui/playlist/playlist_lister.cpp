@@ -124,6 +124,16 @@ struct ListingShared {
             }
         }
     }
+
+    // Makes the entries, then ends the listing on the UI thread.
+    static void parse_and_end(const std::shared_ptr<ListingShared>& shared) {
+        std::deque<QString> others;
+        const int code = shared->parse(others);
+        QStringList lines(others.begin(), others.end());
+        shared->post([shared, code, lines] {
+            if (shared->owner) shared->owner->end(code, lines);
+        });
+    }
 };
 
 PlaylistLister::PlaylistLister(Receive receive, QObject* parent)
@@ -146,31 +156,28 @@ PlaylistLister::~PlaylistLister() {
 
 void PlaylistLister::start(std::vector<std::string> cmd) {
     if (running_) return;
-    start_background([shared = shared_] {
-        std::deque<QString> others;
-        const int code = shared->parse(others);
-        QStringList lines(others.begin(), others.end());
-        shared->post([shared, code, lines] {
-            if (shared->owner) shared->owner->end(code, lines);
-        });
+    start_background([shared = shared_, cmd = std::move(cmd)] {
+        bool parser = false;
+        const auto set_proc = [&](std::shared_ptr<ProcessHandle> p) {
+            // The parser starts once the tool has: the tool's start waits for no other thread.
+            if (p && !parser) {
+                try {
+                    start_background([shared] { ListingShared::parse_and_end(shared); });
+                    parser = true;
+                } catch (const std::system_error&) {
+                    // Without a thread of its own the lines are made entries after the reading.
+                }
+            }
+            std::lock_guard hold(shared->lock);
+            if (p && shared->canceled) p->terminate();
+            shared->proc = std::move(p);
+        };
+        const int code = run_cmd_stream(
+            cmd, [&](const std::string& line) { shared->add_line(line); }, set_proc);
+        shared->reading_ended(code);
+        if (!parser) ListingShared::parse_and_end(shared);
     });
     running_ = true;
-    try {
-        start_background([shared = shared_, cmd = std::move(cmd)] {
-            const auto set_proc = [&](std::shared_ptr<ProcessHandle> p) {
-                std::lock_guard hold(shared->lock);
-                if (p && shared->canceled) p->terminate();
-                shared->proc = std::move(p);
-            };
-            const int code = run_cmd_stream(
-                cmd, [&](const std::string& line) { shared->add_line(line); }, set_proc);
-            shared->reading_ended(code);
-        });
-    } catch (const std::system_error& e) {
-        // The parser waits: it ends the listing with the reason, as a failed start would.
-        shared_->add_line(std::string("[ERROR] ") + e.what());
-        shared_->reading_ended(1);
-    }
 }
 
 void PlaylistLister::cancel() {
