@@ -424,9 +424,11 @@ class PlaylistTest : public QObject {
         QVERIFY(!dialog.listing());
         QCOMPARE(dialog.model().rowCount(), 0);
         const QString status = dialog.findChild<QLabel*>(QStringLiteral("playlistStatus"))->text();
-        QVERIFY2(
-            status.startsWith(QStringLiteral("Nothing was listed. ")) && status.contains(missing),
-            qPrintable(status));
+        QVERIFY2(status.startsWith(QStringLiteral("Nothing was listed. ")), qPrintable(status));
+#ifndef _WIN32
+        // The system's words for it are Windows' own there.
+        QVERIFY2(status.contains(missing), qPrintable(status));
+#endif
     }
 
     void every_control_and_entry_reads_to_a_screen_reader() {
