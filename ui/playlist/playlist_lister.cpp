@@ -25,7 +25,7 @@ struct ListingShared {
     std::mutex lock;
     PlaylistLister* owner = nullptr;  // nullptr once the lister is gone
     std::vector<PlaylistEntry> pending;
-    bool scheduled = false;  // a delivery is posted or its linger timer runs
+    bool scheduled = false;  // the linger timer runs, or its start is posted
     std::shared_ptr<ProcessHandle> proc;
     bool canceled = false;
 
