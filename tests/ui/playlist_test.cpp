@@ -411,6 +411,26 @@ class PlaylistTest : public QObject {
         QCOMPARE(ended[0][2].toBool(), true);
     }
 
+    void a_tool_that_cannot_start_ends_the_listing_with_the_reason() {
+        Harness h;
+        h.window();
+        PlaylistDialog dialog(&h.window(), {}, {});
+        QSignalSpy ended(&dialog, &PlaylistDialog::listingEnded);
+        const QString missing = h.tool(QStringLiteral("no-such-tool"));
+        std::vector<std::string> cmd{missing.toStdString()};
+        for (const std::string& a : listing_arguments(PLAYLIST.toStdString())) cmd.push_back(a);
+        dialog.start(cmd);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
+        QVERIFY(!dialog.listing());
+        QCOMPARE(dialog.model().rowCount(), 0);
+        const QString status = dialog.findChild<QLabel*>(QStringLiteral("playlistStatus"))->text();
+        QVERIFY2(status.startsWith(QStringLiteral("Nothing was listed. ")), qPrintable(status));
+#ifndef _WIN32
+        // The system's words for it are Windows' own there.
+        QVERIFY2(status.contains(missing), qPrintable(status));
+#endif
+    }
+
     void every_control_and_entry_reads_to_a_screen_reader() {
         Harness h;
         plan_listing(

@@ -50,7 +50,9 @@ PlaylistDialog::PlaylistDialog(QWidget* parent, QueueLinks queue,
       explain_(std::move(explain)),
       model_(new PlaylistModel(this)),
       shown_(new QSortFilterProxyModel(this)),
-      lister_(new PlaylistLister(this)) {
+      lister_(new PlaylistLister(
+          [this](std::vector<PlaylistEntry>&& entries) { model_->append(std::move(entries)); },
+          this)) {
     setObjectName(QStringLiteral("playlistDialog"));
     setWindowModality(Qt::WindowModal);
     resize(640, 520);
@@ -125,7 +127,6 @@ PlaylistDialog::PlaylistDialog(QWidget* parent, QueueLinks queue,
     connect(download_, &QPushButton::clicked, this, &PlaylistDialog::download);
     connect(cancel, &QPushButton::clicked, this, &PlaylistDialog::reject);
     connect(model_, &PlaylistModel::choiceChanged, this, &PlaylistDialog::update_choice);
-    connect(lister_, &PlaylistLister::entriesArrived, model_, &PlaylistModel::append);
     connect(lister_, &PlaylistLister::entriesArrived, this, [this] {
         if (ended_) return;
         const int n = model_->rowCount();

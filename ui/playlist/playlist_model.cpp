@@ -50,28 +50,40 @@ QString PlaylistModel::shown_title(const Row& row) const {
     return shown;
 }
 
-void PlaylistModel::append(const std::vector<PlaylistEntry>& entries) {
+void PlaylistModel::append(std::vector<PlaylistEntry>&& entries) {
     if (entries.empty()) return;
     const int first = int(rows_.size());
     beginInsertRows({}, first, first + int(entries.size()) - 1);
-    rows_.reserve(rows_.size() + entries.size());
-    for (const PlaylistEntry& e : entries) {
-        Row row{e, entry_link(e)};
-        if (row.entry.index <= 0) row.entry.index = long(rows_.size()) + 1;
-        row.chosen = row.available();
-        if (row.chosen) ++available_;
-        count(row, +1);
-        by_id_.emplace(e.id.empty() ? e.url : e.id, int(rows_.size()));
+    // Room for the whole playlist when yt-dlp says how long it is (within reason), so that its
+    // rows are not moved again with every batch.
+    const std::size_t needed = rows_.size() + entries.size();
+    if (needed > rows_.capacity()) {
+        constexpr long LIKELY_MOST = 100000;
+        const long told =
+            std::min(std::max(expected_, entries.front().playlist_count), LIKELY_MOST);
+        rows_.reserve(std::max({needed, 2 * rows_.capacity(), std::size_t(told)}));
+    }
+    for (PlaylistEntry& e : entries) {
         expected_ = std::max(expected_, e.playlist_count);
         if (playlist_title_.isEmpty() && !e.playlist_title.empty())
             playlist_title_ = QString::fromStdString(e.playlist_title);
-        rows_.push_back(std::move(row));
+        std::string link = entry_link(e);
+        Row& row = rows_.emplace_back(Row{std::move(e), std::move(link)});
+        if (row.entry.index <= 0) row.entry.index = long(rows_.size());
+        row.chosen = row.available();
+        if (row.chosen) ++available_;
+        count(row, +1);
     }
     endInsertRows();
     Q_EMIT choiceChanged();
 }
 
 bool PlaylistModel::mark_unavailable(const QString& id, const QString& words) {
+    // Indexed when first asked: only a listing with failed entries needs it.
+    for (; indexed_ < rows_.size(); ++indexed_) {
+        const PlaylistEntry& e = rows_[indexed_].entry;
+        by_id_.emplace(e.id.empty() ? e.url : e.id, int(indexed_));
+    }
     const auto it = by_id_.find(id.toStdString());
     if (it == by_id_.end() || words.isEmpty()) return false;
     Row& row = rows_[std::size_t(it->second)];

@@ -19,7 +19,7 @@ class PlaylistModel : public QAbstractTableModel {
     explicit PlaylistModel(QObject* parent = nullptr);
 
     // New rows at the end, chosen unless unavailable (or without a link to download).
-    void append(const std::vector<PlaylistEntry>& entries);
+    void append(std::vector<PlaylistEntry>&& entries);
     // An entry yt-dlp said it could not list, in its words: greyed and no longer chosen.
     // False when no entry has that id.
     bool mark_unavailable(const QString& id, const QString& words);
@@ -61,7 +61,8 @@ class PlaylistModel : public QAbstractTableModel {
     QString shown_title(const Row& row) const;
 
     std::vector<Row> rows_;
-    std::unordered_map<std::string, int> by_id_;
+    std::unordered_map<std::string, int> by_id_;  // an entry's id (or URL): its first row
+    std::size_t indexed_ = 0;                     // the rows in by_id_
     QString playlist_title_;
     long expected_ = 0;
     int chosen_ = 0;
