@@ -135,10 +135,15 @@ class ListFormatsTest : public QObject {
     // ends the job comes after the last of them.
     void a_backlog_of_lines_is_taken_in_slices_in_order() {
         Harness h;
-        constexpr int LINES = 60000;
-        h.default_attempt(QStringLiteral("seq 0 %1 | sed 's/^/line /'\n"
-                                         ": > \"$FAKE_YTDLP_PLAN/printed\"\nexit 0\n")
-                              .arg(LINES - 1));
+        constexpr int LINES = 200000;
+        QFile lines(h.plan_dir() + QStringLiteral("/lines.txt"));
+        QVERIFY(lines.open(QIODevice::WriteOnly));
+        for (int i = 0; i < LINES; ++i)
+            lines.write(QByteArray("line ") + QByteArray::number(i) + '\n');
+        lines.close();
+        h.default_attempt(
+            QStringLiteral("cat \"$FAKE_YTDLP_PLAN/lines.txt\"\n"
+                           ": > \"$FAKE_YTDLP_PLAN/printed\"\nexit 0\n"));
         h.form().set_link(QStringLiteral("https://x/y"));
         int batches = 0;
         bool ended_after_every_line = false;
@@ -159,7 +164,7 @@ class ListFormatsTest : public QObject {
                 QFAIL(
                     qPrintable(QStringLiteral("line %1 reads %2").arg(i).arg(h.log().lines()[i])));
         QVERIFY(ended_after_every_line);
-        // Handling 60,000 lines takes well over one slice of 8 ms, even in a fast build.
+        // Handling 200,000 lines takes well over one slice of 8 ms, even in a fast build.
         QVERIFY2(batches > 1, qPrintable(QString::number(batches)));
     }
 
