@@ -130,6 +130,44 @@ class ListFormatsTest : public QObject {
         QVERIFY2(insertions < 5000 / 4, qPrintable(QString::number(insertions)));
     }
 
+    // Lines that piled up while the UI thread was busy arrive as one backlog; the window still
+    // takes them a slice at a time (the event loop runs between), in order, and the call that
+    // ends the job comes after the last of them.
+    void a_backlog_of_lines_is_taken_in_slices_in_order() {
+        Harness h;
+        constexpr int LINES = 200000;
+        QFile lines(h.plan_dir() + QStringLiteral("/lines.txt"));
+        QVERIFY(lines.open(QIODevice::WriteOnly));
+        for (int i = 0; i < LINES; ++i)
+            lines.write(QByteArray("line ") + QByteArray::number(i) + '\n');
+        lines.close();
+        h.default_attempt(
+            QStringLiteral("cat \"$FAKE_YTDLP_PLAN/lines.txt\"\n"
+                           ": > \"$FAKE_YTDLP_PLAN/printed\"\nexit 0\n"));
+        h.form().set_link(QStringLiteral("https://x/y"));
+        int batches = 0;
+        bool ended_after_every_line = false;
+        connect(&h.jobs(), &JobController::linesAdded, this, [&] { ++batches; });
+        connect(&h.status(), &StatusPanel::textChanged, this, [&](const QString& text) {
+            if (text == QStringLiteral("Done"))
+                ended_after_every_line = h.log().lines().size() == LINES;
+        });
+        h.click("btn_list");
+        // The UI thread is held until the tool is done, so that every line waits at once.
+        for (int i = 0; i < 1000 && !QFile::exists(h.plan_dir() + QStringLiteral("/printed")); ++i)
+            QThread::msleep(10);
+        QThread::msleep(50);
+        QVERIFY(h.wait_idle());
+        QCOMPARE(h.log().lines().size(), LINES);
+        for (int i = 0; i < LINES; ++i)
+            if (h.log().lines()[i] != QStringLiteral("line %1").arg(i))
+                QFAIL(
+                    qPrintable(QStringLiteral("line %1 reads %2").arg(i).arg(h.log().lines()[i])));
+        QVERIFY(ended_after_every_line);
+        // Handling 200,000 lines takes well over one slice of 8 ms, even in a fast build.
+        QVERIFY2(batches > 1, qPrintable(QString::number(batches)));
+    }
+
     // A tool that prints a line every millisecond or two does not wake the UI thread for each
     // line: after a slice that emptied the channel, what comes within the next slice's time
     // waits for that slice's timer.

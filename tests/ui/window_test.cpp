@@ -1,5 +1,6 @@
 // The main window's defaults, status line, log pane and the small actions of its controls.
 #include <QAccessible>
+#include <QAction>
 #include <QBackingStore>
 #include <QClipboard>
 #include <QComboBox>
@@ -198,7 +199,7 @@ class WindowTest : public QObject {
 
     // A new value repaints only the part of the bar around the chunk's end, and the screen then
     // shows what a repaint of the whole bar shows: up and down, by a little and a lot, to the
-    // ends, and from right to left.
+    // ends, from right to left, and in both looks.
     void the_bar_repaints_only_what_a_value_changes() {
         const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         Harness h;
@@ -227,33 +228,40 @@ class WindowTest : public QObject {
             const QRect r(bar->mapTo(&h.window(), QPoint(0, 0)) * ratio, bar->size() * ratio);
             return image->copy(r);
         };
-        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-            h.window().setLayoutDirection(direction);
-            status.set_status(QStringLiteral("x"), 0);
-            QTest::qWait(50);
-            for (const double value :
-                 {1.0, 2.0, 37.4, 38.0, 12.0, 99.0, 100.0, 0.0, 100.0, 61.0, 60.0, 3.0, 0.0}) {
-                painted.rects.clear();
-                const int before = bar->value();
-                status.set_status(QStringLiteral("x"), value);
-                QCOMPARE(bar->value(), qRound(value));
-                QCOMPARE(painted.rects.size(), 1);
-                const bool to_an_end = qRound(value) == 100 || before == 100;
-                if (std::abs(qRound(value) - before) <= 2 && !to_an_end)
-                    QVERIFY2(painted.rects.front().width() < bar->width() / 4,
-                             qPrintable(QStringLiteral("%1 -> %2 repainted %3 of %4 columns")
+        auto* dark_item = h.window().findChild<QAction*>(QStringLiteral("item_dark_theme"));
+        QVERIFY(dark_item);
+        for (const bool dark : {false, true}) {
+            if (dark_item->isChecked() != dark) dark_item->trigger();
+            bar->setStyle(fusion.get());
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                h.window().setLayoutDirection(direction);
+                status.set_status(QStringLiteral("x"), 0);
+                QTest::qWait(50);
+                for (const double value : {1.0, 2.0, 37.4, 38.0, 50.0, 51.0, 12.0, 99.0, 100.0, 0.0,
+                                           100.0, 61.0, 60.0, 3.0, 0.0}) {
+                    painted.rects.clear();
+                    const int before = bar->value();
+                    status.set_status(QStringLiteral("x"), value);
+                    QCOMPARE(bar->value(), qRound(value));
+                    QCOMPARE(painted.rects.size(), 1);
+                    const bool to_an_end = qRound(value) == 100 || before == 100;
+                    if (std::abs(qRound(value) - before) <= 2 && !to_an_end)
+                        QVERIFY2(painted.rects.front().width() < bar->width() / 4,
+                                 qPrintable(QStringLiteral("%1 -> %2 repainted %3 of %4 columns")
+                                                .arg(before)
+                                                .arg(value)
+                                                .arg(painted.rects.front().width())
+                                                .arg(bar->width())));
+                    const QImage in_part = on_screen();
+                    bar->repaint();
+                    QVERIFY2(on_screen() == in_part,
+                             qPrintable(QStringLiteral("%1 -> %2, %3, %4")
                                             .arg(before)
                                             .arg(value)
-                                            .arg(painted.rects.front().width())
-                                            .arg(bar->width())));
-                const QImage in_part = on_screen();
-                bar->repaint();
-                QVERIFY2(on_screen() == in_part,
-                         qPrintable(QStringLiteral("%1 -> %2, %3")
-                                        .arg(before)
-                                        .arg(value)
-                                        .arg(direction == Qt::LeftToRight ? "left to right"
-                                                                          : "right to left")));
+                                            .arg(direction == Qt::LeftToRight ? "left to right"
+                                                                              : "right to left")
+                                            .arg(dark ? "dark" : "light")));
+                }
             }
         }
     }

@@ -3,6 +3,12 @@
 // full width. Cards are only ever added at the bottom, so an addition places the new items alone;
 // every item is placed again only when the width changes or remeasure() says the items' sizes
 // may have changed (a new style or font).
+//
+// Qt activates a layout (on every child shown, every layout request) by visiting each of its
+// items, which made adding a card cost a little more with each card: this layout answers that it
+// holds no layout of its own (layout() is null), so that activation visits none of its items. A
+// widget in it must therefore be taken out with takeAt() before it is deleted or moved to another
+// parent, since Qt's own clean-up of a removed child looks for it through layout() too.
 #include <QLayout>
 #include <QList>
 #include <vector>
@@ -22,6 +28,7 @@ class CardColumn : public QLayout {
     QSize minimumSize() const override { return sizeHint(); }
     Qt::Orientations expandingDirections() const override { return {}; }
     void setGeometry(const QRect& rect) override;
+    QLayout* layout() override { return nullptr; }
 
     // The items' natural heights, all added up, at width.
     int total_height(int width) const;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "background_threads.h"
 #include "jobs/cross_thread.h"
@@ -72,15 +73,51 @@ class JobChannel : public std::enable_shared_from_this<JobChannel> {
         bool wake = false;
         {
             std::lock_guard lock(lock_);
-            calls_.push_back(std::move(call));
-            wake = !scheduled_;
-            scheduled_ = true;
+            calls_.push_back({std::move(call), {}});
+            wake = note_post();
+        }
+        if (wake) schedule();
+    }
+
+    // A line of the tool's output, handled as post() would. Lines in a row share one entry: a
+    // flood then costs no allocation and no lock a line on the UI thread, only a move.
+    void post_line(QString line) {
+        bool wake = false;
+        {
+            std::lock_guard lock(lock_);
+            if (calls_.empty() || calls_.back().call) calls_.push_back({});
+            calls_.back().lines.push_back(std::move(line));
+            wake = note_post();
         }
         if (wake) schedule();
     }
 
   private:
     static constexpr std::chrono::milliseconds SLICE{8};
+    // A backlog this long ends a linger at once: a flood then never waits for the timer, while a
+    // tool printing a line a millisecond still costs a wake-up a slice.
+    static constexpr int WAKE_AT = 1024;
+
+    // Either a call, or (no call) lines of output to handle in order.
+    struct Entry {
+        Call call;
+        std::vector<QString> lines;
+        std::size_t next = 0;  // the first line not yet handled
+    };
+
+    // Under lock_: whether the caller must schedule a slice.
+    bool note_post() {
+        ++posted_while_lingering_;
+        if (!scheduled_) {
+            scheduled_ = true;
+            return true;
+        }
+        if (lingering_ && posted_while_lingering_ >= WAKE_AT) {
+            lingering_ = false;
+            return true;
+        }
+        return false;
+    }
 
     void schedule() {
         shared_->post([self = shared_from_this()](JobController& c) { self->run_slice(c); });
@@ -97,14 +134,27 @@ class JobChannel : public std::enable_shared_from_this<JobChannel> {
     // then scheduled).
     bool run_calls(JobController& controller, std::chrono::steady_clock::time_point end) {
         for (;;) {
-            Call call;
+            Entry entry;
             {
                 std::lock_guard lock(lock_);
                 if (calls_.empty()) return true;
-                call = std::move(calls_.front());
+                entry = std::move(calls_.front());
                 calls_.pop_front();
             }
-            call(controller);
+            if (entry.call) {
+                entry.call(controller);
+            } else {
+                while (entry.next < entry.lines.size()) {
+                    controller.handle_line(entry.lines[entry.next++]);
+                    if (entry.next < entry.lines.size() &&
+                        std::chrono::steady_clock::now() >= end) {
+                        // The rest comes first in the next slice.
+                        std::lock_guard lock(lock_);
+                        calls_.push_front(std::move(entry));
+                        break;
+                    }
+                }
+            }
             if (std::chrono::steady_clock::now() >= end) {
                 schedule();
                 return false;
@@ -115,24 +165,38 @@ class JobChannel : public std::enable_shared_from_this<JobChannel> {
     // After a slice that emptied the queue, the channel stays scheduled for one more slice's
     // time: what the worker sends meanwhile waits for the timer instead of waking the UI thread
     // on its own. A tool printing a line a millisecond then costs a wake-up a slice, not one a
-    // line; a call after a quiet slice runs at once again.
+    // line; a call after a quiet slice runs at once again, and so does a backlog of WAKE_AT.
     void linger(JobController& controller) {
-        QTimer::singleShot(SLICE, &controller, [self = shared_from_this(), &controller] {
-            {
-                std::lock_guard lock(self->lock_);
-                if (self->calls_.empty()) {
-                    self->scheduled_ = false;
-                    return;
-                }
-            }
-            self->run_slice(controller);
-        });
+        {
+            std::lock_guard lock(lock_);
+            lingering_ = true;
+            posted_while_lingering_ = 0;
+            ++linger_;
+        }
+        QTimer::singleShot(SLICE, &controller,
+                           [self = shared_from_this(), &controller, mine = linger_] {
+                               {
+                                   std::lock_guard lock(self->lock_);
+                                   // A backlog woke a slice meanwhile; it lingers again itself when
+                                   // it drains.
+                                   if (!self->lingering_ || self->linger_ != mine) return;
+                                   self->lingering_ = false;
+                                   if (self->calls_.empty()) {
+                                       self->scheduled_ = false;
+                                       return;
+                                   }
+                               }
+                               self->run_slice(controller);
+                           });
     }
 
     std::shared_ptr<JobShared> shared_;
     std::mutex lock_;
-    std::deque<Call> calls_;
+    std::deque<Entry> calls_;
     bool scheduled_ = false;
+    bool lingering_ = false;  // only the linger's timer is pending
+    int posted_while_lingering_ = 0;
+    unsigned linger_ = 0;  // which linger the pending timer belongs to
 };
 
 namespace {
@@ -364,8 +428,7 @@ void JobController::run_list(std::shared_ptr<JobShared> shared, std::vector<std:
                              std::shared_ptr<CancelMark> mark) {
     const auto channel = std::make_shared<JobChannel>(shared);
     const LineSink on_line = [channel](const std::string& text) {
-        channel->post(
-            [line = QString::fromStdString(text)](JobController& c) { c.handle_line(line); });
+        channel->post_line(QString::fromStdString(text));
     };
     const int code = run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));
     channel->post([code](JobController& c) {
@@ -386,8 +449,7 @@ void JobController::run_update(std::shared_ptr<JobShared> shared, std::vector<st
     std::vector<std::string> lines;
     const LineSink on_line = [channel, &lines](const std::string& text) {
         if (lines.size() < 10000) lines.push_back(text);
-        channel->post(
-            [line = QString::fromStdString(text)](JobController& c) { c.handle_line(line); });
+        channel->post_line(QString::fromStdString(text));
     };
     run_cmd_stream(cmd, on_line, make_proc_sink(shared, mark));
     const UpdateOutcome outcome = read_update_outcome(lines);
@@ -423,9 +485,7 @@ void JobController::run_download(std::shared_ptr<JobShared> shared, AttemptLadde
                                  QString out_dir, std::shared_ptr<CancelMark> mark) {
     const auto channel = std::make_shared<JobChannel>(shared);
     auto kept = std::make_shared<KeptLines>();
-    auto post_line = [channel](const QString& line) {
-        channel->post([line](JobController& c) { c.handle_line(line); });
-    };
+    auto post_line = [channel](const QString& line) { channel->post_line(line); };
     const LineSink on_line = [post_line, kept](const std::string& text) {
         kept->add(text);
         post_line(QString::fromStdString(text));

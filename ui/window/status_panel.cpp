@@ -2,10 +2,14 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionProgressBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -65,6 +69,51 @@ QRect changed_part(const QProgressBar& bar, int before, int after) {
         .intersected(all);
 }
 
+// The bar, painting a narrow part the way the screen would show it but far cheaper. A partial
+// repaint of the Fusion bar still has it rasterise its groove and chunk across the whole bar (and
+// hand those long spans to Qt's thread pool) before the clip keeps a few columns. Here such a part
+// is drawn by the style into a picture just that wide and copied in. Away from the bar's rounded
+// ends every pixel is painted opaquely by the groove or the chunk, so what lies beneath does not
+// show, and the copy is the same as the bar drawn in place (a whole repaint draws in place).
+class ProgressBar : public QProgressBar {
+  public:
+    using QProgressBar::QProgressBar;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        // Beyond the rounding and smoothing of the ends.
+        constexpr int END = 4;
+        const QRect part = event->rect();
+        const qreal ratio = devicePixelRatioF();
+        if (event->region().rectCount() != 1 || part.top() > 0 || part.bottom() < height() - 1 ||
+            part.left() < END || part.right() > width() - 1 - END ||
+            ratio != static_cast<int>(ratio) || !draws_with_fusion(style()) ||
+            orientation() != Qt::Horizontal || isTextVisible() ||
+            palette().color(QPalette::Base).alpha() != 255 ||
+            palette().color(QPalette::Window).alpha() != 255) {
+            QProgressBar::paintEvent(event);
+            return;
+        }
+        const QSize pixels = part.size() * static_cast<int>(ratio);
+        if (part_.size() != pixels) part_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        part_.setDevicePixelRatio(ratio);
+        part_.fill(palette().color(QPalette::Window));
+        {
+            QPainter painter(&part_);
+            painter.translate(-part.topLeft());
+            QStyleOptionProgressBar option;
+            initStyleOption(&option);
+            style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
+        }
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(part.topLeft(), part_);
+    }
+
+  private:
+    QImage part_;
+};
+
 }  // namespace
 
 StatusPanel::StatusPanel(QWidget* parent)
@@ -72,7 +121,7 @@ StatusPanel::StatusPanel(QWidget* parent)
       label_(new QLabel(tr("Idle"))),
       hint_(new QLabel),
       get_tools_(new QPushButton),
-      bar_(new QProgressBar),
+      bar_(new ProgressBar),
       details_(new QLabel),
       waiting_(new QLabel),
       frames_(new FrameGate([this] { show_state(); }, this)),
