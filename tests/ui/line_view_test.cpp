@@ -161,6 +161,37 @@ class LineViewTest : public QObject {
         QCOMPARE(v->last_visible_line(), 201);
     }
 
+    // Lines arriving at the end of a long log leave the scroll bar unpainted while its handle
+    // stays where it is; when the handle moves or changes its length, the bar repaints.
+    void the_scroll_bar_repaints_only_when_its_handle_moves() {
+        Shown s(numbered(5000));
+        QScrollBar* bar = s.view->verticalScrollBar();
+        QTest::qWait(50);
+        PaintCounter counter;
+        bar->installEventFilter(&counter);
+        for (int i = 0; i < 50; ++i) {
+            s.append({QStringLiteral("more %1").arg(i)});
+            QCoreApplication::processEvents();
+        }
+        QTest::qWait(50);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(counter.paints, 0);
+        key(s.view, Qt::Key_Home);
+        QTRY_VERIFY(counter.paints > 0);
+
+        // A log of a few pages: every new line shortens the handle.
+        Shown few(numbered(15));
+        QScrollBar* short_bar = few.view->verticalScrollBar();
+        QTest::qWait(50);
+        PaintCounter short_counter;
+        short_bar->installEventFilter(&short_counter);
+        for (int i = 0; i < 10; ++i) {
+            const int before = short_counter.paints;
+            few.append({QStringLiteral("more %1").arg(i)});
+            QTRY_VERIFY2(short_counter.paints > before, qPrintable(QString::number(i)));
+        }
+    }
+
     // At the end, the last line shows whole even when it wraps onto more rows than fit.
     void a_long_last_line_shows_its_end() {
         for (int length : {200, 20000}) {

@@ -10,11 +10,13 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QStyleOptionSlider>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 /* TRANSLATOR orbek::LineView
 
@@ -36,6 +38,80 @@ constexpr int MARGIN = 4;
 constexpr int AUTOSCROLL_MS = 50;
 
 // What a screen reader reads: the view's role, state and text.
+// A scroll bar that repaints only when what it shows changes: lines arriving at the end of a
+// long log move its range and value many times a second, mostly by less than a pixel of the
+// handle.
+class QuietScrollBar : public QScrollBar {
+  public:
+    using QScrollBar::QScrollBar;
+
+    // A new range and then a new value, judged together: between the two the bar may look
+    // different from either end.
+    struct Hold {
+        explicit Hold(QScrollBar* bar) : bar_(dynamic_cast<QuietScrollBar*>(bar)) {
+            if (bar_) bar_->held_ = true;
+        }
+        ~Hold() {
+            if (bar_) bar_->release();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+      private:
+        QuietScrollBar* bar_;
+    };
+
+  protected:
+    void sliderChange(SliderChange change) override {
+        if (change == SliderRangeChange || change == SliderValueChange) {
+            if (held_) {
+                changed_ = true;
+                return;
+            }
+            if (painted_ && *painted_ == look()) return;
+        }
+        QScrollBar::sliderChange(change);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        painted_ = look();
+        QScrollBar::paintEvent(event);
+    }
+    void changeEvent(QEvent* event) override {
+        painted_.reset();  // a new style, palette or state: the next change paints
+        QScrollBar::changeEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        painted_.reset();
+        QScrollBar::resizeEvent(event);
+    }
+
+  private:
+    // The handle's place and whether it is at either end (the arrows' look follows that).
+    struct Look {
+        QRect handle;
+        bool at_min = false;
+        bool at_max = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        return {
+            style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this),
+            value() == minimum(), value() == maximum()};
+    }
+    void release() {
+        held_ = false;
+        if (!changed_) return;
+        changed_ = false;
+        if (!painted_ || *painted_ != look()) update();
+    }
+
+    std::optional<Look> painted_;
+    bool held_ = false;
+    bool changed_ = false;
+};
+
 class LineViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit LineViewAccessible(LineView* view)
@@ -130,6 +206,7 @@ LineView::LineView(const QStringList& lines, QWidget* parent)
     Q_UNUSED(factory);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new QuietScrollBar(Qt::Vertical, this));
     viewport()->setCursor(Qt::IBeamCursor);
     verticalScrollBar()->setSingleStep(1);
     update_range();
@@ -302,6 +379,7 @@ void LineView::update_range() {
     end_top_ = end;
     const int page =
         std::max(1, static_cast<int>(visible / std::max(1, fontMetrics().lineSpacing())));
+    const QuietScrollBar::Hold hold(verticalScrollBar());
     syncing_ = true;
     QScrollBar* bar = verticalScrollBar();
     bar->setRange(
