@@ -55,6 +55,10 @@ each finished download was saved.")
   # Wayland application id).
   target_compile_definitions(orbek_${ed} PRIVATE ORBEK_DESKTOP_FILE_NAME="${ORBEK_APP_ID}")
   install(TARGETS orbek_${ed} RUNTIME DESTINATION ${program_dir} COMPONENT ${ed})
+  # The fetch module beside the program, where it looks for it (ui/fetch/module_fetcher.h): a
+  # copy in each program's folder, so that the packages share no file. Loaded, never run.
+  install(TARGETS orbek_fetch_module LIBRARY DESTINATION ${program_dir} COMPONENT ${ed}
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   # Made when installing, with the prefix given then (cmake --install --prefix).
   install(CODE "
     set(ORBEK_PROGRAM_DIR \"${program_dir}\")
