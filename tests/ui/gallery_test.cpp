@@ -457,7 +457,8 @@ class GalleryTest : public QObject {
     // the restored ones, which are then made with pictures decoded here.
     void restored_cards_get_their_own_pictures_in_order() {
         Harness h;
-        h.window();
+        show(h);  // the cards far from the view let their pictures go, and scrolled to have them
+                  // back
         const QString dir = h.out_dir();
         std::vector<QColor> shown;  // each card's colour, invalid for "[no thumb]"
         const auto batch = [&](int first, int n) {
@@ -482,8 +483,13 @@ class GalleryTest : public QObject {
             }
             h.recent().restore(std::move(entries));
         };
+        auto* view = h.gallery().findChild<QScrollArea*>(QStringLiteral("gallery_view"));
+        QVERIFY(view);
         const auto check = [&] {
             for (int i = 0; i < h.gallery().count(); ++i) {
+                // A card far from the view has its picture back once it comes near.
+                view->verticalScrollBar()->setValue(card<QWidget>(h, i, "frame")->y());
+                QTest::qWait(0);
                 auto* image = card<QLabel>(h, i, "image");
                 if (!shown[std::size_t(i)].isValid()) {
                     QCOMPARE(image->text(), QStringLiteral("[no thumb]"));

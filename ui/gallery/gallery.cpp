@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "common/widgets.h"
 #include "gallery/card_column.h"
 #include "gallery/recent_downloads.h"
+#include "gallery/thumbnail_cache.h"
 #include "gallery/thumbnail_prefetch.h"
 #include "look/theme.h"
 #include "path_rules.h"
@@ -50,6 +52,10 @@ constexpr int SCROLL_SLACK = 2;
 constexpr int CARD_GAP = 4;  // above and below each separator
 // The time restored cards may take in one turn of the event loop.
 constexpr qint64 CARDS_PER_TURN_MS = 8;
+// Cards within this many view heights above or below the view keep their pictures; the others
+// let them go while the thumbnails' cache holds them, and have them back before they come into
+// view (a read of a few kilobytes).
+constexpr int PICTURES_KEPT_VIEWS = 1;
 
 class GalleryView : public QScrollArea {
   public:
@@ -137,7 +143,10 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
     // The separate scrollbar mirrors the view's own (hidden) one, both ways.
     QScrollBar* view_bar = view_->verticalScrollBar();
     connect(scrollbar_, &QScrollBar::valueChanged, view_bar, &QScrollBar::setValue);
-    connect(view_bar, &QScrollBar::valueChanged, this, [this] { sync_scrollbar(); });
+    connect(view_bar, &QScrollBar::valueChanged, this, [this] {
+        sync_scrollbar();
+        hold_pictures_near_view();
+    });
     connect(view_bar, &QScrollBar::rangeChanged, this, [this] { sync_scrollbar(); });
 
     // Qt hands the wheel to the widget under the pointer; filters on the viewport and on every
@@ -204,7 +213,7 @@ void Gallery::tag(QWidget* widget, int index, const char* part, bool selects) {
 // The thumbnail, which opens the file, or "[no thumb]" in its place: decoded ahead for a restored
 // row, here for a new one (or a restored one whose card is wanted before its picture came).
 QLabel* Gallery::make_image(QWidget* frame, int index, const QString& media_path,
-                            const std::optional<QString>& thumb_path) {
+                            const std::optional<QString>& thumb_path, QString* cache_file) {
     auto* image = new QLabel(frame);
     tag(image, index, "image", true);
     std::optional<QPixmap> thumb;
@@ -217,6 +226,12 @@ QLabel* Gallery::make_image(QWidget* frame, int index, const QString& media_path
     }
     if (thumb) {
         image->setPixmap(*thumb);
+        // The card keeps its height while the picture is let go.
+        image->setMinimumHeight(thumb->height());
+        if (thumb_path) {
+            const QString file = cached_thumb_file(*thumb_path, scaler_);
+            if (QFileInfo::exists(file)) *cache_file = file;
+        }
         image->setCursor(Qt::PointingHandCursor);
         image->setProperty(OPENS_MEDIA, media_path);
         image->setAccessibleName(tr("Thumbnail"));
@@ -304,7 +319,8 @@ void Gallery::add_card() {
     auto* card = new QHBoxLayout(frame);
     card->setContentsMargins(8, 6, 0, 6);
     card->setSpacing(12);
-    QLabel* image = make_image(frame, index, media_path, thumb_path);
+    QString cache_file;
+    QLabel* image = make_image(frame, index, media_path, thumb_path, &cache_file);
     card->addWidget(image, 0, Qt::AlignVCenter);
 
     auto* right = new QWidget(frame);
@@ -340,11 +356,41 @@ void Gallery::add_card() {
     inner_layout_->addItem(new QSpacerItem(0, CARD_GAP, QSizePolicy::Minimum, QSizePolicy::Fixed));
     inner_layout_->addWidget(frame);
 
-    cards_.push_back({frame, image, right, title, buttons});
+    cards_.push_back({frame, image, right, title, buttons, thumb_path, cache_file});
     colour_card(index);
     fit_inner();
     inner_layout_->activate();
     update_scrollbar_visibility();
+    hold_picture(cards_.back());
+}
+
+void Gallery::hold_pictures_near_view() {
+    for (Card& card : cards_) hold_picture(card);
+}
+
+void Gallery::hold_picture(Card& card) {
+    if (card.cache_file.isEmpty()) return;
+    const int top = view_->verticalScrollBar()->value();
+    const int height = std::max(view_->viewport()->height(), VIEW_HEIGHT);
+    const QRect place = card.frame->geometry();
+    const bool near = place.bottom() >= top - PICTURES_KEPT_VIEWS * height &&
+                      place.top() <= top + height + PICTURES_KEPT_VIEWS * height;
+    const bool shown = !card.image->pixmap().isNull();
+    if (!near && shown) {
+        card.image->setPixmap(QPixmap());
+    } else if (near && !shown) {
+        std::optional<QPixmap> picture;
+        if (std::optional<QImage> kept = read_cached_thumb(card.cache_file))
+            picture = QPixmap::fromImage(*kept);
+        else
+            picture = make_thumb_image(card.thumb_path, scaler_);  // and writes it again
+        if (picture && !picture->isNull()) {
+            card.image->setPixmap(*picture);
+        } else {
+            // Neither the cache nor the source gives it now: the card stays as it is.
+            card.cache_file.clear();
+        }
+    }
 }
 
 void Gallery::select(int index) {
@@ -431,6 +477,7 @@ bool Gallery::eventFilter(QObject* watched, QEvent* event) {
                 fit_inner();
                 sync_scrollbar();
                 update_scrollbar_visibility();
+                hold_pictures_near_view();
             } else if (widget == inner_) {
                 sync_scrollbar();
                 update_scrollbar_visibility();

@@ -61,6 +61,8 @@ class Gallery : public QWidget {
         QWidget* right;
         QLabel* title;
         QWidget* buttons;
+        std::optional<QString> thumb_path;
+        QString cache_file;  // where the cache holds the picture, when it does
     };
 
     // The card of the model's next row without one: the thumbnail (or "[no thumb]"), the file
@@ -70,7 +72,10 @@ class Gallery : public QWidget {
     void colour_card(int index);
     void tag(QWidget* widget, int index, const char* part, bool selects);
     QLabel* make_image(QWidget* frame, int index, const QString& media_path,
-                       const std::optional<QString>& thumb_path);
+                       const std::optional<QString>& thumb_path, QString* cache_file);
+    // Cards near the view have their pictures, those far from it let them go.
+    void hold_pictures_near_view();
+    void hold_picture(Card& card);
     void retranslate_cards();
     QWidget* make_buttons(QWidget* parent, int index, const QString& media_path,
                           const QString& file_name);

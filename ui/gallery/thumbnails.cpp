@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "gallery/thumbnail_cache.h"
 #include "tool_locations.h"
 
 namespace orbek {
@@ -51,10 +52,20 @@ std::optional<QImage> thumb_with_subsampling(const QString& path) {
     return out;
 }
 
+QString cached_thumb_file(const QString& path, ImageScaler scaler) {
+    return thumb_cache_file(thumb_cache_folder(), path,
+                            IMAGING_OK && scaler ? "lanczos3" : "subsampled");
+}
+
 std::optional<QImage> make_thumb_pixels(const std::optional<QString>& path, ImageScaler scaler) {
     if (!path || path->isEmpty() || !QFileInfo::exists(*path)) return std::nullopt;
-    return IMAGING_OK && scaler ? thumb_with_image_library(*path, scaler)
-                                : thumb_with_subsampling(*path);
+    const QString cached = cached_thumb_file(*path, scaler);
+    if (std::optional<QImage> kept = read_cached_thumb(cached)) return kept;
+    std::optional<QImage> image = IMAGING_OK && scaler ? thumb_with_image_library(*path, scaler)
+                                                       : thumb_with_subsampling(*path);
+    // A cache that cannot be written costs only the next start's time.
+    if (image) write_cached_thumb(cached, *image);
+    return image;
 }
 
 std::optional<QPixmap> make_thumb_image(const std::optional<QString>& path, ImageScaler scaler) {
