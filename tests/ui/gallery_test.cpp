@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -17,6 +18,7 @@
 
 #include "common/opening.h"
 #include "gallery/recent_downloads.h"
+#include "gallery/thumbnail_cache.h"
 #include "gallery/thumbnails.h"
 #include "harness.h"
 #include "tool_locations.h"
@@ -510,6 +512,8 @@ class GalleryTest : public QObject {
 
         batch(0, 30);
         QTRY_COMPARE(h.gallery().count(), 30);
+        // Far below the view, a card holds no picture until it comes near.
+        QVERIFY(card<QLabel>(h, 29, "image")->pixmap().isNull());
         check();
 
         batch(30, 30);
@@ -520,6 +524,32 @@ class GalleryTest : public QObject {
         check();
         QTest::qWait(200);  // what was still being decoded for those cards ends, unused
         QCOMPARE(h.gallery().count(), 61);
+    }
+
+    // Where the thumbnails' cache cannot be written, every card keeps its picture, near the
+    // view or not.
+    void without_a_cache_every_card_keeps_its_picture() {
+        Harness h;
+        show(h);
+        const QString cache = thumb_cache_folder();
+        QVERIFY(QDir().mkpath(QFileInfo(cache).absolutePath()));
+        QDir(cache).removeRecursively();
+        QFile blocker(cache);  // a file where the folder would be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        std::vector<RecentDownloads::Entry> entries;
+        for (int i = 0; i < 30; ++i) {
+            const QString media = h.out_dir() + QStringLiteral("/Clip %1.mp4").arg(i);
+            QFile(media).open(QIODevice::WriteOnly);
+            entries.push_back(
+                {media, make_png(h.out_dir() + QStringLiteral("/Clip %1.png").arg(i), 320, 180)});
+        }
+        h.recent().restore(std::move(entries));
+        QTRY_COMPARE(h.gallery().count(), 30);
+        for (int i = 0; i < 30; ++i)
+            QVERIFY2(!card<QLabel>(h, i, "image")->pixmap().isNull(),
+                     qPrintable(QString::number(i)));
+        QFile::remove(cache);
     }
 
     // The result is looked up in the folder the download started with, whatever the field says
