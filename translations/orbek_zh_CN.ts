@@ -1522,6 +1522,22 @@ Download only this video, or choose from the playlist?</source>
         <comment>Glossary: download (a video or its audio fetched to a file; the noun and the verb); the Downloads list or queue (the downloads waiting, paused or failed); playlist (a YouTube list of videos); cookies (a browser&apos;s); hint (the line under the status: what went wrong, what to do); tools (yt-dlp, ffmpeg and deno) and the tools folder (where the program keeps those it got); Preferences (the window of Settings › Preferences…, not the Settings menu). Program names (yt-dlp, ffmpeg, deno, Firefox, YouTube, SponsorBlock) and menu paths as the menus read.</comment>
         <translation></translation>
     </message>
+    <message>
+        <source>it is not there</source>
+        <translation>它不存在</translation>
+    </message>
+    <message>
+        <source>it belongs to another version of the program</source>
+        <translation>它属于该程序的另一个版本</translation>
+    </message>
+    <message>
+        <source>the program&apos;s part that downloads the tools, %1, cannot be used (%2)</source>
+        <translation>程序中下载工具的部分 %1 无法使用（%2）</translation>
+    </message>
+    <message>
+        <source>Install the program again to get the tools here.</source>
+        <translation>请重新安装本程序，以便在此获取工具。</translation>
+    </message>
 </context>
 <context>
     <name>orbek::ToolRow</name>
