@@ -1,6 +1,7 @@
 // The fetch module loaded on demand: without it (missing, or a file that is not one), looking up
 // and getting a tool fail in words that say what is wrong and what to do, and nothing is made;
 // with it beside the program, the request reaches the fetcher.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -84,9 +85,28 @@ class FetchModuleTest : public QObject {
         QCOMPARE(finished.count(), 2);
     }
 
-    // The build puts the module beside the tests, as the packages put it beside the program.
-    void the_module_beside_the_program_is_loaded_and_used() {
-        ModuleFetcher fetcher;
+    // The build puts the module beside the tests, as it is beside the program in a folder of its
+    // own; the Debian packages put it in the program's modules folder.
+    void the_module_is_loaded_and_used_data() {
+        QTest::addColumn<bool>("in_modules");
+        QTest::newRow("beside the program") << false;
+        QTest::newRow("in the modules folder") << true;
+    }
+
+    void the_module_is_loaded_and_used() {
+        QFETCH(bool, in_modules);
+        QTemporaryDir program;
+        QVERIFY(program.isValid());
+        QString folder;
+        if (in_modules) {
+            QVERIFY(QDir(program.path()).mkdir(QStringLiteral("modules")));
+            QVERIFY(QFile::copy(
+                QDir(QCoreApplication::applicationDirPath())
+                    .filePath(ModuleFetcher::module_file_name()),
+                program.filePath(QStringLiteral("modules/") + ModuleFetcher::module_file_name())));
+            folder = program.path();
+        }
+        ModuleFetcher fetcher(nullptr, folder);
         QSignalSpy failed(&fetcher, &ModuleFetcher::lookUpFailed);
         fetcher.look_up(Tool::YtDlp);
         QVERIFY(failed.wait(20000));

@@ -27,8 +27,10 @@ QString ModuleFetcher::module_file_name() {
 FetcherBackend* ModuleFetcher::backend() {
     if (tried_) return backend_.get();
     tried_ = true;
-    const QString folder = folder_.isEmpty() ? QCoreApplication::applicationDirPath() : folder_;
-    const QString path = QDir(folder).absoluteFilePath(module_file_name());
+    // Beside the program (the build, Windows, a folder of its own), else in its modules folder
+    // (the Debian packages: a shared object right under lib/<program>/ would have dpkg run
+    // ldconfig for it).
+    const QString path = module_path();
     if (!QFileInfo::exists(path)) {
         load_error_ = QCoreApplication::translate("orbek::ToolFetcher", "it is not there");
         return nullptr;
@@ -60,13 +62,19 @@ FetcherBackend* ModuleFetcher::backend() {
     return backend_.get();
 }
 
+QString ModuleFetcher::module_path() const {
+    const QDir folder(folder_.isEmpty() ? QCoreApplication::applicationDirPath() : folder_);
+    const QString beside = folder.absoluteFilePath(module_file_name());
+    const QString in_modules =
+        folder.absoluteFilePath(QStringLiteral("modules/") + module_file_name());
+    return !QFileInfo::exists(beside) && QFileInfo::exists(in_modules) ? in_modules : beside;
+}
+
 QString ModuleFetcher::missing_words() const {
-    const QString folder = folder_.isEmpty() ? QCoreApplication::applicationDirPath() : folder_;
     return QCoreApplication::translate("orbek::ToolFetcher",
                                        "the program's part that downloads the tools, %1, cannot "
                                        "be used (%2)")
-        .arg(QDir::toNativeSeparators(QDir(folder).absoluteFilePath(module_file_name())),
-             load_error_);
+        .arg(QDir::toNativeSeparators(module_path()), load_error_);
 }
 
 void ModuleFetcher::set_platform(Platform platform) {

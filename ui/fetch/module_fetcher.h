@@ -1,9 +1,9 @@
 #pragma once
 // The tools' fetcher as the window uses it: ToolFetcher's functions and signals, with the fetch
 // module (Qt Network, TLS, the archives; fetch/fetcher_api.h) loaded from the program's folder
-// the first time one of them is asked for, so that a user who never gets a tool never has it in
-// memory. When the module is missing or cannot be loaded, each look-up and install fails in
-// words that say so, as any other failure of theirs would.
+// (or its modules folder) the first time one of them is asked for, so that a user who never gets a
+// tool never has it in memory. When the module is missing or cannot be loaded, each look-up and
+// install fails in words that say so, as any other failure of theirs would.
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -43,6 +43,7 @@ class ModuleFetcher : public QObject {
     // The module's fetcher, loaded and set up on the first call; null, with load_error_ saying
     // why, when the module cannot be had.
     FetcherBackend* backend();
+    QString module_path() const;
     QString missing_words() const;
 
     QString folder_;
