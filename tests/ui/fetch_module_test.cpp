@@ -71,7 +71,8 @@ class FetchModuleTest : public QObject {
                  QStringList());
 
         // Cancel ends it at once, and the failure that was on its way never comes.
-        QFile old(QDir(tools.path()).filePath(QStringLiteral("deno")));
+        const QString deno = tool_source(Tool::Deno, current_platform()).members[0].installed_as[0];
+        QFile old(QDir(tools.path()).filePath(deno));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.close();
         QVERIFY(fetcher.install(Tool::Deno, tools.path()));
