@@ -52,6 +52,9 @@ constexpr int SCROLL_SLACK = 2;
 constexpr int CARD_GAP = 4;  // above and below each separator
 // The time restored cards may take in one turn of the event loop.
 constexpr qint64 CARDS_PER_TURN_MS = 8;
+// A restore's cards are made after the window's first frame, which they would only delay (their
+// pictures are decoded meanwhile); a window not painted by then gets them anyway.
+constexpr int FIRST_FRAME_WAIT_MS = 250;
 // Cards within this many view heights above or below the view keep their pictures; the others
 // let them go while the thumbnails' cache holds them, and have them back before they come into
 // view (a read of a few kilobytes).
@@ -167,14 +170,14 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
     connect(restore_timer_, &QTimer::timeout, this, &Gallery::add_cards_for_a_turn);
     // A restored row's picture is decoded ahead on other threads; its card waits for it.
     connect(prefetch_, &ThumbnailPrefetch::decoded, this, [this](int row) {
-        if (row == count() && count() < model_.count()) restore_timer_->start();
+        if (row == count() && count() < model_.count()) resume_restore();
     });
     connect(&model_, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) {
                 if (model_.restoring()) {
                     for (int row = first; row <= last; ++row)
                         prefetch_->request(row, model_.at(row).thumb);
-                    return restore_timer_->start();
+                    return resume_restore();
                 }
                 // A new download: the restored cards still waiting come first, so that its card is
                 // the last, as in the model.
@@ -184,8 +187,14 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
     if (model_.count() > 0) {
         for (int row = 0; row < model_.count(); ++row)
             prefetch_->request(row, model_.at(row).thumb);
-        restore_timer_->start();
+        resume_restore();
     }
+    // A window that is not shown has no first frame to wait for.
+    QTimer::singleShot(FIRST_FRAME_WAIT_MS, this, [this] {
+        if (painted_) return;
+        painted_ = true;
+        if (count() < model_.count()) resume_restore();
+    });
 }
 
 void Gallery::add_cards_for_a_turn() {
@@ -357,27 +366,52 @@ void Gallery::add_card() {
     inner_layout_->addWidget(frame);
 
     cards_.push_back({frame, image, right, title, buttons, thumb_path, cache_file});
+    if (!cache_file.isEmpty()) held_.insert(index);
     colour_card(index);
     fit_inner();
     inner_layout_->activate();
     update_scrollbar_visibility();
-    hold_picture(cards_.back());
+    hold_picture(index);
 }
 
-void Gallery::hold_pictures_near_view() {
-    for (Card& card : cards_) hold_picture(card);
+void Gallery::resume_restore() {
+    if (painted_) restore_timer_->start();
 }
 
-void Gallery::hold_picture(Card& card) {
-    if (card.cache_file.isEmpty()) return;
+std::pair<int, int> Gallery::near_view() const {
     const int top = view_->verticalScrollBar()->value();
     const int height = std::max(view_->viewport()->height(), VIEW_HEIGHT);
+    return {top - PICTURES_KEPT_VIEWS * height, top + height + PICTURES_KEPT_VIEWS * height};
+}
+
+// Only the cards holding a picture they may let go, and those near the view, are looked at: the
+// cards lie in the model's order from the top down.
+void Gallery::hold_pictures_near_view() {
+    const auto [from, to] = near_view();
+    const auto first = std::partition_point(cards_.begin(), cards_.end(), [from](const Card& c) {
+        return c.frame->geometry().bottom() < from;
+    });
+    const auto last = std::partition_point(
+        first, cards_.end(), [to](const Card& c) { return c.frame->geometry().top() <= to; });
+    const int a = static_cast<int>(first - cards_.begin());
+    const int b = static_cast<int>(last - cards_.begin());
+    for (auto it = held_.begin(); it != held_.end();) {
+        const int index = *it++;
+        if (index < a || index >= b) hold_picture(index);
+    }
+    for (int index = a; index < b; ++index) hold_picture(index);
+}
+
+void Gallery::hold_picture(int index) {
+    Card& card = cards_[static_cast<std::size_t>(index)];
+    if (card.cache_file.isEmpty()) return;
+    const auto [from, to] = near_view();
     const QRect place = card.frame->geometry();
-    const bool near = place.bottom() >= top - PICTURES_KEPT_VIEWS * height &&
-                      place.top() <= top + height + PICTURES_KEPT_VIEWS * height;
-    const bool shown = !card.image->pixmap().isNull();
+    const bool near = place.bottom() >= from && place.top() <= to;
+    const bool shown = held_.count(index) != 0;
     if (!near && shown) {
         card.image->setPixmap(QPixmap());
+        held_.erase(index);
     } else if (near && !shown) {
         std::optional<QPixmap> picture;
         if (std::optional<QImage> kept = read_cached_thumb(card.cache_file))
@@ -386,6 +420,7 @@ void Gallery::hold_picture(Card& card) {
             picture = make_thumb_image(card.thumb_path, scaler_);  // and writes it again
         if (picture && !picture->isNull()) {
             card.image->setPixmap(*picture);
+            held_.insert(index);
         } else {
             // Neither the cache nor the source gives it now: the card stays as it is.
             card.cache_file.clear();
@@ -472,6 +507,14 @@ bool Gallery::eventFilter(QObject* watched, QEvent* event) {
     QWidget* viewport = view_->viewport();
 
     switch (event->type()) {
+        case QEvent::Paint:
+            if (widget == viewport && !painted_) {
+                painted_ = true;
+                // Behind the frame being painted.
+                if (count() < model_.count())
+                    QTimer::singleShot(0, this, [this] { resume_restore(); });
+            }
+            return false;
         case QEvent::Resize:
             if (widget == viewport) {
                 fit_inner();

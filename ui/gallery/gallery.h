@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "gallery/thumbnails.h"
@@ -75,7 +77,11 @@ class Gallery : public QWidget {
                        const std::optional<QString>& thumb_path, QString* cache_file);
     // Cards near the view have their pictures, those far from it let them go.
     void hold_pictures_near_view();
-    void hold_picture(Card& card);
+    void hold_picture(int index);
+    // The band of the content, top and bottom, whose cards keep their pictures.
+    std::pair<int, int> near_view() const;
+    // Makes the rest of a restore's cards, once the window's first frame is out.
+    void resume_restore();
     void retranslate_cards();
     QWidget* make_buttons(QWidget* parent, int index, const QString& media_path,
                           const QString& file_name);
@@ -94,6 +100,8 @@ class Gallery : public QWidget {
     CardColumn* inner_layout_;
     QScrollBar* scrollbar_;
     std::vector<Card> cards_;
+    std::set<int> held_;    // cards showing a picture the cache holds, which they may let go
+    bool painted_ = false;  // the view's first frame is out
     std::optional<int> selected_;
     bool scrollbar_visible_ = false;
     bool content_scrollable_ = false;
