@@ -55,6 +55,7 @@ constexpr qint64 CARDS_PER_TURN_MS = 8;
 // A restore's cards are made after the window's first frame, which they would only delay (their
 // pictures are decoded meanwhile); a window not painted by then gets them anyway.
 constexpr int FIRST_FRAME_WAIT_MS = 250;
+constexpr int TRIM_AFTER_WRITES_MS = 100;
 // Cards within this many view heights above or below the view keep their pictures; the others
 // let them go while the thumbnails' cache holds them, and have them back before they come into
 // view (a read of a few kilobytes).
@@ -171,6 +172,24 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
     // A restored row's picture is decoded ahead on other threads; its card waits for it.
     connect(prefetch_, &ThumbnailPrefetch::decoded, this, [this](int row) {
         if (row == count() && count() < model_.count()) resume_restore();
+    });
+    // A first restore's pictures reach the cache after the cards are made: then a card far from
+    // the view may let its picture go.
+    // What the pictures let go and the writes used goes back to the system once they are over.
+    auto* trim = new QTimer(this);
+    trim->setSingleShot(true);
+    trim->setInterval(TRIM_AFTER_WRITES_MS);
+    connect(trim, &QTimer::timeout, this, [] { give_back_freed_memory(); });
+    connect(prefetch_, &ThumbnailPrefetch::kept, this, [this, trim](int row, const QString& file) {
+        trim->start();
+        if (row >= count()) return;  // its card finds the file when it is made
+        Card& card = cards_[static_cast<std::size_t>(row)];
+        if (!card.cache_file.isEmpty() || !card.thumb_path || card.image->pixmap().isNull() ||
+            cached_thumb_file(*card.thumb_path, scaler_) != file)
+            return;
+        card.cache_file = file;
+        held_.insert(row);
+        hold_picture(row);
     });
     connect(&model_, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) {

@@ -65,6 +65,8 @@ bool write_cached_thumb(const QString& file, const QImage& thumb) {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return false;
     QImageWriter writer(&out, "png");
+    // zlib's fastest level: the restore writes its cards' files on its decoding threads.
+    writer.setCompression(1);
     if (!writer.write(thumb)) {
         out.cancelWriting();
         return false;

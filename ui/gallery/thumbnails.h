@@ -22,6 +22,15 @@ std::optional<QPixmap> make_thumb_image(const std::optional<QString>& path, Imag
 // thumbnails' cache (gallery/thumbnail_cache.h).
 std::optional<QImage> make_thumb_pixels(const std::optional<QString>& path, ImageScaler scaler);
 
+// make_thumb_pixels without writing the cache: the thumbnail, the file where the cache keeps or
+// would keep it (empty when there is none to have), and whether it came from there.
+struct ThumbPixels {
+    std::optional<QImage> image;
+    QString cache_file;
+    bool from_cache = false;
+};
+ThumbPixels thumb_pixels(const std::optional<QString>& path, ImageScaler scaler);
+
 // The cache file of path's thumbnail as the scaler (or subsampling) makes it; empty when there
 // is none to have (no cache folder, no such file).
 QString cached_thumb_file(const QString& path, ImageScaler scaler);
