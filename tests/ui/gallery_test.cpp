@@ -512,8 +512,9 @@ class GalleryTest : public QObject {
 
         batch(0, 30);
         QTRY_COMPARE(h.gallery().count(), 30);
-        // Far below the view, a card holds no picture until it comes near.
-        QVERIFY(card<QLabel>(h, 29, "image")->pixmap().isNull());
+        // Far below the view, a card holds no picture until it comes near (once the cache has
+        // it: a first restore writes its files after its cards are made).
+        QTRY_VERIFY(card<QLabel>(h, 29, "image")->pixmap().isNull());
         check();
 
         batch(30, 30);
