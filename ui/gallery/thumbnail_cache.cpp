@@ -13,9 +13,7 @@
 
 namespace orbek {
 
-namespace {
-
-bool opaque(const QImage& image) {
+bool opaque_picture(const QImage& image) {
     if (!image.hasAlphaChannel()) return true;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
@@ -25,8 +23,6 @@ bool opaque(const QImage& image) {
     }
     return true;
 }
-
-}  // namespace
 
 QString thumb_cache_folder() {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
@@ -55,12 +51,12 @@ std::optional<QImage> read_cached_thumb(const QString& file) {
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > THUMB_W || size.height() > THUMB_H) return std::nullopt;
     QImage image = reader.read();
-    if (image.isNull() || !opaque(image)) return std::nullopt;
+    if (image.isNull() || !opaque_picture(image)) return std::nullopt;
     return image;
 }
 
 bool write_cached_thumb(const QString& file, const QImage& thumb) {
-    if (file.isEmpty() || thumb.isNull() || !opaque(thumb)) return false;
+    if (file.isEmpty() || thumb.isNull() || !opaque_picture(thumb)) return false;
     if (!QDir().mkpath(QFileInfo(file).absolutePath())) return false;
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return false;

@@ -18,6 +18,9 @@ QString thumb_cache_folder();
 // not a file or folder is empty.
 QString thumb_cache_file(const QString& folder, const QString& source, const char* maker);
 
+// Whether every pixel of image is opaque.
+bool opaque_picture(const QImage& image);
+
 // The picture in file: nothing when it is missing, not a picture, larger than a thumbnail or
 // not opaque.
 std::optional<QImage> read_cached_thumb(const QString& file);

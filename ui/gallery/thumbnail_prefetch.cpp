@@ -52,6 +52,10 @@ void ThumbnailPrefetch::request(int row, const std::optional<QString>& thumb_pat
     // post (the destructor waits for them), and a posted call to it is dropped once it is gone.
     pool_->start([this, row, thumb_path, scaler = scaler_, shared = shared_] {
         ThumbPixels t = thumb_pixels(thumb_path, scaler);
+        // An opaque picture in the pixmap's own format: the card's pixmap then shares its
+        // pixels with the file's write below instead of holding a copy of them.
+        if (t.image && t.image->hasAlphaChannel() && opaque_picture(*t.image))
+            t.image = t.image->convertToFormat(QImage::Format_RGB32);
         {
             const std::lock_guard<std::mutex> hold(shared->lock);
             if (shared->asked.count(row) == 0) return;  // the card was made without it
