@@ -253,13 +253,16 @@ QLabel* Gallery::make_image(QWidget* frame, int index, const QString& media_path
         thumb = make_thumb_image(thumb_path, scaler_);
     }
     if (thumb) {
-        image->setPixmap(*thumb);
-        // The card keeps its height while the picture is let go.
-        image->setMinimumHeight(thumb->height());
         if (thumb_path) {
             const QString file = cached_thumb_file(*thumb_path, scaler_);
             if (QFileInfo::exists(file)) *cache_file = file;
         }
+        // A card that joins the column far below the view starts without its picture when the
+        // cache has it.
+        if (cache_file->isEmpty() || inner_->height() <= near_view().second)
+            image->setPixmap(*thumb);
+        // The card keeps its height while the picture is let go.
+        image->setMinimumHeight(thumb->height());
         image->setCursor(Qt::PointingHandCursor);
         image->setProperty(OPENS_MEDIA, media_path);
         image->setAccessibleName(tr("Thumbnail"));
@@ -385,7 +388,7 @@ void Gallery::add_card() {
     inner_layout_->addWidget(frame);
 
     cards_.push_back({frame, image, right, title, buttons, thumb_path, cache_file});
-    if (!cache_file.isEmpty()) held_.insert(index);
+    if (!cache_file.isEmpty() && !image->pixmap().isNull()) held_.insert(index);
     colour_card(index);
     fit_inner();
     inner_layout_->activate();
