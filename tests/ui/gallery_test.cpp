@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -510,8 +511,18 @@ class GalleryTest : public QObject {
             }
         };
 
+        // A picture of a card no longer remembered leaves the cache once the restore is done.
+        const QString stray = thumb_cache_folder() + QStringLiteral("/stray.png");
+        QVERIFY(QDir().mkpath(thumb_cache_folder()));
+        QVERIFY(QImage(make_png(dir + QStringLiteral("/stray-source.png"), 16, 9)).save(stray));
         batch(0, 30);
         QTRY_COMPARE(h.gallery().count(), 30);
+        QTRY_VERIFY(!QFileInfo::exists(stray));
+        // ...and keeps one for each card with a picture.
+        const auto with_picture =
+            std::count_if(shown.begin(), shown.end(), [](const QColor& c) { return c.isValid(); });
+        QTRY_COMPARE(QDir(thumb_cache_folder()).entryList({QStringLiteral("*.png")}).size(),
+                     static_cast<int>(with_picture));
         // Far below the view, a card holds no picture until it comes near (once the cache has
         // it: a first restore writes its files after its cards are made).
         QTRY_VERIFY(card<QLabel>(h, 29, "image")->pixmap().isNull());

@@ -208,8 +208,10 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
             prefetch_->request(row, model_.at(row).thumb);
         resume_restore();
     }
-    // A window that is not shown has no first frame to wait for.
+    // A window that is not shown has no first frame to wait for. A start that restores nothing
+    // has the cache let go of the pictures of cards no longer remembered.
     QTimer::singleShot(FIRST_FRAME_WAIT_MS, this, [this] {
+        if (model_.count() == 0) keep_only_these_cards_pictures();
         if (painted_) return;
         painted_ = true;
         if (count() < model_.count()) resume_restore();
@@ -227,6 +229,7 @@ void Gallery::add_cards_for_a_turn() {
         restore_timer_->stop();
         // Each restored card's picture was decoded at full size and let go again.
         give_back_freed_memory();
+        keep_only_these_cards_pictures();
     } else if (prefetch_->pending(count())) {
         restore_timer_->stop();  // until its picture is there
     }
@@ -394,6 +397,14 @@ void Gallery::add_card() {
     inner_layout_->activate();
     update_scrollbar_visibility();
     hold_picture(index);
+}
+
+void Gallery::keep_only_these_cards_pictures() {
+    QStringList keep;
+    for (const Card& card : cards_)
+        if (card.thumb_path)
+            keep.push_back(QFileInfo(cached_thumb_file(*card.thumb_path, scaler_)).fileName());
+    remove_other_cached_thumbs(thumb_cache_folder(), keep);
 }
 
 void Gallery::resume_restore() {

@@ -82,6 +82,8 @@ class Gallery : public QWidget {
     std::pair<int, int> near_view() const;
     // Makes the rest of a restore's cards, once the window's first frame is out.
     void resume_restore();
+    // Once a restore's cards are made: the thumbnails' cache keeps their pictures only.
+    void keep_only_these_cards_pictures();
     void retranslate_cards();
     QWidget* make_buttons(QWidget* parent, int index, const QString& media_path,
                           const QString& file_name);

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include "tool_locations.h"
@@ -68,6 +69,14 @@ bool write_cached_thumb(const QString& file, const QImage& thumb) {
         return false;
     }
     return out.commit();
+}
+
+void remove_other_cached_thumbs(const QString& folder, const QStringList& keep) {
+    if (folder.isEmpty()) return;
+    const QSet<QString> kept(keep.begin(), keep.end());
+    QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.png")}, QDir::Files))
+        if (!kept.contains(name)) dir.remove(name);
 }
 
 }  // namespace orbek

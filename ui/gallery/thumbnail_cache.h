@@ -7,6 +7,7 @@
 // read. Only opaque pictures are kept, which PNG gives back pixel for pixel.
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace orbek {
@@ -28,5 +29,9 @@ std::optional<QImage> read_cached_thumb(const QString& file);
 // Writes thumb to file in one step (a temporary put in place); false, with nothing changed, when
 // the picture is not opaque or the file cannot be written.
 bool write_cached_thumb(const QString& file, const QImage& thumb);
+
+// Removes every picture file in folder but those named in keep (file names): the cache holds
+// the remembered cards' pictures and no others.
+void remove_other_cached_thumbs(const QString& folder, const QStringList& keep);
 
 }  // namespace orbek
