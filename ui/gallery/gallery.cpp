@@ -202,16 +202,17 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
                 // the last, as in the model.
                 restore_timer_->stop();
                 while (count() < model_.count()) add_card();
+                // A session that restored nothing lets the cache go of the cards no longer
+                // remembered at its first download, not at its start.
+                if (!cache_pruned_) keep_only_these_cards_pictures();
             });
     if (model_.count() > 0) {
         for (int row = 0; row < model_.count(); ++row)
             prefetch_->request(row, model_.at(row).thumb);
         resume_restore();
     }
-    // A window that is not shown has no first frame to wait for. A start that restores nothing
-    // has the cache let go of the pictures of cards no longer remembered.
+    // A window that is not shown has no first frame to wait for.
     QTimer::singleShot(FIRST_FRAME_WAIT_MS, this, [this] {
-        if (model_.count() == 0) keep_only_these_cards_pictures();
         if (painted_) return;
         painted_ = true;
         if (count() < model_.count()) resume_restore();
@@ -400,6 +401,7 @@ void Gallery::add_card() {
 }
 
 void Gallery::keep_only_these_cards_pictures() {
+    cache_pruned_ = true;
     QStringList keep;
     for (const Card& card : cards_)
         if (card.thumb_path)

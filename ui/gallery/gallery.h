@@ -104,6 +104,7 @@ class Gallery : public QWidget {
     std::vector<Card> cards_;
     std::set<int> held_;    // cards showing a picture the cache holds, which they may let go
     bool painted_ = false;  // the view's first frame is out
+    bool cache_pruned_ = false;
     std::optional<int> selected_;
     bool scrollbar_visible_ = false;
     bool content_scrollable_ = false;
