@@ -85,8 +85,8 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; 
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="qt.qpa.*=false"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# The windows of the benchmarks read no settings of the user's.
-export XDG_CONFIG_HOME="$work/config"
+# The windows of the benchmarks read no settings of the user's, nor the thumbnails of its cache.
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 mkdir -p "$XDG_CONFIG_HOME"
 
 # ---- inputs ------------------------------------------------------------------------------------

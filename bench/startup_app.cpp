@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
             for (int i = 0; i < gallery->count(); ++i) {
                 const auto* image =
                     gallery->findChild<QLabel*>(QStringLiteral("card_%1_image").arg(i));
-                if (image && !image->pixmap().isNull()) ++with_thumb;
+                // Shown, or let go far from the view and held in the thumbnails' cache.
+                if (image && image->property("orbek_opens_media").isValid()) ++with_thumb;
             }
             return with_thumb;
         });

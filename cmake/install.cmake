@@ -81,6 +81,12 @@ Cookie，并在每次下载完成后用对话框告诉你文件保存在哪里�
   # Wayland application id).
   target_compile_definitions(orbek_${ed} PRIVATE ORBEK_DESKTOP_FILE_NAME="${ORBEK_APP_ID}")
   install(TARGETS orbek_${ed} RUNTIME DESTINATION ${program_dir} COMPONENT ${ed})
+  # The fetch module in the program's modules folder, where it looks for it
+  # (ui/fetch/module_fetcher.h): a copy for each program, so that the packages share no file.
+  # One folder down, since a shared object right in a folder under lib/ has the package run
+  # ldconfig. Loaded, never run.
+  install(TARGETS orbek_fetch_module LIBRARY DESTINATION ${program_dir}/modules COMPONENT ${ed}
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   # Made when installing, with the prefix given then (cmake --install --prefix).
   install(CODE "
     set(ORBEK_PROGRAM_DIR \"${program_dir}\")

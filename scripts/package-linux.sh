@@ -17,7 +17,8 @@ flags() {
 }
 cxxflags="$(flags CPPFLAGS) $(flags CXXFLAGS)"
 "$root/scripts/build.sh" "$build" Release -DORBEK_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)"
+  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$(flags LDFLAGS)"
 
 out="$build/debs"
 rm -rf "$out"

@@ -117,6 +117,8 @@ for ed in nx ks; do
   mkdir -p "$folder/platforms" "$folder/styles" "$folder/imageformats" "$folder/tls" \
     "$folder/licenses" "$folder/translations"
   cp "$build/orbek_$ed.exe" "$folder/"
+  # What fetches the tools, loaded from beside the program when the user gets them.
+  cp "$build/orbek-fetch.dll" "$folder/"
   # The plugins the program loads: the window system, the native look, the thumbnails' formats,
   # and HTTPS through Windows' own TLS (Schannel) for fetching the tools.
   cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
@@ -130,7 +132,7 @@ for ed in nx ks; do
     "$root/ui/settings/languages.cpp"); do
     cp "/usr/share/qt6/translations/qtbase_$lang.qm" "$folder/translations/"
   done
-  gather_dlls "$folder" "$folder/orbek_$ed.exe" "$folder"/platforms/*.dll \
+  gather_dlls "$folder" "$folder/orbek_$ed.exe" "$folder/orbek-fetch.dll" "$folder"/platforms/*.dll \
     "$folder"/styles/*.dll "$folder"/imageformats/*.dll "$folder"/tls/*.dll
   find "$folder" -name '*.exe' -o -name '*.dll' | xargs "$strip" --strip-unneeded
   check_resources "$folder/orbek_$ed.exe" "$name" "$version"

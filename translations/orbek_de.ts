@@ -1551,6 +1551,22 @@ Nur dieses Video herunterladen oder aus der Wiedergabeliste wählen?</translatio
         <translatorcomment>Glossar: download = Download (Substantiv), herunterladen (Verb); the Downloads list, queue = die Liste „Downloads“, Warteschlange; playlist = Wiedergabeliste; cookies = Cookies (des Browsers); hint = Hinweis; tools = Werkzeuge, tools folder = Werkzeugordner; Settings = Einstellungen (das Menü); Preferences = Optionen (das Fenster Einstellungen › Optionen…); log = Protokoll; output folder = Zielordner; release = Version (yt-dlp&apos;s releases = die Veröffentlichungen von yt-dlp); job = Auftrag; Pause, Resume = Anhalten, Fortsetzen; paused = angehalten; sign in = anmelden; thumbnail = Vorschaubild; theme = Design; beside the program = neben dem Programm. Anrede mit „Sie“; Anführungszeichen „…“.</translatorcomment>
         <translation></translation>
     </message>
+    <message>
+        <source>it is not there</source>
+        <translation>er fehlt</translation>
+    </message>
+    <message>
+        <source>it belongs to another version of the program</source>
+        <translation>er gehört zu einer anderen Version des Programms</translation>
+    </message>
+    <message>
+        <source>the program&apos;s part that downloads the tools, %1, cannot be used (%2)</source>
+        <translation>der Teil des Programms, der die Werkzeuge herunterlädt, %1, kann nicht verwendet werden (%2)</translation>
+    </message>
+    <message>
+        <source>Install the program again to get the tools here.</source>
+        <translation>Installieren Sie das Programm erneut, um die Werkzeuge hier zu holen.</translation>
+    </message>
 </context>
 <context>
     <name>orbek::ToolRow</name>

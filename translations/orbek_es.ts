@@ -1551,6 +1551,22 @@ Download only this video, or choose from the playlist?</source>
         <translatorcomment>Glosario: download = descarga (sustantivo), descargar (verbo); the Downloads list, queue = la lista «Descargas», cola; playlist = lista de reproducción; cookies = cookies (del navegador); hint = indicación; tools = herramientas, tools folder = carpeta de herramientas; Settings = Configuración (el menú); Preferences = Preferencias (la ventana Configuración › Preferencias…); log = registro; output folder = carpeta de destino; release = versión (yt-dlp&apos;s releases = las versiones publicadas de yt-dlp); job = tarea; Pause, Resume = Pausar, Reanudar; paused = en pausa; sign in = iniciar sesión; thumbnail = miniatura; theme = tema; link = enlace; file = archivo; beside the program = junto al programa. Video (no vídeo); trato de usted; comillas «…».</translatorcomment>
         <translation></translation>
     </message>
+    <message>
+        <source>it is not there</source>
+        <translation>no está</translation>
+    </message>
+    <message>
+        <source>it belongs to another version of the program</source>
+        <translation>pertenece a otra versión del programa</translation>
+    </message>
+    <message>
+        <source>the program&apos;s part that downloads the tools, %1, cannot be used (%2)</source>
+        <translation>no se puede usar la parte del programa que descarga las herramientas, %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Install the program again to get the tools here.</source>
+        <translation>Vuelva a instalar el programa para obtener las herramientas aquí.</translation>
+    </message>
 </context>
 <context>
     <name>orbek::ToolRow</name>

@@ -1551,6 +1551,22 @@ Télécharger seulement cette vidéo, ou choisir dans la playlist&#x202f;?</tran
         <translatorcomment>Glossaire : download = téléchargement (nom), télécharger (verbe) ; Downloads list, queue = liste des téléchargements, file d’attente ; playlist = playlist ; cookies = cookies ; hint = conseil ; tools = outils, tools folder = dossier des outils ; Preferences = Préférences (la fenêtre) ; Settings = Paramètres (le menu) ; log = journal ; job = tâche ; release = version ; beside the program = à côté du programme ; output folder = dossier de destination ; Pause, Resume = Suspendre, Reprendre ; paused = en pause. Typographie : espace insécable avant « : », espace fine insécable avant « ; ? ! », guillemets « », apostrophe ’.</translatorcomment>
         <translation></translation>
     </message>
+    <message>
+        <source>it is not there</source>
+        <translation>elle est absente</translation>
+    </message>
+    <message>
+        <source>it belongs to another version of the program</source>
+        <translation>elle appartient à une autre version du programme</translation>
+    </message>
+    <message>
+        <source>the program&apos;s part that downloads the tools, %1, cannot be used (%2)</source>
+        <translation>la partie du programme qui télécharge les outils, %1, ne peut pas être utilisée (%2)</translation>
+    </message>
+    <message>
+        <source>Install the program again to get the tools here.</source>
+        <translation>Réinstallez le programme pour obtenir les outils ici.</translation>
+    </message>
 </context>
 <context>
     <name>orbek::ToolRow</name>

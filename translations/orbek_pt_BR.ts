@@ -1551,6 +1551,22 @@ Baixar só este vídeo ou escolher da playlist?</translation>
         <translatorcomment>Glossário pt_BR: download = download (substantivo), baixar (verbo); Downloads = a lista/fila de downloads (fila em “Limpar fila”); playlist = playlist; cookies = cookies (do navegador); hint = dica; tools = ferramentas, tools folder = pasta de ferramentas; Settings = Configurações (menu); Preferences = Preferências (a janela Configurações › Preferências…); log = registro; output folder = pasta de destino; release = versão; build = compilação; job = tarefa; sign in = entrar na conta; beside the program = ao lado do programa. Tratamento por “você”.</translatorcomment>
         <translation></translation>
     </message>
+    <message>
+        <source>it is not there</source>
+        <translation>ela não está lá</translation>
+    </message>
+    <message>
+        <source>it belongs to another version of the program</source>
+        <translation>ela pertence a outra versão do programa</translation>
+    </message>
+    <message>
+        <source>the program&apos;s part that downloads the tools, %1, cannot be used (%2)</source>
+        <translation>não é possível usar a parte do programa que baixa as ferramentas, %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Install the program again to get the tools here.</source>
+        <translation>Instale o programa de novo para obter as ferramentas aqui.</translation>
+    </message>
 </context>
 <context>
     <name>orbek::ToolRow</name>

@@ -1555,6 +1555,22 @@ Download only this video, or choose from the playlist?</source>
         <translatorcomment>Глоссарий: download — загрузка (сущ.), скачать (глаг.); the Downloads list / queue — список «Загрузки», очередь; playlist — плейлист; cookies — файлы cookie; hint — подсказка; tools — инструменты, tools folder — папка инструментов; release — версия (releases page — страница выпусков); log — журнал; Preferences — Параметры (окно Настройки › Параметры…), Settings — Настройки (меню); output folder — папка сохранения; job — задача; pause/resume — приостановить/продолжить; cancel — отмена; beside the program — рядом с программой. Названия программ и форматов не переводятся.</translatorcomment>
         <translation></translation>
     </message>
+    <message>
+        <source>it is not there</source>
+        <translation>её нет на месте</translation>
+    </message>
+    <message>
+        <source>it belongs to another version of the program</source>
+        <translation>она относится к другой версии программы</translation>
+    </message>
+    <message>
+        <source>the program&apos;s part that downloads the tools, %1, cannot be used (%2)</source>
+        <translation>часть программы, которая скачивает инструменты, %1, не может быть использована (%2)</translation>
+    </message>
+    <message>
+        <source>Install the program again to get the tools here.</source>
+        <translation>Установите программу заново, чтобы получать инструменты здесь.</translation>
+    </message>
 </context>
 <context>
     <name>orbek::ToolRow</name>

@@ -1547,6 +1547,22 @@ Download only this video, or choose from the playlist?</source>
         <translatorcomment>术语表：download = 下载（名词和动词）；the Downloads list、queue = “下载列表”（Clear Queue = 清空下载列表）；playlist = 播放列表；cookies = Cookie（浏览器的）；hint = 提示；tools = 工具，tools folder = 工具文件夹；Settings = 设置（菜单）；Preferences = 首选项（设置 › 首选项… 窗口）；log = 日志；output folder = 输出文件夹；release = 版本（stable = 稳定版）；job = 任务；Pause、Resume = 暂停、继续；sign in = 登录；thumbnail = 缩略图；theme = 主题；link = 链接；beside the program = 程序旁边。称呼用“你”；使用全角标点，中文与拉丁字母、数字之间留空格；菜单路径前后留空格。</translatorcomment>
         <translation></translation>
     </message>
+    <message>
+        <source>it is not there</source>
+        <translation>它不存在</translation>
+    </message>
+    <message>
+        <source>it belongs to another version of the program</source>
+        <translation>它属于该程序的另一个版本</translation>
+    </message>
+    <message>
+        <source>the program&apos;s part that downloads the tools, %1, cannot be used (%2)</source>
+        <translation>程序中下载工具的部分 %1 无法使用（%2）</translation>
+    </message>
+    <message>
+        <source>Install the program again to get the tools here.</source>
+        <translation>请重新安装本程序，以便在此获取工具。</translation>
+    </message>
 </context>
 <context>
     <name>orbek::ToolRow</name>

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -12,11 +13,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
 #include "common/opening.h"
 #include "gallery/recent_downloads.h"
+#include "gallery/thumbnail_cache.h"
 #include "gallery/thumbnails.h"
 #include "harness.h"
 #include "tool_locations.h"
@@ -457,7 +460,8 @@ class GalleryTest : public QObject {
     // the restored ones, which are then made with pictures decoded here.
     void restored_cards_get_their_own_pictures_in_order() {
         Harness h;
-        h.window();
+        show(h);  // the cards far from the view let their pictures go, and scrolled to have them
+                  // back
         const QString dir = h.out_dir();
         std::vector<QColor> shown;  // each card's colour, invalid for "[no thumb]"
         const auto batch = [&](int first, int n) {
@@ -482,8 +486,13 @@ class GalleryTest : public QObject {
             }
             h.recent().restore(std::move(entries));
         };
+        auto* view = h.gallery().findChild<QScrollArea*>(QStringLiteral("gallery_view"));
+        QVERIFY(view);
         const auto check = [&] {
             for (int i = 0; i < h.gallery().count(); ++i) {
+                // A card far from the view has its picture back once it comes near.
+                view->verticalScrollBar()->setValue(card<QWidget>(h, i, "frame")->y());
+                QTest::qWait(0);
                 auto* image = card<QLabel>(h, i, "image");
                 if (!shown[std::size_t(i)].isValid()) {
                     QCOMPARE(image->text(), QStringLiteral("[no thumb]"));
@@ -502,8 +511,21 @@ class GalleryTest : public QObject {
             }
         };
 
+        // A picture of a card no longer remembered leaves the cache once the restore is done.
+        const QString stray = thumb_cache_folder() + QStringLiteral("/stray.png");
+        QVERIFY(QDir().mkpath(thumb_cache_folder()));
+        QVERIFY(QImage(make_png(dir + QStringLiteral("/stray-source.png"), 16, 9)).save(stray));
         batch(0, 30);
         QTRY_COMPARE(h.gallery().count(), 30);
+        QTRY_VERIFY(!QFileInfo::exists(stray));
+        // ...and keeps one for each card with a picture.
+        const auto with_picture =
+            std::count_if(shown.begin(), shown.end(), [](const QColor& c) { return c.isValid(); });
+        QTRY_COMPARE(QDir(thumb_cache_folder()).entryList({QStringLiteral("*.png")}).size(),
+                     static_cast<int>(with_picture));
+        // Far below the view, a card holds no picture until it comes near (once the cache has
+        // it: a first restore writes its files after its cards are made).
+        QTRY_VERIFY(card<QLabel>(h, 29, "image")->pixmap().isNull());
         check();
 
         batch(30, 30);
@@ -514,6 +536,32 @@ class GalleryTest : public QObject {
         check();
         QTest::qWait(200);  // what was still being decoded for those cards ends, unused
         QCOMPARE(h.gallery().count(), 61);
+    }
+
+    // Where the thumbnails' cache cannot be written, every card keeps its picture, near the
+    // view or not.
+    void without_a_cache_every_card_keeps_its_picture() {
+        Harness h;
+        show(h);
+        const QString cache = thumb_cache_folder();
+        QVERIFY(QDir().mkpath(QFileInfo(cache).absolutePath()));
+        QDir(cache).removeRecursively();
+        QFile blocker(cache);  // a file where the folder would be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        std::vector<RecentDownloads::Entry> entries;
+        for (int i = 0; i < 30; ++i) {
+            const QString media = h.out_dir() + QStringLiteral("/Clip %1.mp4").arg(i);
+            QFile(media).open(QIODevice::WriteOnly);
+            entries.push_back(
+                {media, make_png(h.out_dir() + QStringLiteral("/Clip %1.png").arg(i), 320, 180)});
+        }
+        h.recent().restore(std::move(entries));
+        QTRY_COMPARE(h.gallery().count(), 30);
+        for (int i = 0; i < 30; ++i)
+            QVERIFY2(!card<QLabel>(h, i, "image")->pixmap().isNull(),
+                     qPrintable(QString::number(i)));
+        QFile::remove(cache);
     }
 
     // The result is looked up in the folder the download started with, whatever the field says

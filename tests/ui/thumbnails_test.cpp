@@ -1,10 +1,14 @@
-// Thumbnail sizes of both paths, the subsampling path's pixels, and the files that give nothing.
+// Thumbnail sizes of both paths, the subsampling path's pixels, the files that give nothing, and
+// the thumbnails' cache.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "gallery/thumbnail_cache.h"
 #include "gallery/thumbnails.h"
 #include "tool_locations.h"
 #include "window/edition.h"
@@ -49,6 +53,8 @@ class ThumbnailsTest : public QObject {
     void initTestCase() {
         QVERIFY(dir_.isValid());
         init_tool_locations("", init_imaging());
+        // The cache goes to the test's own folder, never the user's.
+        QStandardPaths::setTestModeEnabled(true);
     }
 
     // The size table: the image library's target, and the subsampling factor and size.
@@ -146,6 +152,79 @@ class ThumbnailsTest : public QObject {
                                  "folder.png", "dangling.png"}) {
             QVERIFY2(!make_thumb_image(path(QLatin1String(name)), scaler), name);
             QVERIFY2(!thumb_with_subsampling(path(QLatin1String(name))), name);
+        }
+    }
+
+    // The scaled picture is kept and given back pixel for pixel; a source that changed is
+    // another file, a damaged file is made again, and a cache that cannot be written, or a
+    // picture that is not opaque, still gives the thumbnail.
+    void the_cache_keeps_the_scaled_picture_until_its_source_changes_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("kept") << QStringLiteral("kept");
+        QTest::newRow("source changed") << QStringLiteral("changed");
+        QTest::newRow("damaged file") << QStringLiteral("damaged");
+        QTest::newRow("cache not writable") << QStringLiteral("unwritable");
+        QTest::newRow("not opaque") << QStringLiteral("transparent");
+    }
+
+    void the_cache_keeps_the_scaled_picture_until_its_source_changes() {
+        QFETCH(QString, kind);
+        const ImageScaler scaler = make_edition()->image_scaler();
+        const QString folder = thumb_cache_folder();
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(QDir(folder).removeRecursively());
+        const QString source = path(kind + QStringLiteral(".png"));
+        QImage picture = origin_image(640, 360);
+        if (kind == QLatin1String("transparent")) {
+            picture = picture.convertToFormat(QImage::Format_ARGB32);
+            picture.setPixel(0, 0, qRgba(10, 20, 30, 128));
+        }
+        QVERIFY(picture.save(source));
+        if (kind == QLatin1String("unwritable")) {
+            // A file where the folder would be: nothing can be made in it.
+            QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+            write_bytes(folder, "not a folder");
+        }
+
+        const std::optional<QImage> made = make_thumb_pixels(source, scaler);
+        QVERIFY(made);
+        const QString file = cached_thumb_file(source, scaler);
+        QVERIFY(!file.isEmpty());
+        if (kind == QLatin1String("unwritable") || kind == QLatin1String("transparent")) {
+            QVERIFY(!QFileInfo::exists(file));
+            QVERIFY(make_thumb_pixels(source, scaler));
+            if (kind == QLatin1String("unwritable")) QFile::remove(folder);
+            return;
+        }
+        QVERIFY(QFileInfo::exists(file));
+        const QImage shown = QPixmap::fromImage(*made).toImage();
+        QCOMPARE(QPixmap::fromImage(*read_cached_thumb(file)).toImage(), shown);
+
+        if (kind == QLatin1String("changed")) {
+            QImage other(640, 360, QImage::Format_RGB32);
+            other.fill(Qt::darkRed);
+            QVERIFY(other.save(source));
+            QFile touched(source);
+            QVERIFY(touched.open(QIODevice::ReadWrite));
+            QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                        QFileDevice::FileModificationTime));
+            touched.close();
+            QVERIFY(cached_thumb_file(source, scaler) != file);
+            const std::optional<QImage> again = make_thumb_pixels(source, scaler);
+            QVERIFY(again);
+            QCOMPARE(again->pixelColor(again->width() / 2, again->height() / 2),
+                     QColor(Qt::darkRed));
+        } else if (kind == QLatin1String("damaged")) {
+            write_bytes(file, read_bytes(file).left(40));
+            QVERIFY(!read_cached_thumb(file));
+            const std::optional<QImage> again = make_thumb_pixels(source, scaler);
+            QVERIFY(again);
+            QCOMPARE(QPixmap::fromImage(*again).toImage(), shown);
+            QVERIFY(read_cached_thumb(file));  // written again, whole
+        } else {
+            const std::optional<QImage> again = make_thumb_pixels(source, scaler);
+            QVERIFY(again);
+            QCOMPARE(QPixmap::fromImage(*again).toImage(), shown);
         }
     }
 };

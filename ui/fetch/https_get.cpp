@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
 #include <QSslConfiguration>
 
 #include "fetch/background_hash.h"
@@ -123,7 +124,11 @@ void HttpsGet::send(const QUrl& url) {
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("ORBEK"));
     if (!accept_.isEmpty()) request.setRawHeader(QByteArrayLiteral("Accept"), accept_);
-    const QList<QSslCertificate> extra = extra_authorities_for(url);
+    const QString ca_file = extra_authorities_file(url);
+    const QList<QSslCertificate> extra =
+        ca_file.isEmpty() ? QList<QSslCertificate>()
+                          : QSslCertificate::fromPath(ca_file, QSsl::Pem,
+                                                      QSslCertificate::PatternSyntax::FixedString);
     if (!extra.isEmpty()) {
         QSslConfiguration tls = request.sslConfiguration();
         tls.addCaCertificates(extra);

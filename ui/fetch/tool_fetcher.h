@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "fetch/fetch_progress.h"
+#include "fetch/fetcher_api.h"
 #include "fetch/https_get.h"
 #include "fetch/release_info.h"
 #include "fetch/tool_sources.h"
@@ -20,20 +21,9 @@ class QNetworkAccessManager;
 
 namespace orbek::fetch {
 
-enum class FetchStep { LookingUp, Downloading, Unpacking, PuttingInPlace };
-
 // "Downloading yt-dlp 2025.06.30…" and the like, for the step a tool's install is at; label
 // names the release being downloaded.
 QString describe_step(Tool tool, FetchStep step, const QString& label);
-
-struct FetchResult {
-    enum class Outcome { Installed, Failed, Canceled };
-    Outcome outcome = Outcome::Failed;
-    // For the user: what happened, whether the tool there before still works, what to do.
-    QString words;
-    QString tag;        // Installed: the release put in place
-    QStringList files;  // Installed: the files put in place, full paths
-};
 
 class ToolFetcher : public QObject {
     Q_OBJECT

@@ -166,15 +166,13 @@ QUrl release_url(const ToolSource& source) {
     return url;
 }
 
-QList<QSslCertificate> extra_authorities_for(const QUrl& url) {
+QString extra_authorities_file(const QUrl& url) {
     const QUrl server = test_server();
     if (server.isEmpty() || server.scheme() != QStringLiteral("https")) return {};
     if (url.scheme() != server.scheme() || url.host() != server.host() ||
         url.port(443) != server.port(443))
         return {};
-    const QString file = QString::fromLocal8Bit(qgetenv("ORBEK_TOOLS_CA"));
-    if (file.isEmpty()) return {};
-    return QSslCertificate::fromPath(file, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+    return QString::fromLocal8Bit(qgetenv("ORBEK_TOOLS_CA"));
 }
 
 }  // namespace orbek::fetch

@@ -2,7 +2,6 @@
 // Where each tool comes from: one row per tool and system, with the release it is taken from,
 // the file, the checksum file that vouches for it, and what is installed under which names.
 #include <QList>
-#include <QSslCertificate>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -67,8 +66,8 @@ QUrl release_url(const ToolSource& source);
 // The API's address: https://api.github.com, or the test server. Empty when the test server is
 // set but is not an https:// address (nothing is fetched then).
 QUrl api_base();
-// The test server's certificate authorities for a request to url: empty unless url is on the
-// test server and ORBEK_TOOLS_CA names a readable PEM file.
-QList<QSslCertificate> extra_authorities_for(const QUrl& url);
+// The PEM file of the test server's certificate authorities for a request to url: empty unless
+// url is on the test server and ORBEK_TOOLS_CA is set.
+QString extra_authorities_file(const QUrl& url);
 
 }  // namespace orbek::fetch

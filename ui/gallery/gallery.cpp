@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "common/widgets.h"
 #include "gallery/card_column.h"
 #include "gallery/recent_downloads.h"
+#include "gallery/thumbnail_cache.h"
 #include "gallery/thumbnail_prefetch.h"
 #include "look/theme.h"
 #include "path_rules.h"
@@ -50,6 +52,14 @@ constexpr int SCROLL_SLACK = 2;
 constexpr int CARD_GAP = 4;  // above and below each separator
 // The time restored cards may take in one turn of the event loop.
 constexpr qint64 CARDS_PER_TURN_MS = 8;
+// A restore's cards are made after the window's first frame, which they would only delay (their
+// pictures are decoded meanwhile); a window not painted by then gets them anyway.
+constexpr int FIRST_FRAME_WAIT_MS = 250;
+constexpr int TRIM_AFTER_WRITES_MS = 100;
+// Cards within this many view heights above or below the view keep their pictures; the others
+// let them go while the thumbnails' cache holds them, and have them back before they come into
+// view (a read of a few kilobytes).
+constexpr int PICTURES_KEPT_VIEWS = 1;
 
 class GalleryView : public QScrollArea {
   public:
@@ -137,7 +147,10 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
     // The separate scrollbar mirrors the view's own (hidden) one, both ways.
     QScrollBar* view_bar = view_->verticalScrollBar();
     connect(scrollbar_, &QScrollBar::valueChanged, view_bar, &QScrollBar::setValue);
-    connect(view_bar, &QScrollBar::valueChanged, this, [this] { sync_scrollbar(); });
+    connect(view_bar, &QScrollBar::valueChanged, this, [this] {
+        sync_scrollbar();
+        hold_pictures_near_view();
+    });
     connect(view_bar, &QScrollBar::rangeChanged, this, [this] { sync_scrollbar(); });
 
     // Qt hands the wheel to the widget under the pointer; filters on the viewport and on every
@@ -158,25 +171,52 @@ Gallery::Gallery(const RecentDownloads& model, ImageScaler scaler, QWidget* pare
     connect(restore_timer_, &QTimer::timeout, this, &Gallery::add_cards_for_a_turn);
     // A restored row's picture is decoded ahead on other threads; its card waits for it.
     connect(prefetch_, &ThumbnailPrefetch::decoded, this, [this](int row) {
-        if (row == count() && count() < model_.count()) restore_timer_->start();
+        if (row == count() && count() < model_.count()) resume_restore();
+    });
+    // A first restore's pictures reach the cache after the cards are made: then a card far from
+    // the view may let its picture go.
+    // What the pictures let go and the writes used goes back to the system once they are over.
+    auto* trim = new QTimer(this);
+    trim->setSingleShot(true);
+    trim->setInterval(TRIM_AFTER_WRITES_MS);
+    connect(trim, &QTimer::timeout, this, [] { give_back_freed_memory(); });
+    connect(prefetch_, &ThumbnailPrefetch::kept, this, [this, trim](int row, const QString& file) {
+        trim->start();
+        if (row >= count()) return;  // its card finds the file when it is made
+        Card& card = cards_[static_cast<std::size_t>(row)];
+        if (!card.cache_file.isEmpty() || !card.thumb_path || card.image->pixmap().isNull() ||
+            cached_thumb_file(*card.thumb_path, scaler_) != file)
+            return;
+        card.cache_file = file;
+        held_.insert(row);
+        hold_picture(row);
     });
     connect(&model_, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) {
                 if (model_.restoring()) {
                     for (int row = first; row <= last; ++row)
                         prefetch_->request(row, model_.at(row).thumb);
-                    return restore_timer_->start();
+                    return resume_restore();
                 }
                 // A new download: the restored cards still waiting come first, so that its card is
                 // the last, as in the model.
                 restore_timer_->stop();
                 while (count() < model_.count()) add_card();
+                // A session that restored nothing lets the cache go of the cards no longer
+                // remembered at its first download, not at its start.
+                if (!cache_pruned_) keep_only_these_cards_pictures();
             });
     if (model_.count() > 0) {
         for (int row = 0; row < model_.count(); ++row)
             prefetch_->request(row, model_.at(row).thumb);
-        restore_timer_->start();
+        resume_restore();
     }
+    // A window that is not shown has no first frame to wait for.
+    QTimer::singleShot(FIRST_FRAME_WAIT_MS, this, [this] {
+        if (painted_) return;
+        painted_ = true;
+        if (count() < model_.count()) resume_restore();
+    });
 }
 
 void Gallery::add_cards_for_a_turn() {
@@ -190,6 +230,7 @@ void Gallery::add_cards_for_a_turn() {
         restore_timer_->stop();
         // Each restored card's picture was decoded at full size and let go again.
         give_back_freed_memory();
+        keep_only_these_cards_pictures();
     } else if (prefetch_->pending(count())) {
         restore_timer_->stop();  // until its picture is there
     }
@@ -204,7 +245,7 @@ void Gallery::tag(QWidget* widget, int index, const char* part, bool selects) {
 // The thumbnail, which opens the file, or "[no thumb]" in its place: decoded ahead for a restored
 // row, here for a new one (or a restored one whose card is wanted before its picture came).
 QLabel* Gallery::make_image(QWidget* frame, int index, const QString& media_path,
-                            const std::optional<QString>& thumb_path) {
+                            const std::optional<QString>& thumb_path, QString* cache_file) {
     auto* image = new QLabel(frame);
     tag(image, index, "image", true);
     std::optional<QPixmap> thumb;
@@ -216,7 +257,16 @@ QLabel* Gallery::make_image(QWidget* frame, int index, const QString& media_path
         thumb = make_thumb_image(thumb_path, scaler_);
     }
     if (thumb) {
-        image->setPixmap(*thumb);
+        if (thumb_path) {
+            const QString file = cached_thumb_file(*thumb_path, scaler_);
+            if (QFileInfo::exists(file)) *cache_file = file;
+        }
+        // A card that joins the column far below the view starts without its picture when the
+        // cache has it.
+        if (cache_file->isEmpty() || inner_->height() <= near_view().second)
+            image->setPixmap(*thumb);
+        // The card keeps its height while the picture is let go.
+        image->setMinimumHeight(thumb->height());
         image->setCursor(Qt::PointingHandCursor);
         image->setProperty(OPENS_MEDIA, media_path);
         image->setAccessibleName(tr("Thumbnail"));
@@ -304,7 +354,8 @@ void Gallery::add_card() {
     auto* card = new QHBoxLayout(frame);
     card->setContentsMargins(8, 6, 0, 6);
     card->setSpacing(12);
-    QLabel* image = make_image(frame, index, media_path, thumb_path);
+    QString cache_file;
+    QLabel* image = make_image(frame, index, media_path, thumb_path, &cache_file);
     card->addWidget(image, 0, Qt::AlignVCenter);
 
     auto* right = new QWidget(frame);
@@ -340,11 +391,76 @@ void Gallery::add_card() {
     inner_layout_->addItem(new QSpacerItem(0, CARD_GAP, QSizePolicy::Minimum, QSizePolicy::Fixed));
     inner_layout_->addWidget(frame);
 
-    cards_.push_back({frame, image, right, title, buttons});
+    cards_.push_back({frame, image, right, title, buttons, thumb_path, cache_file});
+    if (!cache_file.isEmpty() && !image->pixmap().isNull()) held_.insert(index);
     colour_card(index);
     fit_inner();
     inner_layout_->activate();
     update_scrollbar_visibility();
+    hold_picture(index);
+}
+
+void Gallery::keep_only_these_cards_pictures() {
+    cache_pruned_ = true;
+    QStringList keep;
+    for (const Card& card : cards_)
+        if (card.thumb_path)
+            keep.push_back(QFileInfo(cached_thumb_file(*card.thumb_path, scaler_)).fileName());
+    remove_other_cached_thumbs(thumb_cache_folder(), keep);
+}
+
+void Gallery::resume_restore() {
+    if (painted_) restore_timer_->start();
+}
+
+std::pair<int, int> Gallery::near_view() const {
+    const int top = view_->verticalScrollBar()->value();
+    const int height = std::max(view_->viewport()->height(), VIEW_HEIGHT);
+    return {top - PICTURES_KEPT_VIEWS * height, top + height + PICTURES_KEPT_VIEWS * height};
+}
+
+// Only the cards holding a picture they may let go, and those near the view, are looked at: the
+// cards lie in the model's order from the top down.
+void Gallery::hold_pictures_near_view() {
+    const auto [from, to] = near_view();
+    const auto first = std::partition_point(cards_.begin(), cards_.end(), [from](const Card& c) {
+        return c.frame->geometry().bottom() < from;
+    });
+    const auto last = std::partition_point(
+        first, cards_.end(), [to](const Card& c) { return c.frame->geometry().top() <= to; });
+    const int a = static_cast<int>(first - cards_.begin());
+    const int b = static_cast<int>(last - cards_.begin());
+    for (auto it = held_.begin(); it != held_.end();) {
+        const int index = *it++;
+        if (index < a || index >= b) hold_picture(index);
+    }
+    for (int index = a; index < b; ++index) hold_picture(index);
+}
+
+void Gallery::hold_picture(int index) {
+    Card& card = cards_[static_cast<std::size_t>(index)];
+    if (card.cache_file.isEmpty()) return;
+    const auto [from, to] = near_view();
+    const QRect place = card.frame->geometry();
+    const bool near = place.bottom() >= from && place.top() <= to;
+    const bool shown = held_.count(index) != 0;
+    if (!near && shown) {
+        card.image->setPixmap(QPixmap());
+        held_.erase(index);
+    } else if (near && !shown) {
+        std::optional<QPixmap> picture;
+        if (std::optional<QImage> kept = read_cached_thumb(card.cache_file))
+            picture = QPixmap::fromImage(*kept);
+        else
+            picture = make_thumb_image(card.thumb_path, scaler_);  // and writes it again
+        if (picture && !picture->isNull()) {
+            card.image->setPixmap(*picture);
+            held_.insert(index);
+        } else {
+            // Neither the cache nor the source gives it now: the card stays as it is.
+            card.cache_file.clear();
+        }
+    }
 }
 
 void Gallery::select(int index) {
@@ -426,11 +542,20 @@ bool Gallery::eventFilter(QObject* watched, QEvent* event) {
     QWidget* viewport = view_->viewport();
 
     switch (event->type()) {
+        case QEvent::Paint:
+            if (widget == viewport && !painted_) {
+                painted_ = true;
+                // Behind the frame being painted.
+                if (count() < model_.count())
+                    QTimer::singleShot(0, this, [this] { resume_restore(); });
+            }
+            return false;
         case QEvent::Resize:
             if (widget == viewport) {
                 fit_inner();
                 sync_scrollbar();
                 update_scrollbar_visibility();
+                hold_pictures_near_view();
             } else if (widget == inner_) {
                 sync_scrollbar();
                 update_scrollbar_visibility();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "gallery/thumbnails.h"
@@ -61,6 +63,8 @@ class Gallery : public QWidget {
         QWidget* right;
         QLabel* title;
         QWidget* buttons;
+        std::optional<QString> thumb_path;
+        QString cache_file;  // where the cache holds the picture, when it does
     };
 
     // The card of the model's next row without one: the thumbnail (or "[no thumb]"), the file
@@ -70,7 +74,16 @@ class Gallery : public QWidget {
     void colour_card(int index);
     void tag(QWidget* widget, int index, const char* part, bool selects);
     QLabel* make_image(QWidget* frame, int index, const QString& media_path,
-                       const std::optional<QString>& thumb_path);
+                       const std::optional<QString>& thumb_path, QString* cache_file);
+    // Cards near the view have their pictures, those far from it let them go.
+    void hold_pictures_near_view();
+    void hold_picture(int index);
+    // The band of the content, top and bottom, whose cards keep their pictures.
+    std::pair<int, int> near_view() const;
+    // Makes the rest of a restore's cards, once the window's first frame is out.
+    void resume_restore();
+    // Once a restore's cards are made: the thumbnails' cache keeps their pictures only.
+    void keep_only_these_cards_pictures();
     void retranslate_cards();
     QWidget* make_buttons(QWidget* parent, int index, const QString& media_path,
                           const QString& file_name);
@@ -89,6 +102,9 @@ class Gallery : public QWidget {
     CardColumn* inner_layout_;
     QScrollBar* scrollbar_;
     std::vector<Card> cards_;
+    std::set<int> held_;    // cards showing a picture the cache holds, which they may let go
+    bool painted_ = false;  // the view's first frame is out
+    bool cache_pruned_ = false;
     std::optional<int> selected_;
     bool scrollbar_visible_ = false;
     bool content_scrollable_ = false;

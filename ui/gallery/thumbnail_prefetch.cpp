@@ -9,7 +9,14 @@
 #include <mutex>
 #include <set>
 
+#include "gallery/thumbnail_cache.h"
+
 namespace orbek {
+
+namespace {
+// Below the decodes' (0): the pool takes every decode waiting before a write.
+constexpr int WRITE_PRIORITY = -1;
+}  // namespace
 
 struct ThumbnailPrefetch::Shared {
     std::mutex lock;
@@ -44,14 +51,26 @@ void ThumbnailPrefetch::request(int row, const std::optional<QString>& thumb_pat
     // The pool runs the rows in the order asked for; the object is alive while any of them can
     // post (the destructor waits for them), and a posted call to it is dropped once it is gone.
     pool_->start([this, row, thumb_path, scaler = scaler_, shared = shared_] {
-        std::optional<QImage> pixels = make_thumb_pixels(thumb_path, scaler);
+        ThumbPixels t = thumb_pixels(thumb_path, scaler);
+        // An opaque picture in the pixmap's own format: the card's pixmap then shares its
+        // pixels with the file's write below instead of holding a copy of them.
+        if (t.image && t.image->hasAlphaChannel() && opaque_picture(*t.image))
+            t.image = t.image->convertToFormat(QImage::Format_RGB32);
         {
             const std::lock_guard<std::mutex> hold(shared->lock);
             if (shared->asked.count(row) == 0) return;  // the card was made without it
-            shared->done[row] = std::move(pixels);
+            shared->done[row] = t.image;
         }
         QMetaObject::invokeMethod(
             this, [this, row] { Q_EMIT decoded(row); }, Qt::QueuedConnection);
+        if (!t.image || t.from_cache || t.cache_file.isEmpty()) return;
+        pool_->start(
+            [this, row, file = t.cache_file, image = *t.image] {
+                if (!write_cached_thumb(file, image)) return;
+                QMetaObject::invokeMethod(
+                    this, [this, row, file] { Q_EMIT kept(row, file); }, Qt::QueuedConnection);
+            },
+            WRITE_PRIORITY);
     });
 }
 

@@ -35,6 +35,9 @@ class ThumbnailPrefetch : public QObject {
   Q_SIGNALS:
     // A row's pixels are there (from the event loop, once for each row).
     void decoded(int row);
+    // A decoded row's picture is now in the thumbnails' cache, in file. Written once every
+    // decode asked for is done, so that a first restore's cards do not wait for it.
+    void kept(int row, const QString& file);
 
   private:
     struct Shared;

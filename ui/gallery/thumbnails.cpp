@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "gallery/thumbnail_cache.h"
 #include "tool_locations.h"
 
 namespace orbek {
@@ -51,10 +52,29 @@ std::optional<QImage> thumb_with_subsampling(const QString& path) {
     return out;
 }
 
+QString cached_thumb_file(const QString& path, ImageScaler scaler) {
+    return thumb_cache_file(thumb_cache_folder(), path,
+                            IMAGING_OK && scaler ? "lanczos3" : "subsampled");
+}
+
+ThumbPixels thumb_pixels(const std::optional<QString>& path, ImageScaler scaler) {
+    ThumbPixels t;
+    if (!path || path->isEmpty() || !QFileInfo::exists(*path)) return t;
+    t.cache_file = cached_thumb_file(*path, scaler);
+    if ((t.image = read_cached_thumb(t.cache_file))) {
+        t.from_cache = true;
+        return t;
+    }
+    t.image = IMAGING_OK && scaler ? thumb_with_image_library(*path, scaler)
+                                   : thumb_with_subsampling(*path);
+    return t;
+}
+
 std::optional<QImage> make_thumb_pixels(const std::optional<QString>& path, ImageScaler scaler) {
-    if (!path || path->isEmpty() || !QFileInfo::exists(*path)) return std::nullopt;
-    return IMAGING_OK && scaler ? thumb_with_image_library(*path, scaler)
-                                : thumb_with_subsampling(*path);
+    ThumbPixels t = thumb_pixels(path, scaler);
+    // A cache that cannot be written costs only the next start's time.
+    if (t.image && !t.from_cache) write_cached_thumb(t.cache_file, *t.image);
+    return std::move(t.image);
 }
 
 std::optional<QPixmap> make_thumb_image(const std::optional<QString>& path, ImageScaler scaler) {

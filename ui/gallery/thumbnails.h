@@ -18,8 +18,22 @@ using ImageScaler = std::optional<QImage> (*)(const QString& path, int maxw, int
 // The thumbnail at path, scaled into the box, or nothing (absent, missing, unreadable). The
 // scaler makes it when the image library came up (IMAGING_OK); else it is subsampled.
 std::optional<QPixmap> make_thumb_image(const std::optional<QString>& path, ImageScaler scaler);
-// The same as pixels, which any thread may make.
+// The same as pixels, which any thread may make. Both read and keep the scaled picture in the
+// thumbnails' cache (gallery/thumbnail_cache.h).
 std::optional<QImage> make_thumb_pixels(const std::optional<QString>& path, ImageScaler scaler);
+
+// make_thumb_pixels without writing the cache: the thumbnail, the file where the cache keeps or
+// would keep it (empty when there is none to have), and whether it came from there.
+struct ThumbPixels {
+    std::optional<QImage> image;
+    QString cache_file;
+    bool from_cache = false;
+};
+ThumbPixels thumb_pixels(const std::optional<QString>& path, ImageScaler scaler);
+
+// The cache file of path's thumbnail as the scaler (or subsampling) makes it; empty when there
+// is none to have (no cache folder, no such file).
+QString cached_thumb_file(const QString& path, ImageScaler scaler);
 
 // The image-library path alone, as RGBA pixels already scaled; and the toolkit path alone.
 std::optional<QImage> thumb_with_image_library(const QString& path, ImageScaler scaler);

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "common/fs_paths.h"
-#include "fetch/tool_fetcher.h"
+#include "fetch/module_fetcher.h"
 #include "jobs/tool_check.h"
 #include "settings/settings.h"
 #include "tool_locations.h"
@@ -131,13 +131,13 @@ void NewerReleases::look(const ToolReport& report) {
     }
     if (asked_.empty()) return;
     settings_.tool_releases_checked() = today;
-    fetcher_ = new fetch::ToolFetcher(this);
+    fetcher_ = new fetch::ModuleFetcher(this);
     fetcher_->set_channel(settings_.yt_dlp_channel().get() == QLatin1String("nightly")
                               ? fetch::Channel::Nightly
                               : fetch::Channel::Stable);
-    connect(fetcher_, &fetch::ToolFetcher::lookedUp, this,
+    connect(fetcher_, &fetch::ModuleFetcher::lookedUp, this,
             [this](Tool tool, const ReleaseInfo& info) { answered(tool, info); });
-    connect(fetcher_, &fetch::ToolFetcher::lookUpFailed, this,
+    connect(fetcher_, &fetch::ModuleFetcher::lookUpFailed, this,
             [this](Tool tool, const QString&) { answered(tool, std::nullopt); });
     for (const Asked& a : asked_) fetcher_->look_up(a.tool);
 }

@@ -13,7 +13,7 @@
 namespace orbek {
 
 namespace fetch {
-class ToolFetcher;
+class ModuleFetcher;
 }
 class Settings;
 struct ToolReport;
@@ -73,7 +73,7 @@ class NewerReleases : public QObject {
 
     Settings& settings_;
     // Made only when a look is made: before that the program holds no network access at all.
-    fetch::ToolFetcher* fetcher_ = nullptr;
+    fetch::ModuleFetcher* fetcher_ = nullptr;
     std::vector<Asked> asked_;
 };
 

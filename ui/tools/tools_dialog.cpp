@@ -152,17 +152,17 @@ void ToolsDialog::follow_fetcher() {
             return tr("a job is running");
         return QString();
     });
-    connect(&fetcher_, &fetch::ToolFetcher::lookedUp, this,
+    connect(&fetcher_, &fetch::ModuleFetcher::lookedUp, this,
             [this](Tool tool, const ReleaseInfo& info) { looked_up(tool, info, {}); });
-    connect(&fetcher_, &fetch::ToolFetcher::lookUpFailed, this,
+    connect(&fetcher_, &fetch::ModuleFetcher::lookUpFailed, this,
             [this](Tool tool, const QString& words) { looked_up(tool, std::nullopt, words); });
-    connect(&fetcher_, &fetch::ToolFetcher::stepChanged, this,
+    connect(&fetcher_, &fetch::ModuleFetcher::stepChanged, this,
             [this](Tool tool, fetch::FetchStep, const QString& words) {
                 row(tool).view->set_words(words);
             });
-    connect(&fetcher_, &fetch::ToolFetcher::progress, this,
+    connect(&fetcher_, &fetch::ModuleFetcher::progress, this,
             [this](Tool tool, const fetch::FetchProgress& p) { row(tool).view->show_progress(p); });
-    connect(&fetcher_, &fetch::ToolFetcher::finished, this, &ToolsDialog::finished);
+    connect(&fetcher_, &fetch::ModuleFetcher::finished, this, &ToolsDialog::finished);
 }
 
 void ToolsDialog::looked_up(Tool tool, const std::optional<ReleaseInfo>& release,

@@ -12,8 +12,8 @@
 #include <memory>
 #include <optional>
 
+#include "fetch/module_fetcher.h"
 #include "fetch/release_info.h"
-#include "fetch/tool_fetcher.h"
 #include "fetch/tool_sources.h"
 #include "tools/system_ffmpeg.h"
 
@@ -46,7 +46,7 @@ class ToolsDialog : public QDialog {
 
     // The folders looked in for the system's ffmpeg: PATH's unless set.
     void set_system_folders(const QStringList& folders);
-    fetch::ToolFetcher& fetcher() { return fetcher_; }
+    fetch::ModuleFetcher& fetcher() { return fetcher_; }
 
   Q_SIGNALS:
     // Tools were put in place; the tool check that follows is started by the window itself.
@@ -84,7 +84,7 @@ class ToolsDialog : public QDialog {
     Settings& settings_;
     const JobController& jobs_;
     ToolCheck& tools_;
-    fetch::ToolFetcher fetcher_;
+    fetch::ModuleFetcher fetcher_;
     std::array<std::unique_ptr<Row>, 3> rows_;
     QLabel* where_;
     QPushButton* get_all_;
