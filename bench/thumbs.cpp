@@ -11,6 +11,7 @@
 
 #include "bench_app.h"
 #include "bench_util.h"
+#include "gallery/thumbnail_cache.h"
 #include "gallery/thumbnails.h"
 #include "modes.h"
 #include "pictures.h"
@@ -34,6 +35,10 @@ int thumbs(const QString& dir, int reps) {
         // Each path and its reference take turns at going first: whichever runs second finds the
         // file and the freed memory of the first warm, and that must not count for either.
         auto path_time = [&](bool image_library) {
+            // A card's first making: decode, scale and the cache file's write. A kept file
+            // would be read instead, which is a restart's cost, not this one.
+            if (const QString cache = thumb_cache_folder(); !cache.isEmpty())
+                QDir(cache).removeRecursively();
             const double t = now_s();
             init_tool_locations(start, image_library);
             const std::optional<QPixmap> thumb =
