@@ -9,9 +9,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/dialogs.h"
 #include "common/fs_paths.h"
@@ -77,6 +79,12 @@ QAction* add_item(QMenu* menu, Text text, const char* object_name) {
 }  // namespace
 
 MainWindow::MainWindow(Edition& edition) : edition_(edition) {
+    // Qt's raster engine splits every fill of more than about a hundred rows among the threads
+    // of the global pool, one per core by default. The window's fills are small (a bar, a
+    // scroll bar, a strip of the log), and waking a dozen threads for each cost more of a core
+    // than the fill itself while a download's progress streams in. Two keep a large fill fast.
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        std::min(2, QThreadPool::globalInstance()->maxThreadCount()));
     setWindowTitle(edition_.title());
     resize(1000, 760);
     settings_.out_dir() = native_path(qstr(DEFAULT_OUT));
