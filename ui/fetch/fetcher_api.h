@@ -24,6 +24,9 @@ struct FetchResult {
     QStringList files;  // Installed: the files put in place, full paths
 };
 
+// A canceled install's result, its words saying whether the tool there before is untouched.
+FetchResult canceled_result(bool had_old);
+
 struct FetchEvents {
     std::function<void(Tool, const ReleaseInfo&)> looked_up;
     std::function<void(Tool, const QString&)> look_up_failed;

@@ -148,14 +148,7 @@ void ModuleFetcher::cancel() {
     if (backend_) return backend_->cancel();
     if (failing_ == 0) return;
     failing_ = 0;
-    FetchResult result;
-    result.outcome = FetchResult::Outcome::Canceled;
-    result.words =
-        failing_had_old_
-            ? QCoreApplication::translate("orbek::ToolFetcher",
-                                          "Canceled: what was installed before is unchanged.")
-            : QCoreApplication::translate("orbek::ToolFetcher", "Canceled: nothing was installed.");
-    Q_EMIT finished(failing_tool_, result);
+    Q_EMIT finished(failing_tool_, canceled_result(failing_had_old_));
 }
 
 }  // namespace orbek::fetch

@@ -463,14 +463,7 @@ void ToolFetcher::cancel() {
     const Tool tool = job_->tool;
     const bool had_old = job_->had_old;
     job_.reset();  // stops the download or the unpacking, and removes the temporaries
-    FetchResult result;
-    result.outcome = FetchResult::Outcome::Canceled;
-    result.words =
-        had_old
-            ? QCoreApplication::translate("orbek::ToolFetcher",
-                                          "Canceled: what was installed before is unchanged.")
-            : QCoreApplication::translate("orbek::ToolFetcher", "Canceled: nothing was installed.");
-    Q_EMIT finished(tool, result);
+    Q_EMIT finished(tool, canceled_result(had_old));
 }
 
 void ToolFetcher::end(FetchResult result) {
