@@ -14,13 +14,18 @@
 #include "harness.h"
 #include "queue/download_queue.h"
 #include "queue/downloads_pane.h"
+#include "queue_probe.h"
 #include "window/hints.h"
 
 using namespace orbek;
+using orbek::test::act;
 using orbek::test::DownloadEnds;
 using orbek::test::Harness;
 using orbek::test::HarnessOptions;
+using orbek::test::links;
 using orbek::test::native;
+using orbek::test::queue;
+using orbek::test::states;
 
 namespace {
 
@@ -48,9 +53,6 @@ QString link(int n) {
     return QStringLiteral("https://www.youtube.com/watch?v=list%1abcdef").arg(n);
 }
 
-DownloadQueue& queue(Harness& h) {
-    return h.part<DownloadQueue>();
-}
 DownloadsPane& pane(Harness& h) {
     return h.part<DownloadsPane>();
 }
@@ -79,25 +81,6 @@ bool one_running_two_waiting(Harness& h) {
     ask_for(h, 2);
     ask_for(h, 3);
     return queue(h).count() == 3;
-}
-
-// Each row's link, as the list shows them from the top.
-QStringList links(Harness& h) {
-    QStringList out;
-    for (int row = 0; row < queue(h).count(); ++row) out << queue(h).at(row).link;
-    return out;
-}
-
-QList<State> states(Harness& h) {
-    QList<State> out;
-    for (int row = 0; row < queue(h).count(); ++row) out << queue(h).at(row).state;
-    return out;
-}
-
-// Presses one of the pane's buttons for the item at row.
-void act(Harness& h, int row, const char* button) {
-    pane(h).choose(row);
-    h.click(button);
 }
 
 QString read_all(const QString& path) {

@@ -16,11 +16,16 @@
 #include "playlist/playlist_model.h"
 #include "queue/download_queue.h"
 #include "queue/downloads_pane.h"
+#include "queue_probe.h"
 #include "window/playlist_flow.h"
 
 using namespace orbek;
+using orbek::test::act;
 using orbek::test::Harness;
+using orbek::test::links;
 using orbek::test::native;
+using orbek::test::queue;
+using orbek::test::states;
 
 namespace {
 
@@ -77,27 +82,6 @@ const QString HANG = QStringLiteral(": > \"$FAKE_YTDLP_PLAN/up_$n\"\nsleep 30 &\
 
 bool started(Harness& h, int n) {
     return QFile::exists(h.plan_dir() + QStringLiteral("/up_%1").arg(n)) && h.jobs().tool_running();
-}
-
-DownloadQueue& queue(Harness& h) {
-    return h.part<DownloadQueue>();
-}
-
-QStringList links(Harness& h) {
-    QStringList out;
-    for (int row = 0; row < queue(h).count(); ++row) out << queue(h).at(row).link;
-    return out;
-}
-
-QList<State> states(Harness& h) {
-    QList<State> out;
-    for (int row = 0; row < queue(h).count(); ++row) out << queue(h).at(row).state;
-    return out;
-}
-
-void act(Harness& h, int row, const char* button) {
-    h.part<DownloadsPane>().choose(row);
-    h.click(button);
 }
 
 // The link pasted, Download pressed, the listing awaited, entry 2 left out and the dialog's
